@@ -10,8 +10,8 @@ TEST(Math, EulerAppliesZThenXThenYAndReadsBackIn0To360) {
         Vec3 in;
         Vec3 out;
     };
-    for (const Case& c : {Case{{0, 90, 0}, {0, 90, 0}}, Case{{-30, 0, 0}, {330, 0, 0}}, Case{{10, 20, 30}, {10, 20, 30}},
-                          Case{{0, -90, 45}, {0, 270, 45}}}) {
+    for (const Case& c : {Case{{0, 90, 0}, {0, 90, 0}}, Case{{-30, 0, 0}, {330, 0, 0}},
+                          Case{{10, 20, 30}, {10, 20, 30}}, Case{{0, -90, 45}, {0, 270, 45}}}) {
         const Vec3 e = QuatToEuler(EulerToQuat(c.in));
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(e[i], c.out[i], 1e-3f) << i;
     }

@@ -38,9 +38,15 @@ void LogMessage(LogLevel level, std::string_view text) {
         for (auto& [id, l] : c.listeners) listeners.push_back(l);
     }
     switch (level) {
-        case LogLevel::Info: c.logger->info("{}", text); break;
-        case LogLevel::Warning: c.logger->warn("{}", text); break;
-        case LogLevel::Error: c.logger->error("{}", text); break;
+        case LogLevel::Info:
+            c.logger->info("{}", text);
+            break;
+        case LogLevel::Warning:
+            c.logger->warn("{}", text);
+            break;
+        case LogLevel::Error:
+            c.logger->error("{}", text);
+            break;
     }
     for (auto& l : listeners) l(level, text);
 }
@@ -51,7 +57,9 @@ void SetConsoleVerbose(bool verbose) {
     c.logger->set_level(verbose ? spdlog::level::info : spdlog::level::warn);
 }
 
-bool ConsoleVerbose() { return TheConsole().verbose; }
+bool ConsoleVerbose() {
+    return TheConsole().verbose;
+}
 
 LogSubscription::LogSubscription(LogListener listener) {
     Console& c = TheConsole();
@@ -67,10 +75,13 @@ LogSubscription::~LogSubscription() {
 }
 
 LogCapture::LogCapture()
-    : subscription_([this](LogLevel level, std::string_view text) { entries_.push_back({level, std::string(text)}); }) {}
+    : subscription_([this](LogLevel level, std::string_view text) {
+          entries_.push_back({level, std::string(text)});
+      }) {}
 
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.level == level; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.level == level; }));
 }
 
 bool LogCapture::Contains(std::string_view fragment, LogLevel level) const {

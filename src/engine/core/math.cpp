@@ -48,17 +48,27 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
-float MoveTowards(float c, float t, float d) { return std::abs(t - c) <= d ? t : c + (t > c ? d : -d); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
+float MoveTowards(float c, float t, float d) {
+    return std::abs(t - c) <= d ? t : c + (t > c ? d : -d);
+}
 float DeltaAngle(float from, float to) {
     float d = std::fmod(to - from, 360.0f);
     if (d > 180.0f) d -= 360.0f;
     if (d <= -180.0f) d += 360.0f;
     return d;
 }
-int RoundToEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+int RoundToEven(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 void Bounds::Encapsulate(Vec3 p) {
     min = glm::min(min, p);
