@@ -35,9 +35,9 @@ struct Environment {
     bool fog = true;
     FogMode fogMode = FogMode::Linear;
     Color fogColor = Color::Hex(0xE4F4FB);
-    float fogStart = 40;        ///< metres, linear fog
-    float fogEnd = 160;         ///< metres, linear fog
-    float fogDensity = 0.01f;   ///< per metre, exponential fog (squared falloff)
+    float fogStart = 40;       ///< metres, linear fog
+    float fogEnd = 160;        ///< metres, linear fog
+    float fogDensity = 0.01f;  ///< per metre, exponential fog (squared falloff)
 
     /// Scales light before the soft roll-off of bright values; 1 keeps designers' colours as written.
     float exposure = 1.0f;
@@ -85,7 +85,7 @@ struct SpriteItem {
     /// World placement: the quad spans x and y of this matrix, facing its -z; billboards take only its position and
     /// scale and face the camera.
     Mat4 world{1.0f};
-    Vec2 size{1, 1};     ///< metres
+    Vec2 size{1, 1};  ///< metres
     Vec2 pivot{0.5f, 0.5f};
     TextureId texture = 0;
     Vec4 uvRect{0, 0, 1, 1};  ///< u, v, width, height; v runs down the picture
@@ -118,11 +118,11 @@ struct WorldCanvas {
 struct CameraView {
     Mat4 world{1.0f};  ///< the camera's placement; it looks along its +z
     bool orthographic = false;
-    float fov = 60;           ///< vertical, degrees
+    float fov = 60;              ///< vertical, degrees
     float orthographicSize = 5;  ///< half the view's height, metres
-    float nearClip = 0.1f;    ///< metres
-    float farClip = 500;      ///< metres
-    Vec4 viewport{0, 0, 1, 1};  ///< x, y, width, height as fractions of the target, from the bottom left
+    float nearClip = 0.1f;       ///< metres
+    float farClip = 500;         ///< metres
+    Vec4 viewport{0, 0, 1, 1};   ///< x, y, width, height as fractions of the target, from the bottom left
 
     enum class Clear : uint8_t { Sky, SolidColor, DepthOnly, Nothing };
     Clear clear = Clear::Sky;
@@ -135,7 +135,7 @@ struct CameraView {
 };
 
 struct RenderFrame {
-    int width = 0;   ///< the window's drawable size, pixels
+    int width = 0;  ///< the window's drawable size, pixels
     int height = 0;
     /// Drawn in order, but cameras drawing into textures come first so that others can show their pictures.
     std::vector<CameraView> cameras;
@@ -156,9 +156,9 @@ struct RenderFrame {
 struct RenderStats {
     int64_t triangles = 0;
     int drawCalls = 0;
-    int staticBatches = 0;      ///< batches made of the static items
-    int shadowMapRedraws = 0;   ///< times the static shadow map was drawn this frame (0 or 1)
-    double cpuMilliseconds = 0; ///< wall time inside Render
+    int staticBatches = 0;       ///< batches made of the static items
+    int shadowMapRedraws = 0;    ///< times the static shadow map was drawn this frame (0 or 1)
+    double cpuMilliseconds = 0;  ///< wall time inside Render
 };
 
 }  // namespace engine

@@ -484,7 +484,8 @@ struct Renderer::Impl {
     void DrawDynamicShadow(const Environment& env, const CameraView& cam, float aspect) {
         dynamicShadow.valid = false;
         bool anyCaster = false;
-        for (const DrawItem* item : dynamicItems) anyCaster |= item->material.castShadows && !item->material.transparent;
+        for (const DrawItem* item : dynamicItems)
+            anyCaster |= item->material.castShadows && !item->material.transparent;
         if (!anyCaster) return;
         CameraView near = cam;
         near.farClip = std::min(cam.farClip, cam.nearClip + settings.shadowDistance);
@@ -557,8 +558,8 @@ struct Renderer::Impl {
         }
         const bool shadows = env.sunShadows;
         const Vec4 params{shadows && staticShadow.valid ? staticShadow.texelWorld : 0.0f,
-                          shadows && dynamicShadow.valid ? dynamicShadow.texelWorld : 0.0f,
-                          1.0f / staticShadow.size, 1.0f / dynamicShadow.size};
+                          shadows && dynamicShadow.valid ? dynamicShadow.texelWorld : 0.0f, 1.0f / staticShadow.size,
+                          1.0f / dynamicShadow.size};
         glUniform4fv(lit["uShadowParams"], 1, &params[0]);
         glUniformMatrix4fv(lit["uStaticShadowMatrix"], 1, GL_FALSE, &staticShadow.sampleMatrix[0][0]);
         glUniformMatrix4fv(lit["uDynamicShadowMatrix"], 1, GL_FALSE, &dynamicShadow.sampleMatrix[0][0]);
@@ -749,7 +750,8 @@ struct Renderer::Impl {
             if (!InMask(mask, s.layer)) continue;
             entries.push_back({glm::dot(Vec3(s.world[3]) - cameraPos, cameraForward), nullptr, &s});
         }
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
         glDepthMask(GL_FALSE);
         TextureId spriteTexture = 0;
         for (size_t i = 0; i < entries.size(); ++i) {
@@ -768,8 +770,8 @@ struct Renderer::Impl {
             // Neighbouring sprites that share a texture go in one draw.
             spriteTexture = e.sprite->texture;
             AddSprite(*e.sprite);
-            const bool last = i + 1 == entries.size() || !entries[i + 1].sprite ||
-                              entries[i + 1].sprite->texture != spriteTexture;
+            const bool last =
+                i + 1 == entries.size() || !entries[i + 1].sprite || entries[i + 1].sprite->texture != spriteTexture;
             if (last) {
                 BeginEffects(spriteTexture, 0, false);
                 FlushEffects();

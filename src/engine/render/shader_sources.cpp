@@ -3,25 +3,25 @@
 namespace engine::shaders {
 
 // Shared by every program that lights or fogs: colour conversions, the soft roll-off and fog.
-#define FILIZ_COMMON                                                                          \
-    "vec3 ToLinear(vec3 c) {\n"                                                               \
-    "    return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c));\n"     \
-    "}\n"                                                                                     \
-    "vec3 ToSrgb(vec3 c) {\n"                                                                 \
-    "    c = clamp(c, 0.0, 1.0);\n"                                                           \
+#define FILIZ_COMMON                                                                            \
+    "vec3 ToLinear(vec3 c) {\n"                                                                 \
+    "    return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c));\n"       \
+    "}\n"                                                                                       \
+    "vec3 ToSrgb(vec3 c) {\n"                                                                   \
+    "    c = clamp(c, 0.0, 1.0);\n"                                                             \
     "    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));\n" \
     "}\n"
 
-#define FILIZ_FOG                                                                                 \
+#define FILIZ_FOG                                                                                  \
     "uniform vec4 uFog;\n" /* start, end, density, mode: 0 off, 1 linear, 2 exponential squared */ \
-    "uniform vec3 uFogColor;\n"                                                                   \
-    "uniform vec3 uCameraPos;\n"                                                                  \
-    "float FogAmount(vec3 world) {\n"                                                             \
-    "    float d = distance(world, uCameraPos);\n"                                                \
-    "    if (uFog.w < 0.5) return 0.0;\n"                                                         \
+    "uniform vec3 uFogColor;\n"                                                                    \
+    "uniform vec3 uCameraPos;\n"                                                                   \
+    "float FogAmount(vec3 world) {\n"                                                              \
+    "    float d = distance(world, uCameraPos);\n"                                                 \
+    "    if (uFog.w < 0.5) return 0.0;\n"                                                          \
     "    if (uFog.w < 1.5) return clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);\n"  \
-    "    float k = uFog.z * d;\n"                                                                 \
-    "    return 1.0 - exp(-k * k);\n"                                                             \
+    "    float k = uFog.z * d;\n"                                                                  \
+    "    return 1.0 - exp(-k * k);\n"                                                              \
     "}\n"
 
 const char* const kLitVertex = R"(#version 300 es

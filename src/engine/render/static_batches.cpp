@@ -15,8 +15,16 @@ BatchKey KeyOf(const DrawItem& item, const Bounds& worldBounds, float cell) {
     const MaterialParams& m = item.material;
     const Vec3 c = worldBounds.Center();
     const float e = m.emissionIntensity;
-    return {m.emission.r * e, m.emission.g * e, m.emission.b * e, e, m.unlit, m.castShadows, m.receiveShadows,
-            item.layer, static_cast<int>(std::floor(c.x / cell)), static_cast<int>(std::floor(c.y / cell)),
+    return {m.emission.r * e,
+            m.emission.g * e,
+            m.emission.b * e,
+            e,
+            m.unlit,
+            m.castShadows,
+            m.receiveShadows,
+            item.layer,
+            static_cast<int>(std::floor(c.x / cell)),
+            static_cast<int>(std::floor(c.y / cell)),
             static_cast<int>(std::floor(c.z / cell))};
 }
 
@@ -73,8 +81,8 @@ uint64_t StaticSetHash(const std::vector<const DrawItem*>& items) {
         Mix64(h, &m.tint, sizeof m.tint);
         Mix64(h, &m.emission, sizeof m.emission);
         Mix64(h, &m.emissionIntensity, sizeof m.emissionIntensity);
-        const uint8_t flags = static_cast<uint8_t>(m.transparent | (m.unlit << 1) | (m.castShadows << 2) |
-                                                   (m.receiveShadows << 3));
+        const uint8_t flags =
+            static_cast<uint8_t>(m.transparent | (m.unlit << 1) | (m.castShadows << 2) | (m.receiveShadows << 3));
         Mix64(h, &flags, 1);
         Mix64(h, &item->layer, 1);
     }

@@ -9,8 +9,8 @@
 namespace engine {
 
 struct WindowOptions {
-    int width = 1280;   ///< pixels (window points on high-density screens)
-    int height = 720;   ///< pixels
+    int width = 1280;  ///< pixels (window points on high-density screens)
+    int height = 720;  ///< pixels
     bool fullscreen = false;
     /// For drawing without showing anything (tests, the scripted player, screenshots).
     bool hidden = false;
@@ -23,10 +23,10 @@ struct WindowOptions {
 
 /// What diagnostics report of the graphics device.
 struct DeviceInfo {
-    std::string gpuName;     ///< GL_RENDERER
-    std::string apiVersion;  ///< GL_VERSION
-    std::string videoDriver; ///< SDL's video driver, "offscreen" when there is no display
-    int maxTextureSize = 0;  ///< pixels
+    std::string gpuName;      ///< GL_RENDERER
+    std::string apiVersion;   ///< GL_VERSION
+    std::string videoDriver;  ///< SDL's video driver, "offscreen" when there is no display
+    int maxTextureSize = 0;   ///< pixels
     bool npotTextures = false;
     int64_t gpuMemoryBytes = 0;  ///< 0 when the driver does not tell
 };

@@ -60,7 +60,7 @@ TEST_F(SceneDrawing, LitBoxOnPlaneUnderSkyWithShadowLightAndFog) {
     // The sky: blue overhead, close to the designers' colour, lighter towards the horizon.
     const Vec3 top = Pixel(lit, {frame.width / 2, 2});
     EXPECT_GT(top.b, top.r + 40) << top.r << " " << top.g << " " << top.b;
-    const Vec3 sunSide = Pixel(lit, At2({-0.2f, 1.2f, -1.0f}));  // faces -z, towards the sun
+    const Vec3 sunSide = Pixel(lit, At2({-0.2f, 1.2f, -1.0f}));   // faces -z, towards the sun
     const Vec3 shadeSide = Pixel(lit, At2({1.0f, 1.2f, -0.2f}));  // faces +x, away from it
     EXPECT_GT(Luma(sunSide), Luma(shadeSide) + 25) << Luma(sunSide) << " vs " << Luma(shadeSide);
     // Shade is tinted by the cool sky, never black.
