@@ -236,10 +236,14 @@ struct Renderer::Impl {
     std::unordered_map<TextureId, Texture> textures;
     TextureId nextTexture = 1;
 
-    // The window's picture is drawn multisampled here, then resolved and copied to the window.
-    GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0, resolveFbo = 0, resolveColor = 0;
+    // With anti-aliasing the window's picture is drawn here first: multisampled and resolved into the scene
+    // texture, or straight into the scene texture and smoothed from it by FXAA on the way to the window.
+    GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
+    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
     int windowWidth = 0, windowHeight = 0;
     int samples = 0;
+    bool fxaa = false;
+    Program fxaaProgram;
     int lastWidth = 0, lastHeight = 0;  // of the window in the last frame
 
     RenderStats stats;
@@ -281,10 +285,14 @@ struct Renderer::Impl {
         dynamicShadow.Create(settings.dynamicShadowMapSize);
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-        samples = std::min(settings.msaaSamples, static_cast<int>(maxSamples));
         GLint windowSamples = 0;
         glGetIntegerv(GL_SAMPLES, &windowSamples);
-        if (windowSamples > 0) samples = 0;  // the window is multisampled already
+        // A multisampled window smooths edges by itself.
+        if (windowSamples == 0 && settings.antiAliasing == AntiAliasing::Msaa) {
+            samples = std::min(settings.msaaSamples, static_cast<int>(maxSamples));
+        }
+        fxaa = windowSamples == 0 && settings.antiAliasing == AntiAliasing::Fxaa;
+        if (fxaa) fxaaProgram = Program(shaders::kSkyVertex, shaders::kFxaaFragment, "fxaa");
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
     }
@@ -343,37 +351,79 @@ struct Renderer::Impl {
     }
 
     void ReleaseWindowTargets() {
-        if (msaaFbo) glDeleteFramebuffers(1, &msaaFbo);
-        if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
-        GLuint rbs[] = {msaaColor, msaaDepth, resolveColor};
+        GLuint fbos[] = {msaaFbo, sceneFbo};
+        for (GLuint f : fbos) {
+            if (f) glDeleteFramebuffers(1, &f);
+        }
+        GLuint rbs[] = {msaaColor, msaaDepth, sceneDepth};
         for (GLuint rb : rbs) {
             if (rb) glDeleteRenderbuffers(1, &rb);
         }
-        msaaFbo = resolveFbo = msaaColor = msaaDepth = resolveColor = 0;
+        if (sceneColor) glDeleteTextures(1, &sceneColor);
+        msaaFbo = msaaColor = msaaDepth = sceneFbo = sceneColor = sceneDepth = 0;
         windowWidth = windowHeight = 0;
     }
 
     void EnsureWindowTargets(int w, int h) {
-        if (samples <= 0 || (w == windowWidth && h == windowHeight)) return;
+        if ((samples <= 0 && !fxaa) || w <= 0 || h <= 0 || (w == windowWidth && h == windowHeight)) return;
         ReleaseWindowTargets();
         windowWidth = w;
         windowHeight = h;
-        glGenRenderbuffers(1, &msaaColor);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-        glGenRenderbuffers(1, &msaaDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
-        glGenFramebuffers(1, &msaaFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
-        glGenRenderbuffers(1, &resolveColor);
-        glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        glGenFramebuffers(1, &resolveFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+        glGenTextures(1, &sceneColor);
+        glBindTexture(GL_TEXTURE_2D, sceneColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SetSampling();
+        glGenFramebuffers(1, &sceneFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+        if (samples > 0) {
+            glGenRenderbuffers(1, &msaaColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+            glGenRenderbuffers(1, &msaaDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+            glGenFramebuffers(1, &msaaFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
+        } else {
+            glGenRenderbuffers(1, &sceneDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    [[nodiscard]] GLuint WindowDrawFbo() const { return samples > 0 ? msaaFbo : (fxaa ? sceneFbo : 0); }
+
+    // From the offscreen picture to the window.
+    void PresentWindow(int w, int h) {
+        if (samples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFbo);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        } else if (fxaa) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, w, h);
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_BLEND);
+            fxaaProgram.Use();
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, sceneColor);
+            glUniform1i(fxaaProgram["uTexture"], 0);
+            const Vec2 texel{1.0f / w, 1.0f / h};
+            glUniform2fv(fxaaProgram["uTexel"], 1, &texel[0]);
+            glBindVertexArray(emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            stats.drawCalls++;
+            glBindVertexArray(0);
+            glEnable(GL_DEPTH_TEST);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
@@ -842,7 +892,7 @@ struct Renderer::Impl {
     // Where a camera draws: its framebuffer and size in pixels.
     bool TargetOf(const CameraView& cam, GLuint& fbo, int& w, int& h) {
         if (cam.target == 0) {
-            fbo = samples > 0 ? msaaFbo : 0;
+            fbo = WindowDrawFbo();
             w = frame->width;
             h = frame->height;
             return w > 0 && h > 0;
@@ -968,15 +1018,7 @@ struct Renderer::Impl {
         }
         if (!windowCleared) ClearWindow(f);
 
-        if (samples > 0 && f.width > 0 && f.height > 0) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-            glBlitFramebuffer(0, 0, f.width, f.height, 0, 0, f.width, f.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, f.width, f.height, 0, 0, f.width, f.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (f.width > 0 && f.height > 0) PresentWindow(f.width, f.height);
         if (!f.screenCanvases.empty() && f.width > 0 && f.height > 0) {
             glViewport(0, 0, f.width, f.height);
             glDisable(GL_DEPTH_TEST);
@@ -1001,7 +1043,7 @@ struct Renderer::Impl {
     }
 
     void ClearWindow(const RenderFrame& f) {
-        glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? msaaFbo : 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, WindowDrawFbo());
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, f.width, f.height);
         glDepthMask(GL_TRUE);
