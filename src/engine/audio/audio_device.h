@@ -61,11 +61,11 @@ public:
 
     void SetClip(AudioClipPtr clip);
     [[nodiscard]] const AudioClipPtr& clip() const { return clip_; }
-    void SetVolume(float volume) { volume_ = volume; }    ///< 0 to 1
-    void SetPitch(float pitch) { pitch_ = pitch; }        ///< playback rate; 1 is as recorded
+    void SetVolume(float volume) { volume_ = volume; }  ///< 0 to 1
+    void SetPitch(float pitch) { pitch_ = pitch; }      ///< playback rate; 1 is as recorded
     /// A clip made to loop loops whatever this says; a one-shot never does.
     void SetLoop(bool loop) { loop_ = loop; }
-    void SetPosition(Vec3 position) { position_ = position; }  ///< world metres
+    void SetPosition(Vec3 position) { position_ = position; }     ///< world metres
     void SetSpatialBlend(float blend) { spatialBlend_ = blend; }  ///< 0 the same in both ears, 1 placed in space
     /// Full volume up to `minDistance`, then falling as min / distance, and no further beyond `maxDistance`.
     void SetDistances(float minDistance, float maxDistance);

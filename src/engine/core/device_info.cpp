@@ -52,7 +52,8 @@ DeviceInfo Probe() {
     d.processorType = CpuModel();
     d.processorCount = static_cast<int>(std::thread::hardware_concurrency());
     struct sysinfo si {};
-    if (sysinfo(&si) == 0) d.systemMemoryMB = static_cast<int>(static_cast<double>(si.totalram) * si.mem_unit / 1048576.0);
+    if (sysinfo(&si) == 0)
+        d.systemMemoryMB = static_cast<int>(static_cast<double>(si.totalram) * si.mem_unit / 1048576.0);
     return d;
 }
 
@@ -74,7 +75,9 @@ MemoryCounters ReadMemoryCounters() {
     return c;
 }
 
-void SetGraphicsMemoryBytes(double bytes) { graphicsBytes.store(bytes); }
+void SetGraphicsMemoryBytes(double bytes) {
+    graphicsBytes.store(bytes);
+}
 
 double PeakResidentBytes() {
     rusage u{};

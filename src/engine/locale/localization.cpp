@@ -108,8 +108,7 @@ bool Localization::Initialize(const std::map<std::string, std::map<std::string, 
     for (std::string_view code : kLocaleOrder)
         if (auto it = tables.find(std::string(code)); it != tables.end()) add(it->first, it->second);
     for (const auto& [code, t] : tables)
-        if (std::find(std::begin(kLocaleOrder), std::end(kLocaleOrder), code) == std::end(kLocaleOrder))
-            add(code, t);
+        if (std::find(std::begin(kLocaleOrder), std::end(kLocaleOrder), code) == std::end(kLocaleOrder)) add(code, t);
     Select(std::move(selected));
     initialized_ = !locales_.empty();
     return initialized_;

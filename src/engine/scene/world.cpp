@@ -732,9 +732,7 @@ static void CollectTree(GameObject& o, std::vector<GameObject*>& out) {
     for (Transform* c : o.transform().children()) CollectTree(c->gameObject(), out);
 }
 
-void World::DestroyNow(GameObject& root) {
-    std::vector<GameObject*> tree;
-    CollectTree(root, tree);
+void World::TearDown(const std::vector<GameObject*>& tree) {
     for (GameObject* o : tree) o->destroying_ = true;
     // Every component is disabled before any is destroyed.
     for (GameObject* o : tree)
@@ -752,11 +750,9 @@ void World::DestroyNow(GameObject& root) {
             c.destroying_ = true;
             if (c.awoken_ && &c != &o->transform()) Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
         }
-    if (Transform* p = root.transform().parent()) {
-        std::erase(p->children_, &root.transform());
-    } else {
-        std::erase(root.scene().roots, &root);
-    }
+}
+
+void World::Free(const std::vector<GameObject*>& tree) {
     for (GameObject* o : tree) {
         for (auto& c : o->components_) Unregister(*c);
         const size_t slot = o->slot_;
@@ -769,38 +765,25 @@ void World::DestroyNow(GameObject& root) {
     }
 }
 
+void World::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    TearDown(tree);
+    if (Transform* p = root.transform().parent()) {
+        std::erase(p->children_, &root.transform());
+    } else {
+        std::erase(root.scene().roots, &root);
+    }
+    Free(tree);
+}
+
 void World::UnloadScene(Scene& scene) {
     for (auto& [type, s] : impl_->systems) s->SceneUnloading(scene);
     std::vector<GameObject*> tree;
     for (GameObject* r : scene.roots) CollectTree(*r, tree);
-    for (GameObject* o : tree) o->destroying_ = true;
-    for (GameObject* o : tree)
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            StopRoutines(c);
-            if (c.enabledCalled_) {
-                c.enabledCalled_ = false;
-                Guarded(c, "OnDisable", [&c] { c.OnDisable(); });
-            }
-        }
-    for (GameObject* o : tree)
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            c.destroying_ = true;
-            if (c.awoken_ && &c != &o->transform()) Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
-        }
-    const std::vector<GameObject*> roots = scene.roots;
+    TearDown(tree);
     scene.roots.clear();
-    for (GameObject* o : tree) {
-        for (auto& c : o->components_) Unregister(*c);
-        const size_t slot = o->slot_;
-        auto& list = impl_->objects;
-        if (slot != list.size() - 1) {
-            std::swap(list[slot], list.back());
-            list[slot]->slot_ = slot;
-        }
-        list.pop_back();
-    }
+    Free(tree);
     std::erase_if(impl_->tasks, [](const auto& t) { return t->kind == Task::Kind::Routine && t->stopped; });
 }
 

@@ -176,6 +176,8 @@ private:
     void RunEndOfFrame();
     void DestroyPending();
     void DestroyNow(GameObject& o);
+    void TearDown(const std::vector<GameObject*>& tree);
+    void Free(const std::vector<GameObject*>& tree);
     void SwapScene(const SceneDefinition& def, const std::shared_ptr<void>& prepared);
     void UnloadScene(Scene& scene);
     void PollBackground(bool waitForAll);

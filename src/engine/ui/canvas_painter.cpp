@@ -68,8 +68,8 @@ void CanvasPainter::PopClip() {
 void CanvasPainter::AddQuad(Vec2 min, Vec2 max, Color color, TextureId texture, Vec2 uvMin, Vec2 uvMax) {
     if (!list_ || color.a <= 0 || max.x <= min.x || max.y <= min.y) return;
     const Vec4 clip = clips_.empty() ? Vec4(0) : clips_.back();
-    if (clip.z > 0 && (clip.w <= 0 || max.x <= clip.x || min.x >= clip.x + clip.z || max.y <= clip.y ||
-                       min.y >= clip.y + clip.w)) {
+    if (clip.z > 0 &&
+        (clip.w <= 0 || max.x <= clip.x || min.x >= clip.x + clip.z || max.y <= clip.y || min.y >= clip.y + clip.w)) {
         return;
     }
     list_->AddQuad(min, max, color, texture, uvMin, uvMax, clip);
@@ -99,8 +99,8 @@ TextureId CanvasPainter::MaskTexture(int radius, int softness, int& extent) {
             const float qy = std::max(std::abs(y + 0.5f - (e + 0.5f)) - 0.5f, 0.0f);
             // Distance outside the shape, whose straight edges lie `softness` texels in from the border.
             const float d = std::sqrt(qx * qx + qy * qy) - radius;
-            const float a = softness <= 1 ? std::clamp(0.5f - d, 0.0f, 1.0f)
-                                          : 0.5f * std::erfc(d / (sigma * std::sqrt(2.0f)));
+            const float a =
+                softness <= 1 ? std::clamp(0.5f - d, 0.0f, 1.0f) : 0.5f * std::erfc(d / (sigma * std::sqrt(2.0f)));
             uint8_t* p = &mask.pixels[(size_t(y) * side + x) * 4];
             p[0] = p[1] = p[2] = 255;
             p[3] = uint8_t(std::lround(std::clamp(a, 0.0f, 1.0f) * 255));

@@ -21,8 +21,8 @@ struct CardStyle {
     float outlineWidth = 0;
     Color outlineColor = Color::Hex(0x26332E, 0.15f);
     Color shadowColor = Color::Hex(0x26332E, 0.22f);
-    Vec2 shadowOffset{0, -4};    ///< y up, so a shadow below the card has a negative y
-    float shadowSoftness = 12;   ///< blur width of the shadow's edge; 0 draws no shadow
+    Vec2 shadowOffset{0, -4};   ///< y up, so a shadow below the card has a negative y
+    float shadowSoftness = 12;  ///< blur width of the shadow's edge; 0 draws no shadow
 
     /// Every length multiplied, for a canvas drawn at a scale.
     [[nodiscard]] CardStyle Scaled(float k) const;

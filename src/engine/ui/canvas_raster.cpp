@@ -29,7 +29,9 @@ Vec4 Sample(const Image* image, Vec2 uv) {
     return c.a > 0 ? Vec4(Vec3(c) / c.a, c.a) : Vec4(0);
 }
 
-float Edge(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Edge(Vec2 a, Vec2 b, Vec2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 void Triangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c, const Image* texture, Vec4 clip,
               Image& target) {

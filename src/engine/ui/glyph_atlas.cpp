@@ -5,7 +5,9 @@
 
 namespace engine {
 
-GlyphAtlas::GlyphAtlas() { Reset(); }
+GlyphAtlas::GlyphAtlas() {
+    Reset();
+}
 
 void GlyphAtlas::Reset() {
     image_.width = kWidth;
@@ -38,8 +40,8 @@ bool GlyphAtlas::Allocate(int width, int height, AtlasRect& out) {
 
 void GlyphAtlas::Write(const AtlasRect& where, const uint8_t* rgba, int strideBytes) {
     for (int row = 0; row < where.height; ++row) {
-        std::memcpy(&image_.pixels[(size_t(where.y + row) * image_.width + where.x) * 4], rgba + size_t(row) * strideBytes,
-                    size_t(where.width) * 4);
+        std::memcpy(&image_.pixels[(size_t(where.y + row) * image_.width + where.x) * 4],
+                    rgba + size_t(row) * strideBytes, size_t(where.width) * 4);
     }
     ++version_;
     dirty_ = true;

@@ -14,10 +14,10 @@ struct AtlasRect {
 
 class GlyphAtlas {
 public:
-    static constexpr int kWidth = 1024;          ///< pixels
-    static constexpr int kInitialHeight = 512;   ///< pixels; doubles as needed
-    static constexpr int kMaxHeight = 4096;      ///< pixels; beyond it the atlas starts over
-    static constexpr int kPadding = 1;        ///< empty pixels around each entry, against bleeding under filtering
+    static constexpr int kWidth = 1024;         ///< pixels
+    static constexpr int kInitialHeight = 512;  ///< pixels; doubles as needed
+    static constexpr int kMaxHeight = 4096;     ///< pixels; beyond it the atlas starts over
+    static constexpr int kPadding = 1;          ///< empty pixels around each entry, against bleeding under filtering
 
     GlyphAtlas();
 

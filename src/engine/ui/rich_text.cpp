@@ -111,10 +111,18 @@ void WalkMarkup(std::string_view text, const SpanStyle& base, F&& onText) {
         } else {
             open.push_back({tag->kind, style});
             switch (tag->kind) {
-                case TagKind::Bold: next.bold = true; break;
-                case TagKind::Italic: next.italic = true; break;
-                case TagKind::Color: next.color = tag->color; break;
-                case TagKind::Size: next.size = tag->size; break;
+                case TagKind::Bold:
+                    next.bold = true;
+                    break;
+                case TagKind::Italic:
+                    next.italic = true;
+                    break;
+                case TagKind::Color:
+                    next.color = tag->color;
+                    break;
+                case TagKind::Size:
+                    next.size = tag->size;
+                    break;
             }
         }
         if (lt > start) onText(start, lt, style);

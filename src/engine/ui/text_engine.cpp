@@ -347,7 +347,8 @@ struct TextEngine::Impl {
         for (int y = 0; y < h; ++y) {
             const int y0 = int(y * sy), y1 = std::max(y0 + 1, std::min(int(bm.rows), int(std::ceil((y + 1) * sy))));
             for (int x = 0; x < w; ++x) {
-                const int x0 = int(x * sx), x1 = std::max(x0 + 1, std::min(int(bm.width), int(std::ceil((x + 1) * sx))));
+                const int x0 = int(x * sx),
+                          x1 = std::max(x0 + 1, std::min(int(bm.width), int(std::ceil((x + 1) * sx))));
                 float sum[4] = {0, 0, 0, 0};
                 for (int yy = y0; yy < y1; ++yy) {
                     const uint8_t* row = bm.buffer + yy * bm.pitch;
@@ -448,7 +449,8 @@ struct TextEngine::Impl {
             }
             if (l + 1 == spans.size()) layout.carets.push_back({uint32_t(text.size()), pen, int(l)});
         }
-        // Rasterizing may have emptied a full atlas halfway; the caller then sees a stale generation and lays out again.
+        // Rasterizing may have emptied a full atlas halfway; the caller then sees a stale generation and lays out
+        // again.
         layout.atlasGeneration = generation;
         return layout;
     }
@@ -487,7 +489,9 @@ TextEngine& TextEngine::Shared() {
     return engine;
 }
 
-bool TextEngine::Ready() const { return impl_->faces[kRegular].Loaded(); }
+bool TextEngine::Ready() const {
+    return impl_->faces[kRegular].Loaded();
+}
 
 TextLayout TextEngine::Layout(std::string_view text, const TextSettings& settings, Vec2 box) {
     TextLayout layout = impl_->Layout(text, settings, box);
@@ -502,8 +506,12 @@ Vec2 TextEngine::Measure(std::string_view text, const TextSettings& settings, fl
     return Layout(text, settings, {settings.wrap ? maxWidth : 0, 0}).size;
 }
 
-float TextEngine::LineHeight(float size) const { return impl_->lineHeight * size; }
+float TextEngine::LineHeight(float size) const {
+    return impl_->lineHeight * size;
+}
 
-GlyphAtlas& TextEngine::atlas() { return impl_->atlas; }
+GlyphAtlas& TextEngine::atlas() {
+    return impl_->atlas;
+}
 
 }  // namespace engine

@@ -13,25 +13,25 @@ enum class HorizontalAlign : uint8_t { Left, Center, Right };
 enum class VerticalAlign : uint8_t { Top, Middle, Bottom };
 
 struct TextSettings {
-    float size = 20;         ///< pixels of the em
+    float size = 20;  ///< pixels of the em
     Color color = Color::Hex(0x26332E);
     bool bold = false;
     bool italic = false;
-    bool rich = true;        ///< honour markup; off for whatever a player or a server wrote
-    bool wrap = true;        ///< at word boundaries, within the box's width
-    float lineSpacing = 1;   ///< multiple of the font's own line height
+    bool rich = true;       ///< honour markup; off for whatever a player or a server wrote
+    bool wrap = true;       ///< at word boundaries, within the box's width
+    float lineSpacing = 1;  ///< multiple of the font's own line height
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
 };
 
 struct PlacedGlyph {
-    Vec2 min{0};        ///< top left, pixels
-    Vec2 max{0};        ///< bottom right
-    AtlasRect source;   ///< where its picture sits in the atlas
-    Color color{};      ///< white for colour emoji, which keep their own colours
-    uint32_t byte = 0;  ///< offset of its character in the source text
-    uint32_t glyph = 0; ///< index in its face; 0 is the face's "missing" box
-    bool emoji = false; ///< from the colour emoji face
+    Vec2 min{0};         ///< top left, pixels
+    Vec2 max{0};         ///< bottom right
+    AtlasRect source;    ///< where its picture sits in the atlas
+    Color color{};       ///< white for colour emoji, which keep their own colours
+    uint32_t byte = 0;   ///< offset of its character in the source text
+    uint32_t glyph = 0;  ///< index in its face; 0 is the face's "missing" box
+    bool emoji = false;  ///< from the colour emoji face
     bool bold = false;
 };
 

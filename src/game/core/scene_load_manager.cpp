@@ -27,7 +27,9 @@ constexpr const char* kReleaseCall = "World::UnloadUnusedAssets";
 constexpr const char* kActivationFlag = "allowSceneActivation";
 constexpr const char* kLogPrefix = "SceneLoad_";
 
-std::string Percent(float fraction) { return fmt::format("{:.1f}%", fraction * 100.0f); }
+std::string Percent(float fraction) {
+    return fmt::format("{:.1f}%", fraction * 100.0f);
+}
 
 std::string Thousands(int64_t n) {
     std::string digits = std::to_string(n < 0 ? -n : n);
@@ -48,7 +50,9 @@ std::string LocalTime(const char* pattern) {
     return buffer;
 }
 
-float ToMB(double bytes) { return static_cast<float>(bytes / 1048576.0); }
+float ToMB(double bytes) {
+    return static_cast<float>(bytes / 1048576.0);
+}
 
 /// The scene name as it may stand in a file name: never a separator or a parent step, so that no name can move
 /// the log out of its folder. Ordinary names are unchanged.
@@ -117,21 +121,34 @@ void SceneLoadManager::ExposeMethods(engine::MethodList& methods) {
 
 std::string SceneLoadManager::SceneNameForIndex(int index) {
     switch (index) {
-        case 0: return "MainScene";
-        case 1: return "EnergyScene";
-        case 2: return "SchoolScene";
-        case 3: return "Greenholm";
-        default: return "";
+        case 0:
+            return "MainScene";
+        case 1:
+            return "EnergyScene";
+        case 2:
+            return "SchoolScene";
+        case 3:
+            return "Greenholm";
+        default:
+            return "";
     }
 }
 
-void SceneLoadManager::LoadScene(std::string sceneName) { StartRoutine(LoadSceneRoutine(std::move(sceneName))); }
+void SceneLoadManager::LoadScene(std::string sceneName) {
+    StartRoutine(LoadSceneRoutine(std::move(sceneName)));
+}
 
-void SceneLoadManager::LoadSceneByIndex(int index) { LoadScene(SceneNameForIndex(index)); }
+void SceneLoadManager::LoadSceneByIndex(int index) {
+    LoadScene(SceneNameForIndex(index));
+}
 
-double SceneLoadManager::Now() const { return world().time().realtimeSinceStartup; }
+double SceneLoadManager::Now() const {
+    return world().time().realtimeSinceStartup;
+}
 
-float SceneLoadManager::GetTotalMemoryMB() { return ToMB(engine::ReadMemoryCounters().totalAllocated); }
+float SceneLoadManager::GetTotalMemoryMB() {
+    return ToMB(engine::ReadMemoryCounters().totalAllocated);
+}
 
 void SceneLoadManager::Log(const std::string& message) {
     if (!enableDebugLogging) return;
@@ -429,7 +446,8 @@ engine::Routine SceneLoadManager::LoadSceneRoutine(std::string sceneName) {
         }
         const double waited = Now() - activationStart;
         if (waited > 2.0)
-            Log(fmt::format("⚠️ Activation taking long: {:.1f}s | isDone: {}", waited, op->isDone() ? "True" : "False"));
+            Log(fmt::format("⚠️ Activation taking long: {:.1f}s | isDone: {}", waited,
+                            op->isDone() ? "True" : "False"));
         co_await engine::NextFrame();
     }
 
@@ -488,7 +506,8 @@ void SceneLoadManager::OnGUI() {
 }
 
 void SceneLoadManager::SaveLogToFile() {
-    const std::string name = fmt::format("{}{}_{}.log", kLogPrefix, FileSafe(_currentSceneName), LocalTime("%Y%m%d_%H%M%S"));
+    const std::string name =
+        fmt::format("{}{}_{}.log", kLogPrefix, FileSafe(_currentSceneName), LocalTime("%Y%m%d_%H%M%S"));
     const std::filesystem::path path = persistentDataPath / name;
     try {
         std::filesystem::create_directories(persistentDataPath);
@@ -544,7 +563,9 @@ void SceneLoadManager::PrintAllLogsToConsole() const {
     }
 }
 
-void SceneObjectOpener::Start() { StartRoutine(OpenLater()); }
+void SceneObjectOpener::Start() {
+    StartRoutine(OpenLater());
+}
 
 engine::Routine SceneObjectOpener::OpenLater() {
     for (int i = 0; i < 4; ++i) co_await engine::EndOfFrame();

@@ -26,7 +26,7 @@ protected:
 TEST_F(FrameDrawing, StaticShadowsAreCachedAndStaticCellsCulled) {
     // A row of props every 30 m, each in a cell of its own, ahead of and behind the camera.
     for (int i = -5; i <= 5; ++i) frame.items.push_back({cube, At({0, 0.5f, i * 30.0f}), {}, true});
-    frame.items.push_back({cube, At({0, 0.5f, 5}), {}, false});   // moves, in view
+    frame.items.push_back({cube, At({0, 0.5f, 5}), {}, false});    // moves, in view
     frame.items.push_back({cube, At({0, 0.5f, -40}), {}, false});  // moves, behind the camera
     renderer->Render(frame);
     const RenderStats first = renderer->Stats();

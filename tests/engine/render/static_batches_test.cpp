@@ -22,10 +22,10 @@ TEST(StaticBatches, MergeByMaterialAndCellWithTintInTheVertices) {
     MaterialParams glass;
     glass.transparent = true;
     items.push_back({cube, At({1, 0, 1}), red, true});
-    items.push_back({cube, At({3, 0, 2}), {}, true});        // same cell, other tint: same batch
-    items.push_back({cube, At({2, 0, 3}), glowing, true});   // same cell, glows: its own batch
-    items.push_back({cube, At({60, 0, 1}), {}, true});       // another cell
-    items.push_back({cube, At({5, 0, 5}), glass, true});     // transparent: left to the caller
+    items.push_back({cube, At({3, 0, 2}), {}, true});       // same cell, other tint: same batch
+    items.push_back({cube, At({2, 0, 3}), glowing, true});  // same cell, glows: its own batch
+    items.push_back({cube, At({60, 0, 1}), {}, true});      // another cell
+    items.push_back({cube, At({5, 0, 5}), glass, true});    // transparent: left to the caller
     std::vector<const DrawItem*> ptrs;
     for (const DrawItem& i : items) ptrs.push_back(&i);
 

@@ -28,7 +28,9 @@ Color At(const Image& image, int x, int y) {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-float Luma(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+float Luma(Color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
 
 }  // namespace
 
@@ -56,7 +58,7 @@ TEST(CanvasPainter, CardHasRoundedCornersASoftShadowAndCrispText) {
     RasterizeCanvas(list, sink, image);
     WritePng(image, testing::TempDir() + "canvas_card.png");
 
-    EXPECT_EQ(At(image, 60, 60).ToHexRGB(), "FFFBF2");    // inside, away from text
+    EXPECT_EQ(At(image, 60, 60).ToHexRGB(), "FFFBF2");  // inside, away from text
     // The very corner is outside the rounding, so it shows sky or shadow, never paper.
     EXPECT_NE(At(image, 41, 239).ToHexRGB(), "FFFBF2");
     EXPECT_EQ(At(image, 240, 239).ToHexRGB(), "FFFBF2");  // top edge, middle

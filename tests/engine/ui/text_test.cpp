@@ -102,9 +102,10 @@ TEST(Text, AlignmentPlacesLinesInTheBox) {
         float top;
     };
     const float lineHeight = Fonts().LineHeight(s.size);
-    for (const Case& c : {Case{HorizontalAlign::Left, VerticalAlign::Top, 0, 0},
-                          Case{HorizontalAlign::Center, VerticalAlign::Middle, (400 - width) / 2, (200 - lineHeight) / 2},
-                          Case{HorizontalAlign::Right, VerticalAlign::Bottom, 400 - width, 200 - lineHeight}}) {
+    for (const Case& c :
+         {Case{HorizontalAlign::Left, VerticalAlign::Top, 0, 0},
+          Case{HorizontalAlign::Center, VerticalAlign::Middle, (400 - width) / 2, (200 - lineHeight) / 2},
+          Case{HorizontalAlign::Right, VerticalAlign::Bottom, 400 - width, 200 - lineHeight}}) {
         s.horizontal = c.h;
         s.vertical = c.v;
         const TextLayout layout = Fonts().Layout("Merhaba", s, box);

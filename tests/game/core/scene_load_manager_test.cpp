@@ -27,7 +27,8 @@ struct LoaderFixture : ::testing::Test {
     SceneLoadManager* loader = nullptr;
 
     void AddScene(const std::string& name) {
-        world.catalog().Add({name, nullptr, [name](World& w, const std::shared_ptr<void>&) { w.CreateObject(name + " root"); }});
+        world.catalog().Add(
+            {name, nullptr, [name](World& w, const std::shared_ptr<void>&) { w.CreateObject(name + " root"); }});
     }
     void SetUp() override {
         world.catalog().Add({"MainMenu", nullptr, [this](World& w, const std::shared_ptr<void>&) {
@@ -68,12 +69,12 @@ TEST_F(LoaderFixture, LoadsAStagedSceneAndDocumentsEveryStage) {
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
     EXPECT_EQ(SceneLoadManager::Instance.Get(), loader) << "the loader survives the scene change";
     const std::string& log = loader->logText();
-    for (const char* line : {"║  SCENE LOAD LOG: EnergyScene         ║", "Current scene: MainMenu (rootCount: 0)",
-                             "── PHASE: GC COLLECT", "Scene 'EnergyScene' found at build index 2",
-                             "Calling World::LoadSceneAsync('EnergyScene')...",
-                             "allowSceneActivation = false, entering load loop...", "Progress: 0.0% | Frame: 1 | ",
-                             "Setting allowSceneActivation = true...", "Active scene: EnergyScene",
-                             "║           LOAD SUMMARY               ║", "Stuck Warnings: 0", "Render Pipeline: Built-in"})
+    for (const char* line :
+         {"║  SCENE LOAD LOG: EnergyScene         ║", "Current scene: MainMenu (rootCount: 0)", "── PHASE: GC COLLECT",
+          "Scene 'EnergyScene' found at build index 2", "Calling World::LoadSceneAsync('EnergyScene')...",
+          "allowSceneActivation = false, entering load loop...", "Progress: 0.0% | Frame: 1 | ",
+          "Setting allowSceneActivation = true...", "Active scene: EnergyScene",
+          "║           LOAD SUMMARY               ║", "Stuck Warnings: 0", "Render Pipeline: Built-in"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
     EXPECT_EQ(LogFiles(), 1);
     EXPECT_EQ(loader->GetLatestLogContent(), log);
@@ -205,7 +206,8 @@ TEST(LoaderDiagnostics, AStuckLoadWarnsTenTimesAndNeverAsSlow) {
     cv.notify_all();
     const std::string& log = l.logText();
     int stuck = 0;
-    for (size_t at = log.find("Progress STUCK"); at != std::string::npos; at = log.find("Progress STUCK", at + 1)) ++stuck;
+    for (size_t at = log.find("Progress STUCK"); at != std::string::npos; at = log.find("Progress STUCK", at + 1))
+        ++stuck;
     EXPECT_EQ(stuck, 10);
     EXPECT_EQ(log.find("SLOW LOAD"), std::string::npos);
     EXPECT_NE(log.find("🔴 FRAME SPIKE: 1000ms"), std::string::npos);
