@@ -32,7 +32,8 @@ std::vector<float> Bell(float hz, float seconds) {
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = Time(i);
         float s = 0;
-        for (auto [ratio, gain] : kPartials) s += gain * Pluck(t, 0.003f, seconds / ratio) * std::sin(kTau * hz * ratio * t);
+        for (auto [ratio, gain] : kPartials)
+            s += gain * Pluck(t, 0.003f, seconds / ratio) * std::sin(kTau * hz * ratio * t);
         out[i] = s;
     }
     return out;
@@ -68,7 +69,7 @@ engine::AudioClipPtr Click() {
 engine::AudioClipPtr Chime() {
     static const auto clip = [] {
         std::vector<float> x;
-        Mix(x, Bell(1318.5f, 0.9f));                    // E6
+        Mix(x, Bell(1318.5f, 0.9f));                        // E6
         Mix(x, Bell(1975.5f, 0.9f), Samples(0.09f), 0.8f);  // B6
         return Make("chime", x, 0.6f, false);
     }();
@@ -182,8 +183,8 @@ engine::AudioClipPtr Bees() {
         for (int b = 0; b < 3; ++b) {
             const float hz = base[b];
             // Each bee comes near and goes, a whole number of times a loop.
-            auto bee = Harmonic(seconds + fold, [hz, b](float t) { return hz * (1 + 0.03f * std::sin(kTau * (0.7f + b) * t)); },
-                                buzz);
+            auto bee = Harmonic(
+                seconds + fold, [hz, b](float t) { return hz * (1 + 0.03f * std::sin(kTau * (0.7f + b) * t)); }, buzz);
             for (size_t i = 0; i < bee.size(); ++i)
                 bee[i] *= 0.6f + 0.4f * std::sin(kTau * static_cast<float>(b + 1) / seconds * Time(i) + b);
             Mix(x, bee);
@@ -271,7 +272,7 @@ engine::AudioClipPtr Bird() {
 }
 
 std::vector<engine::AudioClipPtr> All() {
-    std::vector<engine::AudioClipPtr> all = {Click(), Chime(), Fanfare(), Tap(), Drip(), Fire(),
+    std::vector<engine::AudioClipPtr> all = {Click(), Chime(), Fanfare(), Tap(),   Drip(), Fire(),
                                              Bees(),  Hen(),   Cow(),     Sheep(), Bird()};
     for (int v = 0; v < kFootstepVariants; ++v) all.push_back(Footstep(v));
     return all;

@@ -9,15 +9,15 @@ namespace filiz::sounds {
 
 inline constexpr int kFootstepVariants = 4;
 
-engine::AudioClipPtr Click();     ///< a button
-engine::AudioClipPtr Chime();     ///< points won
-engine::AudioClipPtr Fanfare();   ///< a quest finished
+engine::AudioClipPtr Click();    ///< a button
+engine::AudioClipPtr Chime();    ///< points won
+engine::AudioClipPtr Fanfare();  ///< a quest finished
 /// A step on firm ground; the variants differ a little so that walking does not drone. Wraps any index.
 engine::AudioClipPtr Footstep(int variant);
-engine::AudioClipPtr Tap();    ///< running water, a loop
-engine::AudioClipPtr Drip();   ///< one drop into water
-engine::AudioClipPtr Fire();   ///< a fire in a stove or a grate, a loop
-engine::AudioClipPtr Bees();   ///< a few bees at flowers, a loop
+engine::AudioClipPtr Tap();   ///< running water, a loop
+engine::AudioClipPtr Drip();  ///< one drop into water
+engine::AudioClipPtr Fire();  ///< a fire in a stove or a grate, a loop
+engine::AudioClipPtr Bees();  ///< a few bees at flowers, a loop
 engine::AudioClipPtr Hen();
 engine::AudioClipPtr Cow();
 engine::AudioClipPtr Sheep();

@@ -185,9 +185,17 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
     core->render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (open && core->render) core->device = open(nullptr);
     if (core->device) {
-        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
-                                     ALC_FALSE, 0};
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,
+                                     sampleRate,
+                                     ALC_HRTF_SOFT,
+                                     ALC_FALSE,
+                                     ALC_OUTPUT_LIMITER_SOFT,
+                                     ALC_FALSE,
+                                     0};
         core->context = alcCreateContext(core->device, attributes);
     }
     if (!core->context) {
@@ -199,6 +207,21 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
     core->loopback = true;
     SetUpMix(*core);
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(core)));
+}
+
+namespace {
+std::shared_ptr<AudioDevice>& CurrentDevice() {
+    static std::shared_ptr<AudioDevice> device = AudioDevice::Silent();
+    return device;
+}
+}  // namespace
+
+std::shared_ptr<AudioDevice> AudioDevice::Current() {
+    return CurrentDevice();
+}
+
+void AudioDevice::Install(std::shared_ptr<AudioDevice> device) {
+    CurrentDevice() = device ? std::move(device) : std::shared_ptr<AudioDevice>(Silent());
 }
 
 bool AudioDevice::IsSilent() const {

@@ -22,6 +22,12 @@ public:
     static std::unique_ptr<AudioDevice> OpenLoopback(int sampleRate = 48000);
     /// No output at all.
     static std::unique_ptr<AudioDevice> Silent();
+
+    /// The device that worlds made from now on play into. The app installs the default output; until then, and in
+    /// tests, it is a silent one.
+    [[nodiscard]] static std::shared_ptr<AudioDevice> Current();
+    /// Null puts back a silent device. Worlds keep the device they were made with.
+    static void Install(std::shared_ptr<AudioDevice> device);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -61,11 +67,11 @@ public:
 
     void SetClip(AudioClipPtr clip);
     [[nodiscard]] const AudioClipPtr& clip() const { return clip_; }
-    void SetVolume(float volume) { volume_ = volume; }    ///< 0 to 1
-    void SetPitch(float pitch) { pitch_ = pitch; }        ///< playback rate; 1 is as recorded
+    void SetVolume(float volume) { volume_ = volume; }  ///< 0 to 1
+    void SetPitch(float pitch) { pitch_ = pitch; }      ///< playback rate; 1 is as recorded
     /// A clip made to loop loops whatever this says; a one-shot never does.
     void SetLoop(bool loop) { loop_ = loop; }
-    void SetPosition(Vec3 position) { position_ = position; }  ///< world metres
+    void SetPosition(Vec3 position) { position_ = position; }     ///< world metres
     void SetSpatialBlend(float blend) { spatialBlend_ = blend; }  ///< 0 the same in both ears, 1 placed in space
     /// Full volume up to `minDistance`, then falling as min / distance, and no further beyond `maxDistance`.
     void SetDistances(float minDistance, float maxDistance);

@@ -57,11 +57,21 @@ std::optional<std::string> ReadString(std::string_view& s, std::string& out) {
             char e = s.front();
             s.remove_prefix(1);
             switch (e) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
                 case 'u':
                 case 'U': {
                     const size_t n = e == 'u' ? 4 : 8;
@@ -73,7 +83,8 @@ std::optional<std::string> ReadString(std::string_view& s, std::string& out) {
                     s.remove_prefix(n);
                     break;
                 }
-                default: return "an unknown escape";
+                default:
+                    return "an unknown escape";
             }
         } else {
             out += c;

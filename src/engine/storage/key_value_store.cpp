@@ -131,8 +131,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
                     impl->OpenFile();
                 } catch (const SQLite::Exception& second) {
                     impl->db.reset();
-                    LogWarning("{}: cannot begin a new store ({}); progress lasts until the game closes",
-                               file.string(), second.getErrorStr());
+                    LogWarning("{}: cannot begin a new store ({}); progress lasts until the game closes", file.string(),
+                               second.getErrorStr());
                 }
                 return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
             }

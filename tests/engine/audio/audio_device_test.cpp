@@ -102,10 +102,10 @@ TEST_F(Loopback, VolumeFallsWithDistanceButNotWhenFlat) {
         voice->Stop();
         return l;
     };
-    EXPECT_NEAR(at(2, 1) / at(8, 1), 4.0, 0.3);        // min / distance
-    EXPECT_NEAR(at(0.5f, 1) / at(1, 1), 1.0, 0.05);    // full inside the minimum distance
-    EXPECT_NEAR(at(100, 1) / at(50, 1), 1.0, 0.05);    // no quieter past the maximum
-    EXPECT_NEAR(at(8, 0) / at(2, 0), 1.0, 0.05);       // a flat sound has no distance
+    EXPECT_NEAR(at(2, 1) / at(8, 1), 4.0, 0.3);      // min / distance
+    EXPECT_NEAR(at(0.5f, 1) / at(1, 1), 1.0, 0.05);  // full inside the minimum distance
+    EXPECT_NEAR(at(100, 1) / at(50, 1), 1.0, 0.05);  // no quieter past the maximum
+    EXPECT_NEAR(at(8, 0) / at(2, 0), 1.0, 0.05);     // a flat sound has no distance
     const double full = at(2, 0);
     voice->SetVolume(0.5f);
     EXPECT_NEAR(at(2, 0) / full, 0.5, 0.03);
