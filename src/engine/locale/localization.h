@@ -32,6 +32,8 @@ public:
     /// The instance that localized strings read. Until the app installs one it is loaded from the assets beside the
     /// executable, in the system's default locale.
     static Localization& Current();
+    /// Replaces the current instance; null goes back to the shipped tables. Do it before strings subscribe: a
+    /// subscribed string goes on hearing the instance it began with.
     static void Install(std::unique_ptr<Localization> localization);
 
     Localization();
