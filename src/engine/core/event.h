@@ -63,7 +63,9 @@ public:
     Event& operator=(Event&&) = default;
 
     /// Subscribes until the returned connection is destroyed or disconnected.
-    [[nodiscard]] Connection Connect(Listener listener) { return Connection(core_, core_->Add(std::move(listener), {})); }
+    [[nodiscard]] Connection Connect(Listener listener) {
+        return Connection(core_, core_->Add(std::move(listener), {}));
+    }
     /// Subscribes for as long as `owner` lives.
     void Connect(const Object& owner, Listener listener) { core_->Add(std::move(listener), owner.Id()); }
     /// Subscribes for as long as the event lives.

@@ -9,7 +9,7 @@
 namespace engine {
 
 struct ObjectId {
-    uint32_t index = 0;       ///< 0 means none
+    uint32_t index = 0;  ///< 0 means none
     uint32_t generation = 0;
     friend constexpr bool operator==(ObjectId, ObjectId) = default;
     [[nodiscard]] explicit constexpr operator bool() const { return index != 0; }
@@ -51,8 +51,7 @@ public:
     Ref(T* target) : id_(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     /// The target, or null when it is gone.
     [[nodiscard]] T* Get() const {

@@ -29,8 +29,12 @@ int Random::Range(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<int64_t>(Next() % span));
 }
 
-float Random::Value() { return static_cast<float>((Next() >> 40) / static_cast<double>((1ull << 24) - 1)); }
+float Random::Value() {
+    return static_cast<float>((Next() >> 40) / static_cast<double>((1ull << 24) - 1));
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void Input::Push(InputEvent event) { queue_.push_back(std::move(event)); }
+void Input::Push(InputEvent event) {
+    queue_.push_back(std::move(event));
+}
 
 void Input::ReleaseAll() {
     for (size_t i = 0; i < kKeys; ++i) {
@@ -68,7 +70,9 @@ void Input::BeginFrame(float dt) {
                 held_[k] = false;
                 break;
             }
-            case InputEvent::Type::MouseMove: mousePosition_ = e.position; break;
+            case InputEvent::Type::MouseMove:
+                mousePosition_ = e.position;
+                break;
             case InputEvent::Type::MouseDown: {
                 const auto b = static_cast<size_t>(e.button);
                 mousePosition_ = e.position;
@@ -87,8 +91,12 @@ void Input::BeginFrame(float dt) {
                 buttonHeld_[b] = false;
                 break;
             }
-            case InputEvent::Type::MouseMotion: mouseDelta_ += e.delta; break;
-            case InputEvent::Type::MouseWheel: scroll_ += e.delta; break;
+            case InputEvent::Type::MouseMotion:
+                mouseDelta_ += e.delta;
+                break;
+            case InputEvent::Type::MouseWheel:
+                scroll_ += e.delta;
+                break;
             case InputEvent::Type::TouchDown: {
                 touches_.push_back({e.finger, e.position, {0, 0}, Touch::Phase::Began});
                 fingersDownNow.push_back(e.finger);
@@ -127,14 +135,22 @@ void Input::BeginFrame(float dt) {
                 }
                 break;
             }
-            case InputEvent::Type::Text: text_ += e.text; break;
-            case InputEvent::Type::FocusGained: focused_ = true; break;
+            case InputEvent::Type::Text:
+                text_ += e.text;
+                break;
+            case InputEvent::Type::FocusGained:
+                focused_ = true;
+                break;
             case InputEvent::Type::FocusLost:
                 focused_ = false;
                 ReleaseAll();
                 break;
-            case InputEvent::Type::Resized: screenSize_ = e.size; break;
-            case InputEvent::Type::Quit: quit_ = true; break;
+            case InputEvent::Type::Resized:
+                screenSize_ = e.size;
+                break;
+            case InputEvent::Type::Quit:
+                quit_ = true;
+                break;
         }
     }
     queue_ = std::move(later);
@@ -150,11 +166,19 @@ void Input::BeginFrame(float dt) {
     smooth(smoothV_, RawMoveAxis(false));
 }
 
-bool Input::KeyAllowed(Key k) const { return !textFocus_ || k == Key::Return || k == Key::KeypadEnter; }
+bool Input::KeyAllowed(Key k) const {
+    return !textFocus_ || k == Key::Return || k == Key::KeypadEnter;
+}
 
-bool Input::GetKey(Key key) const { return KeyAllowed(key) && RawKey(key); }
-bool Input::GetKeyDown(Key key) const { return KeyAllowed(key) && RawKeyDown(key); }
-bool Input::GetKeyUp(Key key) const { return KeyAllowed(key) && Index(key) < kKeys && up_[Index(key)]; }
+bool Input::GetKey(Key key) const {
+    return KeyAllowed(key) && RawKey(key);
+}
+bool Input::GetKeyDown(Key key) const {
+    return KeyAllowed(key) && RawKeyDown(key);
+}
+bool Input::GetKeyUp(Key key) const {
+    return KeyAllowed(key) && Index(key) < kKeys && up_[Index(key)];
+}
 
 bool Input::AnyKeyDown() const {
     if (std::any_of(buttonDown_.begin(), buttonDown_.end(), [](bool b) { return b; })) return true;
@@ -184,8 +208,14 @@ float Input::GetAxis(std::string_view name) const {
     return GetAxisRaw(name);
 }
 
-bool Input::GetMouseButton(int b) const { return b >= 0 && b < 3 && buttonHeld_[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && buttonDown_[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonUp(int b) const { return b >= 0 && b < 3 && buttonUp_[static_cast<size_t>(b)]; }
+bool Input::GetMouseButton(int b) const {
+    return b >= 0 && b < 3 && buttonHeld_[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonDown(int b) const {
+    return b >= 0 && b < 3 && buttonDown_[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonUp(int b) const {
+    return b >= 0 && b < 3 && buttonUp_[static_cast<size_t>(b)];
+}
 
 }  // namespace engine

@@ -66,7 +66,9 @@ public:
     [[nodiscard]] CursorLockMode CursorLock() const { return lockMode_; }
     void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
     [[nodiscard]] bool CursorVisible() const { return cursorVisible_; }
-    [[nodiscard]] bool CursorCaptured() const { return lockMode_ == CursorLockMode::Locked && focused_ && !touchSupported_; }
+    [[nodiscard]] bool CursorCaptured() const {
+        return lockMode_ == CursorLockMode::Locked && focused_ && !touchSupported_;
+    }
     [[nodiscard]] bool HasFocus() const { return focused_; }
 
     /// While a text field holds the focus, keys go to it alone; Enter still reaches the submit action.

@@ -25,8 +25,12 @@ const std::function<void(const MethodArg&)>* MethodList::Find(std::string_view n
     return nullptr;
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
 
 std::string Component::TypeName() const {
     int status = 0;
@@ -37,9 +41,13 @@ std::string Component::TypeName() const {
     return name;
 }
 
-std::string Component::DebugName() const { return TypeName() + " on " + (owner_ ? owner_->DebugName() : "?"); }
+std::string Component::DebugName() const {
+    return TypeName() + " on " + (owner_ ? owner_->DebugName() : "?");
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -56,16 +64,28 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }
-void Component::StopRoutine(RoutineHandle handle) { world().StopRoutine(handle); }
-void Component::StopAllRoutines() { world().StopRoutines(*this); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return world().StartRoutine(*this, std::move(routine));
+}
+void Component::StopRoutine(RoutineHandle handle) {
+    world().StopRoutine(handle);
+}
+void Component::StopAllRoutines() {
+    world().StopRoutines(*this);
+}
 
-void Component::Invoke(std::string method, float delay) { world().ScheduleInvoke(*this, std::move(method), delay, -1); }
+void Component::Invoke(std::string method, float delay) {
+    world().ScheduleInvoke(*this, std::move(method), delay, -1);
+}
 void Component::InvokeRepeating(std::string method, float delay, float rate) {
     world().ScheduleInvoke(*this, std::move(method), delay, rate);
 }
-void Component::CancelInvoke(std::string_view method) { world().CancelInvoke(*this, method); }
-bool Component::IsInvoking(std::string_view method) const { return owner_->world().IsInvoking(*this, method); }
+void Component::CancelInvoke(std::string_view method) {
+    world().CancelInvoke(*this, method);
+}
+bool Component::IsInvoking(std::string_view method) const {
+    return owner_->world().IsInvoking(*this, method);
+}
 
 const MethodList& Component::Methods() {
     if (!methods_) {
@@ -75,7 +95,9 @@ const MethodList& Component::Methods() {
     return *methods_;
 }
 
-bool Component::HasMethod(std::string_view method) { return Methods().Find(method) != nullptr; }
+bool Component::HasMethod(std::string_view method) {
+    return Methods().Find(method) != nullptr;
+}
 
 bool Component::CallMethod(std::string_view method, const MethodArg& arg) {
     const auto* fn = Methods().Find(method);

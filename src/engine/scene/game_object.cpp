@@ -12,9 +12,13 @@ GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_
 
 GameObject::~GameObject() = default;
 
-Transform& GameObject::transform() const { return static_cast<Transform&>(*components_.front()); }
+Transform& GameObject::transform() const {
+    return static_cast<Transform&>(*components_.front());
+}
 
-Scene& GameObject::scene() const { return *scene_; }
+Scene& GameObject::scene() const {
+    return *scene_;
+}
 
 GameObject* GameObject::ParentObject() const {
     Transform* p = transform().parent();

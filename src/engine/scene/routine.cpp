@@ -40,8 +40,12 @@ static void BeginWait(Routine::Handle h, WaitKind kind, double until = 0) {
     s->frame = detail::CurrentRoutineClock().frame;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const noexcept { BeginWait(h, WaitKind::NextFrame); }
-void EndOfFrame::await_suspend(Routine::Handle h) const noexcept { BeginWait(h, WaitKind::EndOfFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+    BeginWait(h, WaitKind::NextFrame);
+}
+void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
+    BeginWait(h, WaitKind::EndOfFrame);
+}
 void Seconds::await_suspend(Routine::Handle h) const noexcept {
     BeginWait(h, WaitKind::GameSeconds, detail::CurrentRoutineClock().gameTime + seconds_);
 }

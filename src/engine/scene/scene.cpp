@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void SceneCatalog::Add(SceneDefinition definition) { scenes_.push_back(std::move(definition)); }
+void SceneCatalog::Add(SceneDefinition definition) {
+    scenes_.push_back(std::move(definition));
+}
 
 int SceneCatalog::IndexOfPath(std::string_view path) const {
     for (size_t i = 0; i < scenes_.size(); ++i)

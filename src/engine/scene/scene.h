@@ -16,7 +16,7 @@ class World;
 /// A loaded scene: its name, its place in the build list and its top-level objects in hierarchy order.
 struct Scene {
     std::string name;
-    std::string path;    ///< "Scenes/" + name for scenes of the build list
+    std::string path;  ///< "Scenes/" + name for scenes of the build list
     int buildIndex = -1;
     unsigned handle = 0;
     std::vector<GameObject*> roots;

@@ -11,7 +11,8 @@ class GameObject;
 class Template {
 public:
     Template() = default;
-    Template(std::string name, std::function<void(GameObject&)> build) : name_(std::move(name)), build_(std::move(build)) {}
+    Template(std::string name, std::function<void(GameObject&)> build)
+        : name_(std::move(name)), build_(std::move(build)) {}
     [[nodiscard]] explicit operator bool() const { return static_cast<bool>(build_); }
     [[nodiscard]] const std::string& name() const { return name_; }
     void Build(GameObject& root) const { build_(root); }

@@ -5,7 +5,7 @@ namespace engine {
 /// The clocks of a world. Game time is scaled and capped per frame; unscaled and real time are not scaled.
 struct Time {
     float timeScale = 1.0f;
-    float fixedDeltaTime = 0.02f;    ///< seconds per physics step
+    float fixedDeltaTime = 0.02f;          ///< seconds per physics step
     float maximumDeltaTime = 1.0f / 3.0f;  ///< a longer frame advances game time by this much only
 
     float deltaTime = 0;          ///< this frame's scaled step, or the fixed step inside a physics step

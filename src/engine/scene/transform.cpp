@@ -36,7 +36,9 @@ const Mat4& Transform::LocalToWorld() const {
     return world_;
 }
 
-Vec3 Transform::position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 Transform::position() const {
+    return Vec3(LocalToWorld()[3]);
+}
 
 Quat Transform::rotation() const {
     Quat q = localRotation_;
@@ -54,7 +56,9 @@ void Transform::SetPosition(Vec3 p) {
     SetLocalPosition(parent_ ? Vec3(parent_->WorldToLocal() * Vec4(p, 1)) : p);
 }
 
-void Transform::SetRotation(Quat q) { SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
+void Transform::SetRotation(Quat q) {
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
     localPosition_ = parent_ ? Vec3(parent_->WorldToLocal() * Vec4(p, 1)) : p;
@@ -62,7 +66,9 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
     Changed();
 }
 
-void Transform::LookAt(Vec3 target, Vec3 worldUp) { SetRotation(LookRotation(target - position(), worldUp)); }
+void Transform::LookAt(Vec3 target, Vec3 worldUp) {
+    SetRotation(LookRotation(target - position(), worldUp));
+}
 
 Transform& Transform::root() {
     Transform* t = this;
@@ -121,7 +127,9 @@ void Transform::SetSiblingIndex(int index) {
     ++version_;
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_)

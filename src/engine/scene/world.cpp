@@ -63,6 +63,7 @@ struct World::Impl {
     std::vector<ObjectId> pendingDestroy;
     std::vector<std::pair<ObjectId, double>> delayedDestroy;
     std::vector<Job> jobs;
+    std::vector<std::pair<long long, std::function<void()>>> nextFrame;
     std::vector<PendingLoad> loads;
     std::optional<std::string> blockingLoad;
     std::vector<Ref<Transform>> interpolated;
@@ -77,8 +78,7 @@ struct World::Impl {
 
 World::World() : World(Options{}) {}
 
-World::World(Options options)
-    : options_(options), random_(options.seed), impl_(std::make_unique<Impl>()) {
+World::World(Options options) : options_(options), random_(options.seed), impl_(std::make_unique<Impl>()) {
     active_ = std::make_unique<Scene>();
     active_->name = "Untitled";
     active_->handle = impl_->nextSceneHandle++;
@@ -189,7 +189,9 @@ void World::QueueStart(Component& c) {
     impl_->startQueue.emplace_back(&c);
 }
 
-World::WakeScope::WakeScope(World& w) : world_(w) { ++w.impl_->wakeDepth; }
+World::WakeScope::WakeScope(World& w) : world_(w) {
+    ++w.impl_->wakeDepth;
+}
 
 World::WakeScope::~WakeScope() {
     Impl& impl = *world_.impl_;
@@ -205,7 +207,8 @@ World::WakeScope::~WakeScope() {
         GameObject* o = r.Get();
         if (!o || std::find(tops.begin(), tops.end(), o) != tops.end()) continue;
         bool covered = false;
-        for (Transform* p = o->transform().parent(); p && !covered; p = p->parent()) covered = set.count(&p->gameObject());
+        for (Transform* p = o->transform().parent(); p && !covered; p = p->parent())
+            covered = set.count(&p->gameObject());
         if (!covered) tops.push_back(o);
     }
     std::function<void(GameObject&)> visit = [&](GameObject& o) {
@@ -467,11 +470,16 @@ static bool RoutineIsDue(const RoutineState& s, const Time& time) {
     if (s.frame >= time.frameCount) return false;  // a wait never ends in the frame it began
     switch (s.wait) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::EndOfFrame: return false;
-        case WaitKind::GameSeconds: return time.time >= s.until;
-        case WaitKind::RealSeconds: return time.realtimeSinceStartup >= s.until;
-        case WaitKind::Until: return !s.predicate || s.predicate();
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::EndOfFrame:
+            return false;
+        case WaitKind::GameSeconds:
+            return time.time >= s.until;
+        case WaitKind::RealSeconds:
+            return time.realtimeSinceStartup >= s.until;
+        case WaitKind::Until:
+            return !s.predicate || s.predicate();
     }
     return false;
 }
@@ -544,8 +552,8 @@ void World::RunScheduled() {
                         if (t.tween.onComplete) t.tween.onComplete();
                     }
                 } catch (const std::exception& e) {
-                    LogError("a tween of {}: {}", Object::Resolve(t.owner) ? Object::Resolve(t.owner)->DebugName() : "?",
-                             e.what());
+                    LogError("a tween of {}: {}",
+                             Object::Resolve(t.owner) ? Object::Resolve(t.owner)->DebugName() : "?", e.what());
                     t.finished = true;
                 }
                 break;
@@ -724,9 +732,7 @@ static void CollectTree(GameObject& o, std::vector<GameObject*>& out) {
     for (Transform* c : o.transform().children()) CollectTree(c->gameObject(), out);
 }
 
-void World::DestroyNow(GameObject& root) {
-    std::vector<GameObject*> tree;
-    CollectTree(root, tree);
+void World::TearDown(const std::vector<GameObject*>& tree) {
     for (GameObject* o : tree) o->destroying_ = true;
     // Every component is disabled before any is destroyed.
     for (GameObject* o : tree)
@@ -744,11 +750,9 @@ void World::DestroyNow(GameObject& root) {
             c.destroying_ = true;
             if (c.awoken_ && &c != &o->transform()) Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
         }
-    if (Transform* p = root.transform().parent()) {
-        std::erase(p->children_, &root.transform());
-    } else {
-        std::erase(root.scene().roots, &root);
-    }
+}
+
+void World::Free(const std::vector<GameObject*>& tree) {
     for (GameObject* o : tree) {
         for (auto& c : o->components_) Unregister(*c);
         const size_t slot = o->slot_;
@@ -761,38 +765,25 @@ void World::DestroyNow(GameObject& root) {
     }
 }
 
+void World::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    TearDown(tree);
+    if (Transform* p = root.transform().parent()) {
+        std::erase(p->children_, &root.transform());
+    } else {
+        std::erase(root.scene().roots, &root);
+    }
+    Free(tree);
+}
+
 void World::UnloadScene(Scene& scene) {
     for (auto& [type, s] : impl_->systems) s->SceneUnloading(scene);
     std::vector<GameObject*> tree;
     for (GameObject* r : scene.roots) CollectTree(*r, tree);
-    for (GameObject* o : tree) o->destroying_ = true;
-    for (GameObject* o : tree)
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            StopRoutines(c);
-            if (c.enabledCalled_) {
-                c.enabledCalled_ = false;
-                Guarded(c, "OnDisable", [&c] { c.OnDisable(); });
-            }
-        }
-    for (GameObject* o : tree)
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            c.destroying_ = true;
-            if (c.awoken_ && &c != &o->transform()) Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
-        }
-    const std::vector<GameObject*> roots = scene.roots;
+    TearDown(tree);
     scene.roots.clear();
-    for (GameObject* o : tree) {
-        for (auto& c : o->components_) Unregister(*c);
-        const size_t slot = o->slot_;
-        auto& list = impl_->objects;
-        if (slot != list.size() - 1) {
-            std::swap(list[slot], list.back());
-            list[slot]->slot_ = slot;
-        }
-        list.pop_back();
-    }
+    Free(tree);
     std::erase_if(impl_->tasks, [](const auto& t) { return t->kind == Task::Kind::Routine && t->stopped; });
 }
 
@@ -837,7 +828,20 @@ bool World::LoadScene(std::string_view name) {
     for (PendingLoad& l : impl_->loads) l.op->cancelled_ = true;
     impl_->loads.clear();
     impl_->blockingLoad = std::string(name);
+    ++blockingLoadRequests_;
     return true;
+}
+
+std::shared_ptr<AsyncOperation> World::UnloadUnusedAssets() {
+    auto op = std::make_shared<AsyncOperation>();
+    unloadingUnusedAssets.Raise();
+    // Nothing is held back for a collector, so the release is over by the next frame.
+    impl_->nextFrame.emplace_back(time_.frameCount, [op] {
+        op->progress_ = 1.0f;
+        op->done_ = true;
+        op->completed.Raise();
+    });
+    return op;
 }
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
@@ -877,6 +881,16 @@ void World::RunInBackground(std::function<void()> work, std::function<void()> do
 }
 
 void World::PollBackground(bool waitForAll) {
+    std::vector<std::pair<long long, std::function<void()>>> due;
+    for (auto it = impl_->nextFrame.begin(); it != impl_->nextFrame.end();) {
+        if (it->first < time_.frameCount) {
+            due.push_back(std::move(*it));
+            it = impl_->nextFrame.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& [frame, fn] : due) fn();
     for (size_t i = 0; i < impl_->jobs.size();) {
         Job& j = impl_->jobs[i];
         const bool mustWait = waitForAll || (options_.deterministic && j.frame < time_.frameCount);

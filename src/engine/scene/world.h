@@ -91,6 +91,11 @@ public:
     /// Swaps to the named scene between this frame and the next; false when it is not in the catalog.
     /// Cancels a staged load that is under way.
     bool LoadScene(std::string_view name);
+    /// How many blocking loads have been requested so far; a staged load that sees it move was replaced.
+    [[nodiscard]] unsigned BlockingLoadRequests() const { return blockingLoadRequests_; }
+    /// Drops what nothing refers to any more (systems listen); the operation is done in the next frame.
+    std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    Event<> unloadingUnusedAssets;
     /// Starts a staged load; null when the name is not in the catalog.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     /// Makes the scene now, outside any frame: for the first scene and for tests.
@@ -171,6 +176,8 @@ private:
     void RunEndOfFrame();
     void DestroyPending();
     void DestroyNow(GameObject& o);
+    void TearDown(const std::vector<GameObject*>& tree);
+    void Free(const std::vector<GameObject*>& tree);
     void SwapScene(const SceneDefinition& def, const std::shared_ptr<void>& prepared);
     void UnloadScene(Scene& scene);
     void PollBackground(bool waitForAll);
@@ -186,6 +193,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     double fixedAccumulator_ = 0;
+    unsigned blockingLoadRequests_ = 0;
     std::unique_ptr<Impl> impl_;
 };
 

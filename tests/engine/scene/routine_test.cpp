@@ -46,7 +46,9 @@ public:
     void Ping() { trace->push_back("ping"); }
 
 protected:
-    void ExposeMethods(MethodList& m) override { m.Add("Ping", [this] { Ping(); }); }
+    void ExposeMethods(MethodList& m) override {
+        m.Add("Ping", [this] { Ping(); });
+    }
 };
 
 struct RoutineFixture : ::testing::Test {
@@ -128,7 +130,11 @@ TEST_F(RoutineFixture, TweenEndsSilentlyWithItsTarget) {
     GameObject& box = world.CreateObject("box");
     Ref<Transform> t(box.transform());
     int completed = 0;
-    world.StartTween(box, {.duration = 0.1f, .apply = [t](float f) { t->SetPosition({f, 0, 0}); },
+    world.StartTween(box, {.duration = 0.1f,
+                           .apply =
+                               [t](float f) {
+                                   t->SetPosition({f, 0, 0});
+                               },
                            .onComplete = [&] { ++completed; }});
     world.Step(0.05f);
     EXPECT_NEAR(box.transform().position().x, 0.5f, 1e-4f);
@@ -139,7 +145,11 @@ TEST_F(RoutineFixture, TweenEndsSilentlyWithItsTarget) {
     LogCapture log;
     GameObject& gone = world.CreateObject("gone");
     Ref<Transform> g(gone.transform());
-    world.StartTween(gone, {.duration = 1, .apply = [g](float f) { g->SetPosition({f, 0, 0}); },
+    world.StartTween(gone, {.duration = 1,
+                            .apply =
+                                [g](float f) {
+                                    g->SetPosition({f, 0, 0});
+                                },
                             .onComplete = [&] { ++completed; }});
     world.Destroy(gone);
     world.Step(0.5f);

@@ -46,8 +46,8 @@ TEST_F(LoadFixture, BlockingLoadSwapsBetweenFramesDisablingAllBeforeDestroyingAn
     ASSERT_TRUE(world.LoadScene("Second"));
     EXPECT_EQ(world.ActiveScene().name, "First") << "the swap waits for the end of the frame";
     world.Step(0.02f);
-    EXPECT_EQ(trace, (Trace{"keeper.Start", "one.OnDisable", "two.OnDisable", "one.OnDestroy", "two.OnDestroy", "three.Awake",
-                            "three.OnEnable"}));
+    EXPECT_EQ(trace, (Trace{"keeper.Start", "one.OnDisable", "two.OnDisable", "one.OnDestroy", "two.OnDestroy",
+                            "three.Awake", "three.OnEnable"}));
     EXPECT_EQ(world.ActiveScene().name, "Second");
     EXPECT_EQ(world.ActiveScene().path, "Scenes/Second");
     EXPECT_EQ(world.ActiveScene().buildIndex, 1);

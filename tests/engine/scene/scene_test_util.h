@@ -35,7 +35,8 @@ private:
 
 /// Registers a scene built by `build` under `name`.
 inline void AddScene(World& world, std::string name, std::function<void(World&)> build) {
-    world.catalog().Add({std::move(name), nullptr, [b = std::move(build)](World& w, const std::shared_ptr<void>&) { b(w); }});
+    world.catalog().Add(
+        {std::move(name), nullptr, [b = std::move(build)](World& w, const std::shared_ptr<void>&) { b(w); }});
 }
 
 }  // namespace engine::testing
