@@ -13,13 +13,13 @@ class Voice;
 class AudioSource : public Component {
 public:
     AudioClipPtr clip;
-    float volume = 1.0f;        ///< 0 to 1
-    float pitch = 1.0f;         ///< playback rate: 2 is an octave up and twice as fast
-    bool loop = false;          ///< a clip made to loop loops anyway
-    float spatialBlend = 0.0f;  ///< 0 the same in both ears (interface sounds), 1 placed in the world
-    float minDistance = 1.0f;   ///< metres: full volume this close
-    float maxDistance = 500.0f; ///< metres: no quieter beyond this
-    bool playOnAwake = true;    ///< plays the clip each time the source is enabled
+    float volume = 1.0f;         ///< 0 to 1
+    float pitch = 1.0f;          ///< playback rate: 2 is an octave up and twice as fast
+    bool loop = false;           ///< a clip made to loop loops anyway
+    float spatialBlend = 0.0f;   ///< 0 the same in both ears (interface sounds), 1 placed in the world
+    float minDistance = 1.0f;    ///< metres: full volume this close
+    float maxDistance = 500.0f;  ///< metres: no quieter beyond this
+    bool playOnAwake = true;     ///< plays the clip each time the source is enabled
 
     /// The clip from its start.
     void Play();
