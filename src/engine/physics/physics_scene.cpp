@@ -25,14 +25,28 @@ constexpr float kStartedInsideFraction = 1e-5f;
 constexpr float kSleepLinear = 0.05f;
 constexpr float kSleepAngular = 0.05f;
 
-btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
-btTransform ToBt(const Pose& p) { return btTransform(ToBt(glm::normalize(p.rotation)), ToBt(p.position)); }
-Pose FromBt(const btTransform& t) { return {FromBt(t.getOrigin()), FromBt(t.getRotation())}; }
+btVector3 ToBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quat FromBt(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
+btTransform ToBt(const Pose& p) {
+    return btTransform(ToBt(glm::normalize(p.rotation)), ToBt(p.position));
+}
+Pose FromBt(const btTransform& t) {
+    return {FromBt(t.getOrigin()), FromBt(t.getRotation())};
+}
 
-int CombinePriority(MaterialCombine m) { return static_cast<int>(m); }
+int CombinePriority(MaterialCombine m) {
+    return static_cast<int>(m);
+}
 
 bool ShapeContainsPoint(const BodyShape& shape, Vec3 bodyPoint) {
     const Vec3 p = glm::inverse(shape.local.rotation) * (bodyPoint - shape.local.position);
@@ -87,7 +101,9 @@ struct Body {
     [[nodiscard]] bool Moves() const { return kind != BodyKind::Static; }
 };
 
-Body* BodyOf(const btCollisionObject* o) { return o ? static_cast<Body*>(o->getUserPointer()) : nullptr; }
+Body* BodyOf(const btCollisionObject* o) {
+    return o ? static_cast<Body*>(o->getUserPointer()) : nullptr;
+}
 
 btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
     const Body* x = BodyOf(a);
@@ -130,10 +146,14 @@ bool QuerySees(const Body* b, uint32_t layerMask, bool hitTriggers) {
 float CombineMaterialValue(float a, MaterialCombine modeA, float b, MaterialCombine modeB) {
     const MaterialCombine mode = CombinePriority(modeA) >= CombinePriority(modeB) ? modeA : modeB;
     switch (mode) {
-        case MaterialCombine::Average: return (a + b) * 0.5f;
-        case MaterialCombine::Minimum: return std::min(a, b);
-        case MaterialCombine::Multiply: return a * b;
-        case MaterialCombine::Maximum: return std::max(a, b);
+        case MaterialCombine::Average:
+            return (a + b) * 0.5f;
+        case MaterialCombine::Minimum:
+            return std::min(a, b);
+        case MaterialCombine::Multiply:
+            return a * b;
+        case MaterialCombine::Maximum:
+            return std::max(a, b);
     }
     return (a + b) * 0.5f;
 }
@@ -191,14 +211,18 @@ struct PhysicsScene::Impl {
         if (const auto* box = std::get_if<BoxShape>(&s.geometry)) {
             shape = std::make_unique<btBoxShape>(ToBt(glm::max(box->size * scale * 0.5f, Vec3(1e-4f))));
         } else if (const auto* sphere = std::get_if<SphereShape>(&s.geometry)) {
-            shape = std::make_unique<btSphereShape>(std::max(1e-4f, sphere->radius * std::max({scale.x, scale.y, scale.z})));
+            shape = std::make_unique<btSphereShape>(
+                std::max(1e-4f, sphere->radius * std::max({scale.x, scale.y, scale.z})));
         } else if (const auto* capsule = std::get_if<CapsuleShape>(&s.geometry)) {
             const int axis = std::clamp(capsule->axis, 0, 2);
             const float r = std::max(1e-4f, capsule->radius * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]));
             const float cylinder = std::max(0.0f, capsule->height * scale[axis] - 2 * r);
-            if (axis == 0) shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-            else if (axis == 1) shape = std::make_unique<btCapsuleShape>(r, cylinder);
-            else shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            if (axis == 0)
+                shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+            else if (axis == 1)
+                shape = std::make_unique<btCapsuleShape>(r, cylinder);
+            else
+                shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
         } else {
             const auto& mesh = std::get<TriangleMeshShape>(s.geometry);
             if (!mesh.vertices || !mesh.indices || mesh.indices->size() < 3 || mesh.vertices->empty()) {
@@ -263,9 +287,9 @@ struct PhysicsScene::Impl {
             LogWarning("A physics body with triangles cannot be moved by the simulation; it is made kinematic");
             b.kind = BodyKind::Kinematic;
         }
-        int flags = o.getCollisionFlags() &
-                    ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        int flags =
+            o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
         if (b.kind == BodyKind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
         if (b.kind == BodyKind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         if (b.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -394,7 +418,8 @@ struct PhysicsScene::Impl {
         for (auto& [key, contact] : triggerContacts)
             if (!now.contains(key)) triggerEvents.push_back({contact, ContactPhase::Exit});
         for (auto& [key, contact] : now)
-            triggerEvents.push_back({contact, triggerContacts.contains(key) ? ContactPhase::Stay : ContactPhase::Enter});
+            triggerEvents.push_back(
+                {contact, triggerContacts.contains(key) ? ContactPhase::Stay : ContactPhase::Enter});
         triggerContacts = std::move(now);
     }
 
@@ -415,8 +440,7 @@ struct PhysicsScene::Impl {
             const PairKey key = Ordered(ka, kb);
             if (!now.insert(key).second || touching.contains(key)) continue;
             collisionEvents.push_back({a->id, ka.second, b->id, kb.second, FromBt(touch->getPositionWorldOnB()),
-                                       FromBt(touch->m_normalWorldOnB),
-                                       a->velocityBeforeStep - b->velocityBeforeStep});
+                                       FromBt(touch->m_normalWorldOnB), a->velocityBeforeStep - b->velocityBeforeStep});
         }
         touching = std::move(now);
     }
@@ -425,9 +449,8 @@ struct PhysicsScene::Impl {
                                     uint32_t layerMask, bool hitTriggers);
 
     void Forget(BodyId id) {
-        std::erase_if(triggerContacts, [&](const auto& e) {
-            return e.first.first.first == id || e.first.second.first == id;
-        });
+        std::erase_if(triggerContacts,
+                      [&](const auto& e) { return e.first.first.first == id || e.first.second.first == id; });
         std::erase_if(touching, [&](const PairKey& k) { return k.first.first == id || k.second.first == id; });
     }
 };
@@ -492,7 +515,9 @@ bool PhysicsScene::Exists(BodyId id) const {
            impl_->slots[id.index].body != nullptr;
 }
 
-size_t PhysicsScene::BodyCount() const { return impl_->count; }
+size_t PhysicsScene::BodyCount() const {
+    return impl_->count;
+}
 
 void PhysicsScene::SetPose(BodyId id, const Pose& pose) {
     Body& b = impl_->Get(id);
@@ -506,9 +531,13 @@ void PhysicsScene::SetPose(BodyId id, const Pose& pose) {
     if (b.kind == BodyKind::Static) impl_->WakeAround(b);
 }
 
-Pose PhysicsScene::GetPose(BodyId id) const { return FromBt(impl_->Get(id).object->getWorldTransform()); }
+Pose PhysicsScene::GetPose(BodyId id) const {
+    return FromBt(impl_->Get(id).object->getWorldTransform());
+}
 
-Pose PhysicsScene::PreviousPose(BodyId id) const { return impl_->Get(id).previous; }
+Pose PhysicsScene::PreviousPose(BodyId id) const {
+    return impl_->Get(id).previous;
+}
 
 void PhysicsScene::MovePose(BodyId id, const Pose& pose) {
     Body& b = impl_->Get(id);
@@ -538,7 +567,9 @@ void PhysicsScene::SetKind(BodyId id, BodyKind kind) {
     });
 }
 
-BodyKind PhysicsScene::Kind(BodyId id) const { return impl_->Get(id).kind; }
+BodyKind PhysicsScene::Kind(BodyId id) const {
+    return impl_->Get(id).kind;
+}
 
 void PhysicsScene::SetTrigger(BodyId id, bool trigger) {
     Body& b = impl_->Get(id);
@@ -546,7 +577,9 @@ void PhysicsScene::SetTrigger(BodyId id, bool trigger) {
     impl_->Rebuild(b, [&] { b.trigger = trigger; });
 }
 
-bool PhysicsScene::IsTrigger(BodyId id) const { return impl_->Get(id).trigger; }
+bool PhysicsScene::IsTrigger(BodyId id) const {
+    return impl_->Get(id).trigger;
+}
 
 void PhysicsScene::SetMaterial(BodyId id, const PhysicsMaterial& material) {
     Body& b = impl_->Get(id);
@@ -555,7 +588,9 @@ void PhysicsScene::SetMaterial(BodyId id, const PhysicsMaterial& material) {
     b.object->setRestitution(material.bounciness);
 }
 
-const PhysicsMaterial& PhysicsScene::Material(BodyId id) const { return impl_->Get(id).material; }
+const PhysicsMaterial& PhysicsScene::Material(BodyId id) const {
+    return impl_->Get(id).material;
+}
 
 void PhysicsScene::SetLayer(BodyId id, int layer) {
     Body& b = impl_->Get(id);
@@ -564,8 +599,12 @@ void PhysicsScene::SetLayer(BodyId id, int layer) {
     impl_->Rebuild(b, [&] { b.layer = layer; });
 }
 
-int PhysicsScene::Layer(BodyId id) const { return impl_->Get(id).layer; }
-uint64_t PhysicsScene::UserData(BodyId id) const { return impl_->Get(id).userData; }
+int PhysicsScene::Layer(BodyId id) const {
+    return impl_->Get(id).layer;
+}
+uint64_t PhysicsScene::UserData(BodyId id) const {
+    return impl_->Get(id).userData;
+}
 
 uint64_t PhysicsScene::ShapeUserData(BodyId id, int shapeIndex) const {
     const Body& b = impl_->Get(id);
@@ -585,7 +624,9 @@ void PhysicsScene::SetMass(BodyId id, float kilograms) {
     }
 }
 
-float PhysicsScene::Mass(BodyId id) const { return impl_->Get(id).mass; }
+float PhysicsScene::Mass(BodyId id) const {
+    return impl_->Get(id).mass;
+}
 
 void PhysicsScene::SetDrag(BodyId id, float drag, float angularDrag) {
     Body& b = impl_->Get(id);
@@ -610,11 +651,12 @@ void PhysicsScene::SetConstraints(BodyId id, uint32_t constraints) {
     b.constraints = constraints;
     const auto freeze = [&](uint32_t bit) { return (constraints & bit) ? 0.0f : 1.0f; };
     b.object->setLinearFactor(btVector3(freeze(kFreezePositionX), freeze(kFreezePositionY), freeze(kFreezePositionZ)));
-    b.object->setAngularFactor(
-        btVector3(freeze(kFreezeRotationX), freeze(kFreezeRotationY), freeze(kFreezeRotationZ)));
+    b.object->setAngularFactor(btVector3(freeze(kFreezeRotationX), freeze(kFreezeRotationY), freeze(kFreezeRotationZ)));
 }
 
-Vec3 PhysicsScene::Velocity(BodyId id) const { return FromBt(impl_->Get(id).object->getLinearVelocity()); }
+Vec3 PhysicsScene::Velocity(BodyId id) const {
+    return FromBt(impl_->Get(id).object->getLinearVelocity());
+}
 
 void PhysicsScene::SetVelocity(BodyId id, Vec3 v) {
     Body& b = impl_->Get(id);
@@ -623,7 +665,9 @@ void PhysicsScene::SetVelocity(BodyId id, Vec3 v) {
     b.object->activate(true);
 }
 
-Vec3 PhysicsScene::AngularVelocity(BodyId id) const { return FromBt(impl_->Get(id).object->getAngularVelocity()); }
+Vec3 PhysicsScene::AngularVelocity(BodyId id) const {
+    return FromBt(impl_->Get(id).object->getAngularVelocity());
+}
 
 void PhysicsScene::SetAngularVelocity(BodyId id, Vec3 w) {
     Body& b = impl_->Get(id);
@@ -637,9 +681,15 @@ void PhysicsScene::AddForce(BodyId id, Vec3 force, ForceMode mode) {
     if (b.kind != BodyKind::Dynamic) return;
     btRigidBody& o = *b.object;
     switch (mode) {
-        case ForceMode::Force: o.applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: o.applyCentralForce(ToBt(force) / o.getInvMass()); break;
-        case ForceMode::Impulse: o.applyCentralImpulse(ToBt(force)); break;
+        case ForceMode::Force:
+            o.applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            o.applyCentralForce(ToBt(force) / o.getInvMass());
+            break;
+        case ForceMode::Impulse:
+            o.applyCentralImpulse(ToBt(force));
+            break;
         case ForceMode::VelocityChange:
             o.setLinearVelocity(o.getLinearVelocity() + ToBt(force) * o.getLinearFactor());
             break;
@@ -653,10 +703,18 @@ void PhysicsScene::AddTorque(BodyId id, Vec3 torque, ForceMode mode) {
     btRigidBody& o = *b.object;
     const btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: o.applyTorque(t); break;
-        case ForceMode::Acceleration: o.applyTorque(o.getInvInertiaTensorWorld().inverse() * t); break;
-        case ForceMode::Impulse: o.applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: o.setAngularVelocity(o.getAngularVelocity() + t * o.getAngularFactor()); break;
+        case ForceMode::Force:
+            o.applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            o.applyTorque(o.getInvInertiaTensorWorld().inverse() * t);
+            break;
+        case ForceMode::Impulse:
+            o.applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            o.setAngularVelocity(o.getAngularVelocity() + t * o.getAngularFactor());
+            break;
     }
     o.activate(true);
 }
@@ -676,8 +734,10 @@ void PhysicsScene::SetLayersCollide(int a, int b, bool collide) {
     b = std::clamp(b, 0, 31);
     if (LayersCollide(a, b) == collide) return;
     auto set = [&](int x, int y) {
-        if (collide) impl_->matrix[x] |= 1u << y;
-        else impl_->matrix[x] &= ~(1u << y);
+        if (collide)
+            impl_->matrix[x] |= 1u << y;
+        else
+            impl_->matrix[x] &= ~(1u << y);
     };
     set(a, b);
     set(b, a);
@@ -707,8 +767,12 @@ void PhysicsScene::Step(float seconds) {
     impl_->TakeCollisions();
 }
 
-const std::vector<TriggerEvent>& PhysicsScene::TriggerEvents() const { return impl_->triggerEvents; }
-const std::vector<CollisionEvent>& PhysicsScene::CollisionEvents() const { return impl_->collisionEvents; }
+const std::vector<TriggerEvent>& PhysicsScene::TriggerEvents() const {
+    return impl_->triggerEvents;
+}
+const std::vector<CollisionEvent>& PhysicsScene::CollisionEvents() const {
+    return impl_->collisionEvents;
+}
 
 namespace {
 
@@ -736,7 +800,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         hit.body = b->id;
         hit.shapeIndex = shapeIndex;
         hit.point = FromBt(from.lerp(to, r.m_hitFraction));
-        hit.normal = glm::normalize(FromBt(normalInWorldSpace ? r.m_hitNormalLocal : t.getBasis() * r.m_hitNormalLocal));
+        hit.normal =
+            glm::normalize(FromBt(normalInWorldSpace ? r.m_hitNormalLocal : t.getBasis() * r.m_hitNormalLocal));
         hit.distance = r.m_hitFraction * length;
         m_collisionObject = r.m_collisionObject;
         if (all) {
@@ -767,9 +832,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         h.body = b->id;
         h.shapeIndex = b->ShapeIndexOf(child);
         h.point = FromBt(r.m_hitPointLocal);
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                     r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         h.normal = glm::normalize(FromBt(n));
         h.distance = r.m_hitFraction * length;
         hit = h;

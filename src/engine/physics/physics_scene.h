@@ -13,7 +13,7 @@ namespace engine {
 
 class PhysicsScene {
 public:
-    Vec3 gravity{0, -9.81f, 0};  ///< metres per second squared; read at each step
+    Vec3 gravity{0, -9.81f, 0};      ///< metres per second squared; read at each step
     bool queriesHitTriggers = true;  ///< what TriggerQuery::UseGlobal means
 
     PhysicsScene();

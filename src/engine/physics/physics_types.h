@@ -64,8 +64,8 @@ struct PhysicsMaterial {
 /// One shape of a body, placed in the body's frame. A body with several shapes is a compound.
 struct BodyShape {
     ShapeGeometry geometry;
-    Pose local;            ///< relative to the body's pose
-    Vec3 scale{1};         ///< lossy scale of the collider's object, applied to the geometry
+    Pose local;             ///< relative to the body's pose
+    Vec3 scale{1};          ///< lossy scale of the collider's object, applied to the geometry
     uint64_t userData = 0;  ///< whatever the owner needs to name this shape in hits
 };
 
@@ -94,10 +94,10 @@ struct BodyDesc {
     Pose pose;
     std::vector<BodyShape> shapes;
     PhysicsMaterial material;
-    bool trigger = false;  ///< reports overlaps and pushes nothing
-    int layer = 0;         ///< 0 to 31, see the scene's collision matrix
-    float mass = 1.0f;     ///< kilograms, dynamic bodies only
-    float drag = 0.0f;     ///< per second: velocity falls as e^(-drag t)
+    bool trigger = false;       ///< reports overlaps and pushes nothing
+    int layer = 0;              ///< 0 to 31, see the scene's collision matrix
+    float mass = 1.0f;          ///< kilograms, dynamic bodies only
+    float drag = 0.0f;          ///< per second: velocity falls as e^(-drag t)
     float angularDrag = 0.05f;  ///< per second, as drag
     bool useGravity = true;
     uint32_t constraints = kFreezeNone;
@@ -147,7 +147,7 @@ struct CollisionEvent {
     BodyId b;
     int shapeB = 0;
     Vec3 point{0};
-    Vec3 normal{0};  ///< from b towards a
+    Vec3 normal{0};            ///< from b towards a
     Vec3 relativeVelocity{0};  ///< velocity of a minus velocity of b, metres per second
 };
 

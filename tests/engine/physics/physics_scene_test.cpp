@@ -28,15 +28,17 @@ BodyDesc Sphere(BodyKind kind, Vec3 position, float radius, bool trigger = false
     return d;
 }
 
-BodyId Floor(PhysicsScene& scene) { return scene.CreateBody(Box(BodyKind::Static, {0, -0.5f, 0}, {40, 1, 40})); }
+BodyId Floor(PhysicsScene& scene) {
+    return scene.CreateBody(Box(BodyKind::Static, {0, -0.5f, 0}, {40, 1, 40}));
+}
 
 void StepFor(PhysicsScene& scene, int steps) {
     for (int i = 0; i < steps; ++i) scene.Step(kStep);
 }
 
 int Count(const std::vector<TriggerEvent>& events, ContactPhase phase) {
-    return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                          [&](const TriggerEvent& e) { return e.phase == phase; }));
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&](const TriggerEvent& e) { return e.phase == phase; }));
 }
 
 }  // namespace
@@ -244,9 +246,10 @@ TEST(PhysicsScene, MaterialsCombineByTheStrongerMode) {
         M mb;
         float out;
     };
-    for (const Case& c : {Case{0.2f, M::Average, 0.6f, M::Average, 0.4f}, Case{0.2f, M::Minimum, 0.6f, M::Average, 0.2f},
-                          Case{0.5f, M::Average, 0.6f, M::Multiply, 0.3f}, Case{0.2f, M::Multiply, 0.6f, M::Maximum, 0.6f},
-                          Case{0.9f, M::Minimum, 0.1f, M::Minimum, 0.1f}}) {
+    for (const Case& c :
+         {Case{0.2f, M::Average, 0.6f, M::Average, 0.4f}, Case{0.2f, M::Minimum, 0.6f, M::Average, 0.2f},
+          Case{0.5f, M::Average, 0.6f, M::Multiply, 0.3f}, Case{0.2f, M::Multiply, 0.6f, M::Maximum, 0.6f},
+          Case{0.9f, M::Minimum, 0.1f, M::Minimum, 0.1f}}) {
         EXPECT_FLOAT_EQ(CombineMaterialValue(c.a, c.ma, c.b, c.mb), c.out);
         EXPECT_FLOAT_EQ(CombineMaterialValue(c.b, c.mb, c.a, c.ma), c.out);
     }
@@ -407,7 +410,8 @@ TEST(PhysicsScene, CompoundShapesAndMeshesReportWhichShapeWasHit) {
     EXPECT_NEAR(right->point.y, 1.0f, 1e-3f);  // scaled radius
 
     // A floor of two triangles, scaled twice as wide, holds a falling ball.
-    auto vertices = std::make_shared<std::vector<Vec3>>(std::vector<Vec3>{{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}});
+    auto vertices =
+        std::make_shared<std::vector<Vec3>>(std::vector<Vec3>{{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}});
     auto indices = std::make_shared<std::vector<uint32_t>>(std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
     BodyDesc mesh;
     mesh.pose.position = {0, -10, 0};
