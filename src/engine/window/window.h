@@ -22,7 +22,7 @@ struct WindowOptions {
 };
 
 /// What diagnostics report of the graphics device.
-struct DeviceInfo {
+struct GraphicsDeviceInfo {
     std::string gpuName;      ///< GL_RENDERER
     std::string apiVersion;   ///< GL_VERSION
     std::string videoDriver;  ///< SDL's video driver, "offscreen" when there is no display
@@ -57,14 +57,14 @@ public:
     [[nodiscard]] Vec2 DrawableSize() const;
     /// Dots per inch of the window's display; 0 when unknown.
     [[nodiscard]] float DisplayDpi() const;
-    [[nodiscard]] const DeviceInfo& Device() const { return device_; }
+    [[nodiscard]] const GraphicsDeviceInfo& Device() const { return device_; }
     [[nodiscard]] bool Offscreen() const;
 
 private:
     struct Impl;
     explicit Window(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
-    DeviceInfo device_;
+    GraphicsDeviceInfo device_;
 };
 
 }  // namespace engine
