@@ -75,10 +75,11 @@ struct DrawItem {
 
 struct LineItem {
     std::vector<Vec3> points;  ///< world space
-    float width = 0.1f;        ///< metres
+    float width = 0.1f;        ///< metres, at the first point
     Color color{};
     bool loop = false;
     uint8_t layer = 0;
+    float endWidth = -1;  ///< metres at the last point; negative keeps `width` all along
 };
 
 struct SpriteItem {

@@ -737,17 +737,21 @@ struct Renderer::Impl {
             if (!InMask(mask, line.layer) || line.points.size() < 2) continue;
             const size_t n = line.points.size();
             const size_t segments = line.loop ? n : n - 1;
+            const float endWidth = line.endWidth < 0 ? line.width : line.endWidth;
             for (size_t i = 0; i < segments; ++i) {
                 const Vec3 a = line.points[i], b = line.points[(i + 1) % n];
                 const Vec3 along = b - a;
                 if (glm::dot(along, along) < 1e-12f) continue;
+                const float wa = Lerp(line.width, endWidth, static_cast<float>(i) / segments);
+                const float wb = Lerp(line.width, endWidth, static_cast<float>(i + 1) / segments);
                 const Vec3 eye = cameraOrtho ? cameraForward : (a + b) * 0.5f - cameraPos;
                 Vec3 side = glm::cross(along, eye);
                 if (glm::dot(side, side) < 1e-12f) side = cameraUp;
-                side = glm::normalize(side) * (line.width * 0.5f);
+                side = glm::normalize(side) * 0.5f;
                 // Stretched by half a width at both ends, so that segments overlap at their joints.
-                const Vec3 ext = glm::normalize(along) * (line.width * 0.5f);
-                const Vec3 corners[4] = {a - ext - side, b + ext - side, b + ext + side, a - ext + side};
+                const Vec3 dir = glm::normalize(along) * 0.5f;
+                const Vec3 corners[4] = {a - dir * wa - side * wa, b + dir * wb - side * wb, b + dir * wb + side * wb,
+                                         a - dir * wa + side * wa};
                 const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
                 AddQuad(corners, uvs, line.color);
                 any = true;

@@ -20,7 +20,7 @@ TEST(Window, OpensHiddenWithAContextAndDescribesTheDevice) {
     auto window = Window::Open(options, error);
     if (!window) GTEST_SKIP() << "No OpenGL ES 3 context: " << error;
     EXPECT_EQ(window->DrawableSize(), Vec2(200, 150));
-    const DeviceInfo& d = window->Device();
+    const GraphicsDeviceInfo& d = window->Device();
     EXPECT_FALSE(d.gpuName.empty());
     EXPECT_EQ(d.apiVersion.rfind("OpenGL ES 3", 0), 0u) << d.apiVersion;
     EXPECT_GE(d.maxTextureSize, 2048);
@@ -64,11 +64,11 @@ TEST(InputTranslation, PhysicalKeysAndPositionsFromTheBottomLeft) {
         int scancode;
         Key key;
     };
-    for (const Case& c : {Case{4, Key::A}, Case{26, Key::W}, Case{29, Key::Z}, Case{30, Key::Num1}, Case{38, Key::Num9},
-                          Case{39, Key::Num0}, Case{40, Key::Return}, Case{41, Key::Escape}, Case{44, Key::Space},
-                          Case{58, Key::F1}, Case{69, Key::F12}, Case{79, Key::Right}, Case{82, Key::Up},
-                          Case{225, Key::LeftShift}, Case{228, Key::RightCtrl}, Case{88, Key::KeypadEnter},
-                          Case{0, Key::None}, Case{127, Key::None}}) {
+    for (const Case& c :
+         {Case{4, Key::A}, Case{26, Key::W}, Case{29, Key::Z}, Case{30, Key::Num1}, Case{38, Key::Num9},
+          Case{39, Key::Num0}, Case{40, Key::Return}, Case{41, Key::Escape}, Case{44, Key::Space}, Case{58, Key::F1},
+          Case{69, Key::F12}, Case{79, Key::Right}, Case{82, Key::Up}, Case{225, Key::LeftShift},
+          Case{228, Key::RightCtrl}, Case{88, Key::KeypadEnter}, Case{0, Key::None}, Case{127, Key::None}}) {
         EXPECT_EQ(KeyFromScancode(c.scancode), c.key) << c.scancode;
     }
     // A high-density window: 640x360 points over 1280x720 pixels.
