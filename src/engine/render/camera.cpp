@@ -52,10 +52,18 @@ CameraView Camera::View() const {
     v.farClip = farClipPlane;
     v.viewport = rect;
     switch (clearFlags) {
-        case ClearFlags::Skybox: v.clear = CameraView::Clear::Sky; break;
-        case ClearFlags::SolidColor: v.clear = CameraView::Clear::SolidColor; break;
-        case ClearFlags::Depth: v.clear = CameraView::Clear::DepthOnly; break;
-        case ClearFlags::Nothing: v.clear = CameraView::Clear::Nothing; break;
+        case ClearFlags::Skybox:
+            v.clear = CameraView::Clear::Sky;
+            break;
+        case ClearFlags::SolidColor:
+            v.clear = CameraView::Clear::SolidColor;
+            break;
+        case ClearFlags::Depth:
+            v.clear = CameraView::Clear::DepthOnly;
+            break;
+        case ClearFlags::Nothing:
+            v.clear = CameraView::Clear::Nothing;
+            break;
     }
     v.clearColor = backgroundColor;
     v.cullingMask = cullingMask;

@@ -20,17 +20,17 @@ class Camera : public Component {
 public:
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
 
-    float fieldOfView = 60;        ///< vertical, degrees
+    float fieldOfView = 60;  ///< vertical, degrees
     bool orthographic = false;
-    float orthographicSize = 5;    ///< half the view's height, metres
-    float nearClipPlane = 0.1f;    ///< metres
-    float farClipPlane = 500;      ///< metres
-    Vec4 rect{0, 0, 1, 1};         ///< viewport as fractions of the target: x, y, width, height from the bottom left
+    float orthographicSize = 5;  ///< half the view's height, metres
+    float nearClipPlane = 0.1f;  ///< metres
+    float farClipPlane = 500;    ///< metres
+    Vec4 rect{0, 0, 1, 1};       ///< viewport as fractions of the target: x, y, width, height from the bottom left
     ClearFlags clearFlags = ClearFlags::Skybox;
     Color backgroundColor = Color::Hex(0x26332E);
     uint32_t cullingMask = 0xFFFFFFFFu;  ///< one bit per object layer
-    float depth = 0;               ///< drawing order: lower first
-    TextureId targetTexture = 0;   ///< 0 draws into the window; else a texture made by RenderSystem
+    float depth = 0;                     ///< drawing order: lower first
+    TextureId targetTexture = 0;         ///< 0 draws into the window; else a texture made by RenderSystem
     bool fog = true;
 
     /// The last enabled of the active cameras tagged "MainCamera", or null.

@@ -11,12 +11,12 @@ namespace engine {
 class Material {
 public:
     std::string name;
-    Color color{};                        ///< sRGB, multiplies the vertex colours; alpha is opacity when transparent
-    Color emission = Color{0, 0, 0, 1};   ///< sRGB
-    float emissionIntensity = 0;          ///< 0 none; 1 shows the emission colour whatever the light
+    Color color{};                       ///< sRGB, multiplies the vertex colours; alpha is opacity when transparent
+    Color emission = Color{0, 0, 0, 1};  ///< sRGB
+    float emissionIntensity = 0;         ///< 0 none; 1 shows the emission colour whatever the light
     bool transparent = false;
     bool unlit = false;
-    TextureId mainTexture = 0;            ///< for sprites and statistics; meshes are coloured per vertex
+    TextureId mainTexture = 0;  ///< for sprites and statistics; meshes are coloured per vertex
 
     Material() = default;
     explicit Material(std::string materialName, Color c = Color{}) : name(std::move(materialName)), color(c) {}

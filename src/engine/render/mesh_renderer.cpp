@@ -22,7 +22,8 @@ void MeshRenderer::SetSharedMaterial(MaterialPtr m) {
 
 Material& MeshRenderer::material() {
     if (!ownsMaterial_) {
-        auto own = std::make_shared<Material>(materials.empty() || !materials.front() ? Material{} : *materials.front());
+        auto own =
+            std::make_shared<Material>(materials.empty() || !materials.front() ? Material{} : *materials.front());
         if (materials.empty()) {
             materials.push_back(std::move(own));
         } else {

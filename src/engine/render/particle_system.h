@@ -24,8 +24,8 @@ public:
 
     bool playOnAwake = true;
     bool looping = true;
-    float duration = 5;            ///< seconds a cycle lasts
-    float rateOverTime = 10;       ///< particles per second while playing
+    float duration = 5;       ///< seconds a cycle lasts
+    float rateOverTime = 10;  ///< particles per second while playing
     std::vector<Burst> bursts;
     Range startLifetime{1.5f, 2.5f};  ///< seconds
     Range startSpeed{1, 2};           ///< metres per second, outwards from the shape
@@ -33,16 +33,16 @@ public:
     float endSizeFactor = 1;          ///< size at the end of life, as a multiple of the start size
     Color startColor{};               ///< sRGB with alpha
     Color endColor = Color{1, 1, 1, 0};
-    Vec3 gravity{0, -9.81f, 0};       ///< metres per second squared
-    float gravityModifier = 0;        ///< 0 floats; 1 falls like a stone
-    float drag = 0;                   ///< fraction of speed lost per second
+    Vec3 gravity{0, -9.81f, 0};  ///< metres per second squared
+    float gravityModifier = 0;   ///< 0 floats; 1 falls like a stone
+    float drag = 0;              ///< fraction of speed lost per second
     Shape shape = Shape::Cone;
-    float coneAngle = 25;             ///< degrees from the object's forward (+z)
-    float radius = 0.1f;              ///< metres: cone base and sphere
-    Vec3 boxSize{1, 1, 1};            ///< metres
+    float coneAngle = 25;   ///< degrees from the object's forward (+z)
+    float radius = 0.1f;    ///< metres: cone base and sphere
+    Vec3 boxSize{1, 1, 1};  ///< metres
     int maxParticles = 500;
     bool additive = false;
-    TextureId texture = 0;            ///< 0 draws soft round dots
+    TextureId texture = 0;  ///< 0 draws soft round dots
 
     struct Particle {
         Vec3 position{0};

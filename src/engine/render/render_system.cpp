@@ -40,6 +40,43 @@ void RenderSystem::RemoveFrom(std::vector<Ref<T>>& list, const T& item) {
     std::erase_if(list, [&](const Ref<T>& r) { return r.Get() == &item || r.Empty(); });
 }
 
+void RenderSystem::Add(Camera& c) {
+    AddTo(cameras_, c);
+}
+void RenderSystem::Remove(const Camera& c) {
+    RemoveFrom(cameras_, c);
+}
+void RenderSystem::Add(MeshRenderer& c) {
+    AddTo(meshes_, c);
+}
+void RenderSystem::Remove(const MeshRenderer& c) {
+    RemoveFrom(meshes_, c);
+}
+void RenderSystem::Add(Light& c) {
+    AddTo(lights_, c);
+}
+void RenderSystem::Remove(const Light& c) {
+    RemoveFrom(lights_, c);
+}
+void RenderSystem::Add(LineRenderer& c) {
+    AddTo(lines_, c);
+}
+void RenderSystem::Remove(const LineRenderer& c) {
+    RemoveFrom(lines_, c);
+}
+void RenderSystem::Add(SpriteRenderer& c) {
+    AddTo(sprites_, c);
+}
+void RenderSystem::Remove(const SpriteRenderer& c) {
+    RemoveFrom(sprites_, c);
+}
+void RenderSystem::Add(ParticleSystem& c) {
+    AddTo(particles_, c);
+}
+void RenderSystem::Remove(const ParticleSystem& c) {
+    RemoveFrom(particles_, c);
+}
+
 void RenderSystem::AttachRenderer(Renderer* renderer) {
     renderer_ = renderer;
 }
@@ -143,12 +180,12 @@ RenderFrame RenderSystem::BuildFrame() {
         const bool isStatic = m->gameObject().isStatic;
         const uint8_t layer = LayerOf(*m);
         if (m->materials.empty()) {
-            frame.items.push_back({m->mesh, world, Material{}.Params(m->castShadows, m->receiveShadows), isStatic,
-                                   layer});
+            frame.items.push_back(
+                {m->mesh, world, Material{}.Params(m->castShadows, m->receiveShadows), isStatic, layer});
         }
         for (const MaterialPtr& mat : m->materials) {
-            const MaterialParams params =
-                mat ? mat->Params(m->castShadows, m->receiveShadows) : Material{}.Params(m->castShadows, m->receiveShadows);
+            const MaterialParams params = mat ? mat->Params(m->castShadows, m->receiveShadows)
+                                              : Material{}.Params(m->castShadows, m->receiveShadows);
             frame.items.push_back({m->mesh, world, params, isStatic, layer});
         }
     }

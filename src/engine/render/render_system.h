@@ -73,18 +73,18 @@ private:
     static void AddTo(std::vector<Ref<T>>& list, T& item);
     template <class T>
     static void RemoveFrom(std::vector<Ref<T>>& list, const T& item);
-    void Add(Camera& c) { AddTo(cameras_, c); }
-    void Remove(const Camera& c) { RemoveFrom(cameras_, c); }
-    void Add(MeshRenderer& r) { AddTo(meshes_, r); }
-    void Remove(const MeshRenderer& r) { RemoveFrom(meshes_, r); }
-    void Add(Light& l) { AddTo(lights_, l); }
-    void Remove(const Light& l) { RemoveFrom(lights_, l); }
-    void Add(LineRenderer& l) { AddTo(lines_, l); }
-    void Remove(const LineRenderer& l) { RemoveFrom(lines_, l); }
-    void Add(SpriteRenderer& s) { AddTo(sprites_, s); }
-    void Remove(const SpriteRenderer& s) { RemoveFrom(sprites_, s); }
-    void Add(ParticleSystem& p) { AddTo(particles_, p); }
-    void Remove(const ParticleSystem& p) { RemoveFrom(particles_, p); }
+    void Add(Camera& c);
+    void Remove(const Camera& c);
+    void Add(MeshRenderer& r);
+    void Remove(const MeshRenderer& r);
+    void Add(Light& l);
+    void Remove(const Light& l);
+    void Add(LineRenderer& l);
+    void Remove(const LineRenderer& l);
+    void Add(SpriteRenderer& s);
+    void Remove(const SpriteRenderer& s);
+    void Add(ParticleSystem& p);
+    void Remove(const ParticleSystem& p);
 
     void GatherLights(RenderFrame& frame, Vec3 viewer);
 
