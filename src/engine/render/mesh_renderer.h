@@ -16,6 +16,8 @@ public:
     std::vector<MaterialPtr> materials;
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Metres from the camera beyond which it is not drawn; 0 draws it at any distance. For small props.
+    float cullDistance = 0;
 
     MeshRenderer() = default;
     explicit MeshRenderer(MeshPtr m, MaterialPtr material = nullptr) : mesh(std::move(m)) {

@@ -179,14 +179,12 @@ RenderFrame RenderSystem::BuildFrame() {
         const Mat4 world = m->transform().RenderMatrix();
         const bool isStatic = m->gameObject().isStatic;
         const uint8_t layer = LayerOf(*m);
-        if (m->materials.empty()) {
+        const Material plain;
+        const size_t count = std::max<size_t>(1, m->materials.size());
+        for (size_t i = 0; i < count; ++i) {
+            const Material* mat = i < m->materials.size() && m->materials[i] ? m->materials[i].get() : &plain;
             frame.items.push_back(
-                {m->mesh, world, Material{}.Params(m->castShadows, m->receiveShadows), isStatic, layer});
-        }
-        for (const MaterialPtr& mat : m->materials) {
-            const MaterialParams params = mat ? mat->Params(m->castShadows, m->receiveShadows)
-                                              : Material{}.Params(m->castShadows, m->receiveShadows);
-            frame.items.push_back({m->mesh, world, params, isStatic, layer});
+                {m->mesh, world, mat->Params(m->castShadows, m->receiveShadows), isStatic, layer, m->cullDistance});
         }
     }
     for (const Ref<LineRenderer>& r : lines_) {

@@ -149,7 +149,13 @@ struct GpuBatch {
     GpuMesh gpu;
     MaterialParams material;
     uint8_t layer = 0;
+    float cullDistance = 0;
 };
+
+// Distance from a point to the nearest point of a box, metres.
+float DistanceTo(const Bounds& b, Vec3 p) {
+    return glm::length(glm::max(glm::max(b.min - p, p - b.max), Vec3(0)));
+}
 
 struct Texture {
     GLuint id = 0;
@@ -469,6 +475,7 @@ struct Renderer::Impl {
             gb.gpu.bounds = sb.bounds;
             gb.material = sb.material;
             gb.layer = sb.layer;
+            gb.cullDistance = sb.cullDistance;
             batches.push_back(std::move(gb));
         }
         staticShadowDirty = true;
@@ -643,6 +650,7 @@ struct Renderer::Impl {
         glDepthMask(GL_TRUE);
         for (const GpuBatch& b : batches) {
             if (!InMask(mask, b.layer) || !frustum.Intersects(b.gpu.bounds)) continue;
+            if (b.cullDistance > 0 && DistanceTo(b.gpu.bounds, cameraPos) > b.cullDistance) continue;
             SetMaterial(b.material, Mat4(1.0f));
             glBindVertexArray(b.gpu.vao);
             DrawElements(b.gpu.indexCount);
@@ -650,7 +658,10 @@ struct Renderer::Impl {
         for (const DrawItem* item : dynamicItems) {
             if (item->material.transparent || !InMask(mask, item->layer)) continue;
             GpuMesh* gpu = MeshFor(item->mesh);
-            if (!gpu || !frustum.Intersects(gpu->bounds.Transformed(item->world))) continue;
+            if (!gpu) continue;
+            const Bounds wb = gpu->bounds.Transformed(item->world);
+            if (!frustum.Intersects(wb)) continue;
+            if (item->cullDistance > 0 && DistanceTo(wb, cameraPos) > item->cullDistance) continue;
             SetMaterial(item->material, item->world);
             glBindVertexArray(gpu->vao);
             DrawElements(gpu->indexCount);
@@ -760,7 +771,11 @@ struct Renderer::Impl {
         if (!any) return;
         BeginEffects(0, 0, false);
         glDepthMask(GL_FALSE);
+        // Pulled towards the camera, so that a path lying on the ground does not flicker through it.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
         FlushEffects();
+        glDisable(GL_POLYGON_OFFSET_FILL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -798,6 +813,7 @@ struct Renderer::Impl {
             if (!gpu) continue;
             const Bounds wb = gpu->bounds.Transformed(item->world);
             if (!frustum.Intersects(wb)) continue;
+            if (item->cullDistance > 0 && DistanceTo(wb, cameraPos) > item->cullDistance) continue;
             entries.push_back({glm::dot(wb.Center() - cameraPos, cameraForward), item, nullptr});
         }
         for (const SpriteItem& s : frame->sprites) {
