@@ -113,9 +113,12 @@ void main() {
             if (i >= uPointCount) break;
             vec3 d = uPointPosition[i].xyz - vWorld;
             float dist = length(d);
-            float x = clamp(1.0 - (dist * dist) / (uPointPosition[i].w * uPointPosition[i].w), 0.0, 1.0);
+            // Bright close by and fading smoothly to nothing at the range, so lamps leave pools, not floods.
+            float q = (dist * dist) / (uPointPosition[i].w * uPointPosition[i].w);
+            float window = clamp(1.0 - q, 0.0, 1.0);
+            float falloff = window * window / (1.0 + 4.0 * q);
             float wrap = max(dot(n, d / max(dist, 1e-4)) * 0.8 + 0.2, 0.0);
-            light += uPointColor[i] * (x * x * wrap);
+            light += uPointColor[i] * (falloff * wrap);
         }
         color = base * light;
     }
