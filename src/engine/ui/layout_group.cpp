@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 namespace {
@@ -29,10 +30,10 @@ std::vector<RectTransform*> LayoutChildren(const GameObject& object) {
     for (Transform* t : object.transform().children()) {
         GameObject& child = t->gameObject();
         if (!child.activeSelf()) continue;
-        RectTransform* rt = child.GetComponent<RectTransform>();
+        const UiParts& parts = UiPartsOf(child);
+        RectTransform* rt = parts.rect;
         if (!rt) continue;
-        if (const LayoutElement* e = child.GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout)
-            continue;
+        if (const LayoutElement* e = parts.element; e && e->enabled() && e->ignoreLayout) continue;
         out.push_back(rt);
     }
     return out;
@@ -40,14 +41,15 @@ std::vector<RectTransform*> LayoutChildren(const GameObject& object) {
 
 Vec2 PreferredSizeOf(GameObject& object, LayoutContext& context, float width) {
     Vec2 size{0, 0};
-    if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) {
+    const UiParts parts = UiPartsOf(object);
+    if (LayoutGroup* group = parts.group; group && group->enabled()) {
         size = group->Preferred(context, width);
     } else {
-        for (Graphic* g : object.GetComponents<Graphic>()) {
+        for (Graphic* g : parts.graphics) {
             if (g->enabled()) size = glm::max(size, g->PreferredSize(context.text, width, context.scale));
         }
     }
-    if (const LayoutElement* e = object.GetComponent<LayoutElement>(); e && e->enabled()) {
+    if (const LayoutElement* e = parts.element; e && e->enabled()) {
         if (e->preferredWidth >= 0) size.x = e->preferredWidth;
         if (e->preferredHeight >= 0) size.y = e->preferredHeight;
         size.x = std::max(size.x, e->minWidth);
@@ -119,7 +121,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange(LayoutContext& context) {
     float flexibleSum = 0;
     for (RectTransform* child : children) {
         Vec2 size = child->SizeIn(self.rect().Size());
-        const LayoutElement* e = child->gameObject().GetComponent<LayoutElement>();
+        const LayoutElement* e = UiPartsOf(child->gameObject()).element;
         const float flexAlong = e && e->enabled() ? (vertical_ ? e->flexibleHeight : e->flexibleWidth) : -1;
         const float flexAcross = e && e->enabled() ? (vertical_ ? e->flexibleWidth : e->flexibleHeight) : -1;
         if (vertical_) {

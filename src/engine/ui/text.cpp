@@ -70,8 +70,17 @@ Vec2 Text::PreferredSize(TextEngine& engine, float width, float scale) {
     // Measured in pixels at the drawing scale, since glyphs snap to whole pixels, with a pixel to spare so that
     // the rectangle made from it never wraps the text once more.
     scale = std::max(scale, 1e-3f);
-    const Vec2 pixels = engine.Measure(text, Settings(scale), wrap && width > 0 ? width * scale : 0);
-    return (glm::ceil(pixels) + Vec2(1, 0)) / scale;
+    const TextSettings settings = Settings(scale);
+    const float pixelWidth = wrap && width > 0 ? width * scale : 0;
+    for (const Measured& m : measured_) {
+        if (m.width == pixelWidth && m.text == text && SameSettings(m.settings, settings)) return m.size;
+    }
+    const Vec2 pixels = engine.Measure(text, settings, pixelWidth);
+    const Vec2 size = (glm::ceil(pixels) + Vec2(1, 0)) / scale;
+    constexpr size_t kKept = 4;
+    if (measured_.size() >= kKept) measured_.erase(measured_.begin());
+    measured_.push_back({text, settings, pixelWidth, size});
+    return size;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A label: wrapped, aligned text in its rectangle, rich or literal. Sizes are in canvas units and scale with the
 // canvas; the layout is kept until the text, its settings or its rectangle change.
 #include <string>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_layout.h"
@@ -34,6 +35,15 @@ public:
 
 private:
     [[nodiscard]] TextSettings Settings(float scale) const;
+
+    struct Measured {
+        std::string text;
+        TextSettings settings;
+        float width = 0;
+        Vec2 size{0};
+    };
+    /// The last few measurements; a layout pass asks the same questions several times, and every frame.
+    std::vector<Measured> measured_;
 
     TextLayout layout_;
     Rect laidOutIn_{};

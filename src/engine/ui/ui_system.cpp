@@ -18,6 +18,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_engine.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 namespace {
@@ -168,10 +169,12 @@ struct UiSystem::Impl {
         Rect local = parentLocal, canvasRect = parentCanvas;
         Vec2 scale = parentScale;
         // Everything under a canvas is an interface element, so an object made there without a rectangle gets one.
-        RectTransform* rt = &RequireRect(o);
+        if (!UiPartsOf(o).rect) RequireRect(o);
+        const UiParts& parts = UiPartsOf(o);
+        RectTransform* rt = parts.rect;
         if (rt) {
             rt->Compute(parentLocal, parentCanvas, parentScale, context.scale);
-            if (ContentSizeFitter* fit = o.GetComponent<ContentSizeFitter>(); fit && fit->enabled()) {
+            if (ContentSizeFitter* fit = parts.fitter; fit && fit->enabled()) {
                 const bool fitWidth = fit->horizontalFit == ContentSizeFitter::FitMode::PreferredSize;
                 const bool fitHeight = fit->verticalFit == ContentSizeFitter::FitMode::PreferredSize;
                 if (fitWidth || fitHeight) {
@@ -181,15 +184,15 @@ struct UiSystem::Impl {
                     rt->Compute(parentLocal, parentCanvas, parentScale, context.scale);
                 }
             }
-            if (LayoutGroup* group = o.GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange(context);
+            if (LayoutGroup* group = parts.group; group && group->enabled()) group->Arrange(context);
             local = rt->rect();
             canvasRect = rt->CanvasRect();
             scale = rt->AccumulatedScale();
             AddTargets(o, *rt, clip, canvas, out);
-            if (const RectMask* mask = o.GetComponent<RectMask>(); mask && mask->enabled()) {
+            if (const RectMask* mask = parts.mask; mask && mask->enabled()) {
                 clip = clip ? clip->Intersect(rt->ScreenRect()) : rt->ScreenRect();
             }
-            if (ScrollRect* scroll = o.GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
+            if (ScrollRect* scroll = parts.scroll; scroll && scroll->enabled()) {
                 scrolls.emplace_back(scroll);
             }
         }
@@ -200,7 +203,7 @@ struct UiSystem::Impl {
 
     void AddTargets(GameObject& o, RectTransform& rt, const std::optional<Rect>& clip, Canvas& canvas,
                     std::vector<Target>& out) {
-        for (Graphic* g : o.GetComponents<Graphic>()) {
+        for (Graphic* g : UiPartsOf(o).graphics) {
             if (!g->enabled() || !g->raycastTarget) continue;
             if (!EffectiveGroupState(o).blocksRaycasts) return;
             out.push_back({Ref<GameObject>(o), rt.ScreenRect(), clip, &canvas});
@@ -465,24 +468,25 @@ struct UiSystem::Impl {
 
     void PaintNode(GameObject& o, PaintContext& context, float alpha) {
         if (!o.activeSelf()) return;
-        if (const CanvasGroup* group = o.GetComponent<CanvasGroup>(); group && group->enabled()) {
+        const UiParts parts = UiPartsOf(o);  // a copy: painting may add components
+        if (const CanvasGroup* group = parts.canvasGroup; group && group->enabled()) {
             alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
         }
         context.alpha = alpha;
-        RectTransform* rt = o.GetComponent<RectTransform>();
+        RectTransform* rt = parts.rect;
         if (rt) {
-            for (Graphic* g : o.GetComponents<Graphic>()) {
+            for (Graphic* g : parts.graphics) {
                 if (!g->enabled()) continue;
                 world.Guarded(*g, "Paint", [&] { g->Paint(context, rt->ScreenRect()); });
             }
         }
-        const RectMask* mask = rt ? o.GetComponent<RectMask>() : nullptr;
+        const RectMask* mask = rt ? parts.mask : nullptr;
         const bool clips = mask && mask->enabled();
         if (clips) context.painter.PushClip(rt->ScreenRect());
         for (Transform* child : o.transform().children()) PaintNode(child->gameObject(), context, alpha);
         if (clips) context.painter.PopClip();
         context.alpha = alpha;
-        if (InputField* field = o.GetComponent<InputField>(); field && field->isActiveAndEnabled()) {
+        if (InputField* field = parts.field; field && field->isActiveAndEnabled()) {
             field->PaintCaret(context);
         }
     }
