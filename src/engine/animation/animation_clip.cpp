@@ -6,8 +6,12 @@
 namespace engine {
 namespace {
 
-Vec3 Mix(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-Quat Mix(Quat a, Quat b, float t) { return glm::slerp(a, b, t); }
+Vec3 Mix(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+Quat Mix(Quat a, Quat b, float t) {
+    return glm::slerp(a, b, t);
+}
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t0, float t1, float t2, float t3, float t) {
     // Tangents from the neighbouring keys, scaled for uneven spacing.
@@ -18,7 +22,9 @@ Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t0, float t1, float t2
     return (2 * t3s - 3 * t2s + 1) * p1 + (t3s - 2 * t2s + t) * m1 + (-2 * t3s + 3 * t2s) * p2 + (t3s - t2s) * m2;
 }
 
-Vec4 AsVec4(Quat q) { return {q.x, q.y, q.z, q.w}; }
+Vec4 AsVec4(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 }  // namespace
 
@@ -27,17 +33,20 @@ T Curve<T>::Evaluate(float time) const {
     if (keys.empty()) return T{};
     if (keys.size() == 1 || time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe<T>& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
     const size_t i = static_cast<size_t>(next - keys.begin()) - 1;
     const Keyframe<T>& a = keys[i];
     const Keyframe<T>& b = keys[i + 1];
     const float span = b.time - a.time;
     const float t = span > 0 ? (time - a.time) / span : 1.0f;
     switch (interpolation) {
-        case Interpolation::Step: return a.value;
-        case Interpolation::Linear: return Mix(a.value, b.value, t);
-        case Interpolation::Smooth: break;
+        case Interpolation::Step:
+            return a.value;
+        case Interpolation::Linear:
+            return Mix(a.value, b.value, t);
+        case Interpolation::Smooth:
+            break;
     }
     const Keyframe<T>& before = i > 0 ? keys[i - 1] : a;
     const Keyframe<T>& after = i + 2 < keys.size() ? keys[i + 2] : b;

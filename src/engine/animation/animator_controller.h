@@ -34,13 +34,13 @@ struct TransitionCondition {
 };
 
 struct AnimatorTransition {
-    std::string to;  ///< destination state
+    std::string to;                               ///< destination state
     std::vector<TransitionCondition> conditions;  ///< all must hold
     bool hasExitTime = false;
     /// In the source state's normalised time. Below 1 on a looping state, it is met once each pass.
     float exitTime = 1;
-    float duration = 0.25f;  ///< seconds of cross-fade
-    float offset = 0;        ///< normalised time at which the destination starts
+    float duration = 0.25f;            ///< seconds of cross-fade
+    float offset = 0;                  ///< normalised time at which the destination starts
     bool canTransitionToSelf = false;  ///< any-state transitions only
 };
 
@@ -57,7 +57,7 @@ struct BlendTree1D {
 struct AnimatorStateDesc {
     std::string name;
     std::variant<std::monostate, ClipPtr, BlendTree1D> motion;
-    float speed = 1;  ///< multiplies the passing of time
+    float speed = 1;                              ///< multiplies the passing of time
     std::vector<AnimatorTransition> transitions;  ///< checked in order
 };
 
@@ -66,7 +66,7 @@ struct AnimatorController {
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorStateDesc> states;
     std::vector<AnimatorTransition> anyStateTransitions;  ///< checked before the current state's
-    std::string defaultState;  ///< empty: the first state
+    std::string defaultState;                             ///< empty: the first state
     /// The bone whose motion becomes root motion when the animator applies it.
     std::string rootBone = "Root";
 };

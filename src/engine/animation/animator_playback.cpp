@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-Vec4 AsVec4(Quat q) { return {q.x, q.y, q.z, q.w}; }
+Vec4 AsVec4(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 // Adds a weighted rotation to a running sum on the same hemisphere, so opposite signs do not cancel.
 void AddRotation(Vec4& sum, Quat q, float weight) {
@@ -27,10 +29,14 @@ Quat FromSum(Vec4 sum) {
 
 const char* TypeName(ParameterType t) {
     switch (t) {
-        case ParameterType::Float: return "float";
-        case ParameterType::Int: return "int";
-        case ParameterType::Bool: return "bool";
-        case ParameterType::Trigger: return "trigger";
+        case ParameterType::Float:
+            return "float";
+        case ParameterType::Int:
+            return "int";
+        case ParameterType::Bool:
+            return "bool";
+        case ParameterType::Trigger:
+            return "trigger";
     }
     return "parameter";
 }
@@ -43,7 +49,8 @@ AnimatorPlayback::AnimatorPlayback(ControllerPtr controller) : controller_(std::
     auto addBones = [&](const ClipPtr& clip) {
         if (!clip) return;
         for (const BoneTrack& t : clip->tracks) {
-            if (boneIndex_.try_emplace(t.bone, static_cast<int>(boneNames_.size())).second) boneNames_.push_back(t.bone);
+            if (boneIndex_.try_emplace(t.bone, static_cast<int>(boneNames_.size())).second)
+                boneNames_.push_back(t.bone);
         }
     };
     for (int i = 0; i < static_cast<int>(controller_->states.size()); ++i) {
@@ -148,9 +155,13 @@ void AnimatorPlayback::ResetTrigger(std::string_view name) {
     if (Param* p = Find(name, ParameterType::Trigger)) p->value = 0;
 }
 
-bool AnimatorPlayback::HasParameter(std::string_view name) const { return params_.contains(std::string(name)); }
+bool AnimatorPlayback::HasParameter(std::string_view name) const {
+    return params_.contains(std::string(name));
+}
 
-bool AnimatorPlayback::HasState(std::string_view name) const { return StateIndex(name) >= 0; }
+bool AnimatorPlayback::HasState(std::string_view name) const {
+    return StateIndex(name) >= 0;
+}
 
 int AnimatorPlayback::StateIndex(std::string_view name) const {
     const auto it = stateIndex_.find(std::string(name));
@@ -278,12 +289,24 @@ bool AnimatorPlayback::ConditionsHold(const AnimatorTransition& t) const {
         const float v = it->second.value;
         bool holds = false;
         switch (c.mode) {
-            case ConditionMode::If: holds = v != 0; break;
-            case ConditionMode::IfNot: holds = v == 0; break;
-            case ConditionMode::Greater: holds = v > c.threshold; break;
-            case ConditionMode::Less: holds = v < c.threshold; break;
-            case ConditionMode::Equals: holds = std::lround(v) == std::lround(c.threshold); break;
-            case ConditionMode::NotEqual: holds = std::lround(v) != std::lround(c.threshold); break;
+            case ConditionMode::If:
+                holds = v != 0;
+                break;
+            case ConditionMode::IfNot:
+                holds = v == 0;
+                break;
+            case ConditionMode::Greater:
+                holds = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                holds = v < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                holds = std::lround(v) == std::lround(c.threshold);
+                break;
+            case ConditionMode::NotEqual:
+                holds = std::lround(v) != std::lround(c.threshold);
+                break;
         }
         if (!holds) return false;
     }

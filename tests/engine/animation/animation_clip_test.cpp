@@ -6,7 +6,9 @@ using namespace engine;
 
 namespace {
 
-Quat Yaw(float degrees) { return glm::angleAxis(degrees * kDegToRad, kUp); }
+Quat Yaw(float degrees) {
+    return glm::angleAxis(degrees * kDegToRad, kUp);
+}
 
 float YawOf(Quat q) {
     const Vec3 f = q * kForward;
@@ -22,10 +24,10 @@ TEST(AnimationClip, CurvesInterpolateAndHoldTheEnds) {
         float time;
         float expected;
     };
-    for (const Case& c : {Case{Interpolation::Linear, 0.5f, 0.5f}, Case{Interpolation::Linear, 1.5f, 0.5f},
-                          Case{Interpolation::Step, 0.99f, 0.0f}, Case{Interpolation::Step, 1.0f, 1.0f},
-                          Case{Interpolation::Linear, -3, 0}, Case{Interpolation::Smooth, 5, 0},
-                          Case{Interpolation::Smooth, 1, 1}}) {
+    for (const Case& c :
+         {Case{Interpolation::Linear, 0.5f, 0.5f}, Case{Interpolation::Linear, 1.5f, 0.5f},
+          Case{Interpolation::Step, 0.99f, 0.0f}, Case{Interpolation::Step, 1.0f, 1.0f},
+          Case{Interpolation::Linear, -3, 0}, Case{Interpolation::Smooth, 5, 0}, Case{Interpolation::Smooth, 1, 1}}) {
         bump.interpolation = c.mode;
         EXPECT_NEAR(bump.Evaluate(c.time).x, c.expected, 1e-5f) << static_cast<int>(c.mode) << " at " << c.time;
     }
