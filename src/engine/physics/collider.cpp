@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Collider::OnEnable() { world().System<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() {
+    world().System<PhysicsWorld>().Add(*this);
+}
 
 void Collider::OnDisable() {
     if (auto* physics = world().FindSystem<PhysicsWorld>()) physics->Remove(*this);

@@ -16,8 +16,8 @@ class PhysicsWorld;
 
 class Collider : public Component {
 public:
-    bool isTrigger = false;  ///< reports overlaps and pushes nothing
-    Vec3 center{0};          ///< in the object's own frame, before its scale
+    bool isTrigger = false;                    ///< reports overlaps and pushes nothing
+    Vec3 center{0};                            ///< in the object's own frame, before its scale
     std::shared_ptr<PhysicMaterial> material;  ///< none: the default surface (friction 0.6, no bounce)
 
     /// The enabled rigid body that moves this collider, if any.

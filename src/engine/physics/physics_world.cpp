@@ -11,16 +11,22 @@
 namespace engine {
 namespace {
 
-uint64_t Pack(ObjectId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
+uint64_t Pack(ObjectId id) {
+    return (static_cast<uint64_t>(id.index) << 32) | id.generation;
+}
 
 Collider* ColliderFrom(uint64_t packed) {
     const ObjectId id{static_cast<uint32_t>(packed >> 32), static_cast<uint32_t>(packed & 0xFFFFFFFFu)};
     return dynamic_cast<Collider*>(Object::Resolve(id));
 }
 
-Pose WorldPose(const Transform& t) { return {t.position(), t.rotation()}; }
+Pose WorldPose(const Transform& t) {
+    return {t.position(), t.rotation()};
+}
 
-MaterialValues MaterialOf(const Collider& c) { return c.material ? static_cast<MaterialValues>(*c.material) : MaterialValues{}; }
+MaterialValues MaterialOf(const Collider& c) {
+    return c.material ? static_cast<MaterialValues>(*c.material) : MaterialValues{};
+}
 
 bool SameMaterial(const MaterialValues& a, const MaterialValues& b) {
     return a.dynamicFriction == b.dynamicFriction && a.staticFriction == b.staticFriction &&
@@ -62,10 +68,18 @@ bool Near(const Pose& a, const Pose& b) {
 
 }  // namespace
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-Transform& RaycastHit::transform() const { return collider->transform(); }
-GameObject& Collision::gameObject() const { return collider->gameObject(); }
-Transform& Collision::transform() const { return collider->transform(); }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+Transform& RaycastHit::transform() const {
+    return collider->transform();
+}
+GameObject& Collision::gameObject() const {
+    return collider->gameObject();
+}
+Transform& Collision::transform() const {
+    return collider->transform();
+}
 
 struct PhysicsWorld::Impl {
     World& world;
@@ -306,13 +320,27 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld(World& world) : WorldSystem(world), impl_(std::make_unique<Impl>(world)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vec3 PhysicsWorld::gravity() const { return impl_->scene.gravity; }
-void PhysicsWorld::SetGravity(Vec3 g) { impl_->scene.gravity = g; }
-void PhysicsWorld::SetQueriesHitTriggers(bool hit) { impl_->scene.queriesHitTriggers = hit; }
-bool PhysicsWorld::QueriesHitTriggers() const { return impl_->scene.queriesHitTriggers; }
-void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) { impl_->scene.SetLayersCollide(a, b, !ignore); }
-bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !impl_->scene.LayersCollide(a, b); }
-PhysicsScene& PhysicsWorld::scene() { return impl_->scene; }
+Vec3 PhysicsWorld::gravity() const {
+    return impl_->scene.gravity;
+}
+void PhysicsWorld::SetGravity(Vec3 g) {
+    impl_->scene.gravity = g;
+}
+void PhysicsWorld::SetQueriesHitTriggers(bool hit) {
+    impl_->scene.queriesHitTriggers = hit;
+}
+bool PhysicsWorld::QueriesHitTriggers() const {
+    return impl_->scene.queriesHitTriggers;
+}
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    impl_->scene.SetLayersCollide(a, b, !ignore);
+}
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    return !impl_->scene.LayersCollide(a, b);
+}
+PhysicsScene& PhysicsWorld::scene() {
+    return impl_->scene;
+}
 
 void PhysicsWorld::Add(Collider& c) {
     if (c.registered_) return;
@@ -367,7 +395,9 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
     if (rb.transform().Interpolated()) rb.transform().SetInterpolated(false);
 }
 
-void PhysicsWorld::Sync(bool settings) { impl_->Sync(settings); }
+void PhysicsWorld::Sync(bool settings) {
+    impl_->Sync(settings);
+}
 
 void PhysicsWorld::FixedStep(FixedPhase phase) {
     if (phase == FixedPhase::Simulate) {
@@ -419,8 +449,8 @@ int PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::span<Collider*> 
                                 TriggerQuery triggers) {
     impl_->Sync(false);
     if (impl_->overlapScratch.size() < results.size()) impl_->overlapScratch.resize(results.size());
-    const int n = impl_->scene.OverlapSphere(
-        centre, radius, std::span(impl_->overlapScratch.data(), results.size()), layerMask, triggers);
+    const int n = impl_->scene.OverlapSphere(centre, radius, std::span(impl_->overlapScratch.data(), results.size()),
+                                             layerMask, triggers);
     int written = 0;
     for (int i = 0; i < n; ++i) {
         const auto& h = impl_->overlapScratch[static_cast<size_t>(i)];

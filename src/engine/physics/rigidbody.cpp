@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Rigidbody::OnEnable() { world().System<PhysicsWorld>().Add(*this); }
+void Rigidbody::OnEnable() {
+    world().System<PhysicsWorld>().Add(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (auto* physics = world().FindSystem<PhysicsWorld>()) physics->Remove(*this);

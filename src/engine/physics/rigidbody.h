@@ -16,9 +16,9 @@ public:
     float drag = 0.0f;          ///< per second: speed falls as e^(-drag t)
     float angularDrag = 0.05f;  ///< per second, as drag
     bool useGravity = true;
-    bool isKinematic = false;   ///< moved only by MovePosition or by its transform; pushes others aside
+    bool isKinematic = false;            ///< moved only by MovePosition or by its transform; pushes others aside
     uint32_t constraints = kFreezeNone;  ///< BodyConstraint bits
-    bool interpolate = true;    ///< drawn between physics steps, so it does not judder at high frame rates
+    bool interpolate = true;             ///< drawn between physics steps, so it does not judder at high frame rates
 
     [[nodiscard]] Vec3 velocity() const;
     void SetVelocity(Vec3 metresPerSecond);
