@@ -23,8 +23,8 @@ using testing::SoundnessProblems;
 struct ShapeCase {
     const char* name;
     std::function<Mesh()> make;
-    Vec3 size;           // of the bounds
-    float volume;        // expected, with the tolerance below
+    Vec3 size;     // of the bounds
+    float volume;  // expected, with the tolerance below
     float tolerance;
 };
 
@@ -49,23 +49,64 @@ const float kPi = engine::kPi;
 INSTANTIATE_TEST_SUITE_P(
     Kit, ShapeTest,
     ::testing::Values(
-        ShapeCase{"box", [] { return BevelBox({2, 1, 3}, 0, palette::kWall); }, {2, 1, 3}, 6, 1e-4f},
+        ShapeCase{"box",
+                  [] {
+                      return BevelBox({2, 1, 3}, 0, palette::kWall);
+                  },
+                  {2, 1, 3},
+                  6,
+                  1e-4f},
         // A chamfer of b removes b*b/2 along the straight part of each edge and 5/6 of b cubed at each corner.
-        ShapeCase{"bevel_box", [] { return BevelBox({2, 1, 3}, 0.1f, palette::kWall); }, {2, 1, 3},
-                  6 - 0.005f * 4 * (1.8f + 0.8f + 2.8f) - 8 * 0.001f * 5 / 6, 1e-4f},
-        ShapeCase{"bevel_clamped", [] { return BevelBox({1, 0.2f, 1}, 5, palette::kWall); }, {1, 0.2f, 1}, 0.1f,
+        ShapeCase{"bevel_box",
+                  [] {
+                      return BevelBox({2, 1, 3}, 0.1f, palette::kWall);
+                  },
+                  {2, 1, 3},
+                  6 - 0.005f * 4 * (1.8f + 0.8f + 2.8f) - 8 * 0.001f * 5 / 6,
+                  1e-4f},
+        ShapeCase{"bevel_clamped",
+                  [] {
+                      return BevelBox({1, 0.2f, 1}, 5, palette::kWall);
+                  },
+                  {1, 0.2f, 1},
+                  0.1f,
                   0.1f},
-        ShapeCase{"lathe_cylinder", [] { return Lathe({{1, 0}, {1, 2}}, 96, palette::kStone); }, {2, 2, 2}, 2 * kPi,
+        ShapeCase{"lathe_cylinder",
+                  [] {
+                      return Lathe({{1, 0}, {1, 2}}, 96, palette::kStone);
+                  },
+                  {2, 2, 2},
+                  2 * kPi,
                   0.01f},
-        ShapeCase{"lathe_cone", [] { return Lathe({{1, 0}, {0, 3}}, 96, palette::kStone); }, {2, 3, 2}, kPi, 0.01f},
-        ShapeCase{"lathe_overhang", [] { return Lathe({{0, 0}, {0.2f, 0}, {0.2f, 1}, {1, 1}, {0, 1.5f}}, 96, palette::kStone); },
-                  {2, 1.5f, 2}, kPi * (0.04f + 0.5f / 3), 0.01f},
-        ShapeCase{"extrude_concave", [] { return Extrude(std::span<const Vec2>(kL), 0.5f, 0, palette::kWood); },
-                  {2, 2, 0.5f}, 1.5f, 1e-4f},
-        ShapeCase{"extrude_bevelled", [] { return Extrude(std::span<const Vec2>(kL), 0.5f, 0.05f, palette::kWood); },
-                  {2, 2, 0.5f}, 1.5f - 0.0025f * 8, 0.01f},
-        ShapeCase{"tube", [] { return Tube(std::span<const Vec3>(kBend), 0.5f, 64, palette::kWoodDark); },
-                  {1, 2, 1}, kPi * 0.25f * 2, 0.01f},
+        ShapeCase{"lathe_cone",
+                  [] {
+                      return Lathe({{1, 0}, {0, 3}}, 96, palette::kStone);
+                  },
+                  {2, 3, 2},
+                  kPi,
+                  0.01f},
+        ShapeCase{"lathe_overhang",
+                  [] {
+                      return Lathe({{0, 0}, {0.2f, 0}, {0.2f, 1}, {1, 1}, {0, 1.5f}}, 96, palette::kStone);
+                  },
+                  {2, 1.5f, 2},
+                  kPi*(0.04f + 0.5f / 3),
+                  0.01f},
+        ShapeCase{"extrude_concave",
+                  [] { return Extrude(std::span<const Vec2>(kL), 0.5f, 0, palette::kWood); },
+                  {2, 2, 0.5f},
+                  1.5f,
+                  1e-4f},
+        ShapeCase{"extrude_bevelled",
+                  [] { return Extrude(std::span<const Vec2>(kL), 0.5f, 0.05f, palette::kWood); },
+                  {2, 2, 0.5f},
+                  1.5f - 0.0025f * 8,
+                  0.01f},
+        ShapeCase{"tube",
+                  [] { return Tube(std::span<const Vec3>(kBend), 0.5f, 64, palette::kWoodDark); },
+                  {1, 2, 1},
+                  kPi * 0.25f * 2,
+                  0.01f},
         ShapeCase{"sphere", [] { return FacetedSphere(1, 3, palette::kLeaf); }, {2, 2, 2}, 4 * kPi / 3, 0.06f}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -92,6 +133,20 @@ TEST(Kit, MirrorAndTransformsKeepFacesOutward) {
     EXPECT_NEAR(SignedVolume(squashed), SignedVolume(wedge), 1e-3f);
 }
 
+TEST(Kit, SubdivisionSplitsLongEdgesWithoutOpeningCracks) {
+    Mesh box = BevelBox({5, 1, 2}, 0.1f, palette::kWall);
+    const float volume = SignedVolume(box);
+    Subdivide(box, 0.7f);
+    EXPECT_EQ(SoundnessProblems(box), "");
+    EXPECT_TRUE(IsClosed(box));
+    EXPECT_NEAR(SignedVolume(box), volume, 1e-3f);
+    for (size_t t = 0; t < box.indices.size(); t += 3)
+        for (int k = 0; k < 3; ++k)
+            ASSERT_LE(glm::length(box.vertices[box.indices[t + k]].position -
+                                  box.vertices[box.indices[t + (k + 1) % 3]].position),
+                      0.7f);
+}
+
 TEST(Kit, JitterIsSeededAndKeepsTheSurfaceClosed) {
     const Mesh sphere = FacetedSphere(1, 1, palette::kLeaf);
     Mesh a = sphere, b = sphere, c = sphere;
@@ -105,7 +160,8 @@ TEST(Kit, JitterIsSeededAndKeepsTheSurfaceClosed) {
         EXPECT_LE(glm::length(a.vertices[i].position - sphere.vertices[i].position), 0.1f * std::sqrt(3.0f));
     }
     float moved = 0;
-    for (size_t i = 0; i < a.vertices.size(); ++i) moved += glm::length(a.vertices[i].position - c.vertices[i].position);
+    for (size_t i = 0; i < a.vertices.size(); ++i)
+        moved += glm::length(a.vertices[i].position - c.vertices[i].position);
     EXPECT_GT(moved / a.vertices.size(), 0.02f);
 }
 

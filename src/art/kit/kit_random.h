@@ -29,7 +29,9 @@ public:
         return items[Next() % items.size()];
     }
     /// An independent stream for a part of a model, so that adding a detail does not reshuffle the rest.
-    [[nodiscard]] constexpr KitRandom Fork(uint64_t salt) const { return KitRandom(state_ * 31 + salt * 0x2545F491ull); }
+    [[nodiscard]] constexpr KitRandom Fork(uint64_t salt) const {
+        return KitRandom(state_ * 31 + salt * 0x2545F491ull);
+    }
 
 private:
     uint64_t state_;

@@ -119,7 +119,9 @@ float SignedArea(std::span<const Vec2> poly) {
     return area * 0.5f;
 }
 
-float Cross2(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross2(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return Cross2(b - a, p - a) >= 0 && Cross2(c - b, p - b) >= 0 && Cross2(a - c, p - c) >= 0;
@@ -134,8 +136,7 @@ std::vector<std::array<size_t, 3>> Triangulate(std::span<const Vec2> poly) {
     while (left.size() > 3 && guard++ < poly.size() * poly.size()) {
         bool clipped = false;
         for (size_t i = 0; i < left.size(); ++i) {
-            const size_t ia = left[(i + left.size() - 1) % left.size()], ib = left[i],
-                         ic = left[(i + 1) % left.size()];
+            const size_t ia = left[(i + left.size() - 1) % left.size()], ib = left[i], ic = left[(i + 1) % left.size()];
             const Vec2 a = poly[ia], b = poly[ib], c = poly[ic];
             if (Cross2(b - a, c - b) <= 0) continue;  // a reflex corner is no ear
             bool empty = true;
@@ -253,8 +254,8 @@ Mesh Tube(std::span<const Vec3> path, float radius, int sides, Color color) {
 
 Mesh FacetedSphere(float radius, int detail, Color color) {
     const float g = (1 + std::sqrt(5.0f)) / 2;
-    std::vector<Vec3> v = {{-1, g, 0}, {1, g, 0}, {-1, -g, 0}, {1, -g, 0}, {0, -1, g}, {0, 1, g},
-                           {0, -1, -g}, {0, 1, -g}, {g, 0, -1}, {g, 0, 1}, {-g, 0, -1}, {-g, 0, 1}};
+    std::vector<Vec3> v = {{-1, g, 0},  {1, g, 0},  {-1, -g, 0}, {1, -g, 0}, {0, -1, g},  {0, 1, g},
+                           {0, -1, -g}, {0, 1, -g}, {g, 0, -1},  {g, 0, 1},  {-g, 0, -1}, {-g, 0, 1}};
     std::vector<std::array<uint32_t, 3>> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
                                                   {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
                                                   {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
