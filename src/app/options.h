@@ -1,0 +1,48 @@
+#pragma once
+// The command lines of the game and of the scripted player.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace filiz {
+
+struct GameOptions {
+    std::string scene;  ///< empty: the first scene of the build
+    bool touch = false;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    int maxFps = 60;  ///< 0: no limit
+    std::string dataDir;
+    std::string configFile;
+    uint64_t seed = 1;
+    bool verbose = false;
+};
+
+struct PlaythroughOptions {
+    std::string scene;  ///< empty: the whole run
+    int fromQuest = 0;  ///< from 1; 0 means from the start
+    bool touch = false;
+    std::string character = "girl";
+    std::string locale = "tr";
+    int fps = 30;  ///< frames per second of game time
+    uint64_t seed = 1;
+    int width = 1280;
+    int height = 720;
+    std::string shotsDir;
+    double monkeySeconds = 0;
+    bool verbose = false;
+};
+
+/// Either the options, or the exit code to leave with (after --help, --version or a bad option, which has been
+/// reported in one line).
+template <class T>
+struct Parsed {
+    std::optional<T> options;
+    int exitCode = 0;
+};
+
+Parsed<GameOptions> ParseGameOptions(int argc, char** argv);
+Parsed<PlaythroughOptions> ParsePlaythroughOptions(int argc, char** argv);
+
+}  // namespace filiz

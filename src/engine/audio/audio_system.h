@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/scene/world_system.h"
+
+namespace engine {
+
+class AudioDevice;
+class AudioListener;
+class AudioSource;
+class Voice;
+
+/// Plays a world's sources into the device that was current when the world first asked for sound. At the end of
+/// each frame it moves every voice to its source's pose and the ears to the listener's; with a silent device the
+/// same runs, unheard.
+class AudioSystem : public WorldSystem {
+public:
+    explicit AudioSystem(World& world);
+    ~AudioSystem() override;
+
+    [[nodiscard]] AudioDevice& device() { return *device_; }
+    [[nodiscard]] AudioListener* ActiveListener() const;
+
+    void EndFrame() override;
+
+private:
+    friend class AudioSource;
+    friend class AudioListener;
+    std::unique_ptr<Voice> CreateVoice();
+    void Add(AudioSource& source);
+    void Remove(const AudioSource& source);
+    void Add(AudioListener& listener);
+    void Remove(const AudioListener& listener);
+    void PlaceListener();
+
+    std::shared_ptr<AudioDevice> device_;
+    std::vector<Ref<AudioSource>> sources_;
+    std::vector<Ref<AudioListener>> listeners_;  ///< in the order they were enabled
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Draws RenderFrames with OpenGL ES 3.0 into the current context's window or into textures.
+// Create it after the window, whose context must be current on this thread for the renderer's whole life.
+#include <memory>
+#include <string>
+
+#include "engine/render/canvas_draw.h"
+#include "engine/render/render_frame.h"
+
+namespace engine {
+
+struct RendererSettings {
+    /// Samples for anti-aliasing the window's picture; 0 turns it off. Measured on the software rasteriser at
+    /// 1280x720, 4x multisampling cost about the same as FXAA and keeps thin props and text sharper.
+    int msaaSamples = 4;
+    int staticShadowMapSize = 2048;   ///< texels; covers every static caster, drawn only when they or the sun change
+    int dynamicShadowMapSize = 1024;  ///< texels; redrawn each frame for what moves
+    float shadowDistance = 35;        ///< metres from the camera that moving things cast shadows within
+    float staticCellSize = 24;        ///< metres; the grid that static batches are cut along for culling
+};
+
+class Renderer {
+public:
+    explicit Renderer(RendererSettings settings = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws the frame; the picture stays in the window's back buffer until it is swapped.
+    void Render(const RenderFrame& frame);
+    [[nodiscard]] const RenderStats& Stats() const;
+
+    [[nodiscard]] TextureId CreateTexture(const Image& image);
+    /// Replaces the picture; a new size reallocates.
+    void UpdateTexture(TextureId id, const Image& image);
+    void DestroyTexture(TextureId id);
+    /// A texture that cameras can draw into and sprites or canvases can show.
+    [[nodiscard]] TextureId CreateRenderTexture(int width, int height);
+    [[nodiscard]] Vec2 TextureSize(TextureId id) const;
+
+    /// The window's last picture (or a render texture's), rows from the top.
+    [[nodiscard]] Image ReadPixels(TextureId target = 0) const;
+
+    /// GL errors seen since the last call, for tests and diagnostics; empty when all went well.
+    [[nodiscard]] std::string TakeErrors();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+/// Writes a PNG; false (with a console warning) when the file cannot be written.
+bool SavePng(const Image& image, const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/static_batches.h"
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+namespace engine {
+namespace {
+
+// The material without its tint, which moves into the vertex colours.
+using BatchKey = std::tuple<float, float, float, float, bool, bool, bool, uint8_t, int, int, int>;
+
+BatchKey KeyOf(const DrawItem& item, const Bounds& worldBounds, float cell) {
+    const MaterialParams& m = item.material;
+    const Vec3 c = worldBounds.Center();
+    const float e = m.emissionIntensity;
+    return {m.emission.r * e,
+            m.emission.g * e,
+            m.emission.b * e,
+            e,
+            m.unlit,
+            m.castShadows,
+            m.receiveShadows,
+            item.layer,
+            static_cast<int>(std::floor(c.x / cell)),
+            static_cast<int>(std::floor(c.y / cell)),
+            static_cast<int>(std::floor(c.z / cell))};
+}
+
+void Mix64(uint64_t& h, const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+}
+
+}  // namespace
+
+std::vector<StaticBatch> BuildStaticBatches(const std::vector<const DrawItem*>& items,
+                                            const StaticBatchSettings& settings) {
+    std::map<BatchKey, std::vector<size_t>> groups;  // ordered, so the same set gives the same batches
+    std::vector<StaticBatch> out;
+    for (const DrawItem* item : items) {
+        if (!item->mesh || item->mesh->vertices.empty() || item->material.transparent) continue;
+        const Bounds wb = item->mesh->ComputeBounds().Transformed(item->world);
+        auto& open = groups[KeyOf(*item, wb, settings.cellSize)];
+        if (open.empty() ||
+            out[open.back()].mesh.vertices.size() + item->mesh->vertices.size() > settings.maxVertices) {
+            StaticBatch b;
+            b.material = item->material;
+            b.material.tint = Color{};
+            b.layer = item->layer;
+            b.bounds = wb;
+            open.push_back(out.size());
+            out.push_back(std::move(b));
+        }
+        StaticBatch& b = out[open.back()];
+        const size_t first = b.mesh.vertices.size();
+        b.mesh.Append(*item->mesh, item->world);
+        const Color t = item->material.tint;
+        for (size_t i = first; i < b.mesh.vertices.size(); ++i) {
+            Color& c = b.mesh.vertices[i].color;
+            c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+        }
+        b.bounds.Encapsulate(wb);
+    }
+    return out;
+}
+
+uint64_t StaticSetHash(const std::vector<const DrawItem*>& items) {
+    uint64_t h = 14695981039346656037ull;
+    for (const DrawItem* item : items) {
+        const Mesh* mesh = item->mesh.get();
+        Mix64(h, &mesh, sizeof mesh);
+        const uint32_t revision = mesh ? mesh->revision : 0;
+        Mix64(h, &revision, sizeof revision);
+        Mix64(h, &item->world, sizeof item->world);
+        const MaterialParams& m = item->material;
+        Mix64(h, &m.tint, sizeof m.tint);
+        Mix64(h, &m.emission, sizeof m.emission);
+        Mix64(h, &m.emissionIntensity, sizeof m.emissionIntensity);
+        const uint8_t flags =
+            static_cast<uint8_t>(m.transparent | (m.unlit << 1) | (m.castShadows << 2) | (m.receiveShadows << 3));
+        Mix64(h, &flags, 1);
+        Mix64(h, &item->layer, 1);
+    }
+    return h;
+}
+
+}  // namespace engine

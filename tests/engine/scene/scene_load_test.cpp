@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/scene/scene_test_util.h"
+
+using namespace engine;
+using engine::testing::AddScene;
+using engine::testing::Recorder;
+using Trace = std::vector<std::string>;
+
+namespace {
+
+struct LoadFixture : ::testing::Test {
+    Trace trace;
+    World world;
+    void SetUp() override {
+        AddScene(world, "First", [this](World& w) {
+            w.CreateObject("one").AddComponent<Recorder>(trace, "one");
+            w.CreateObject("two").AddComponent<Recorder>(trace, "two");
+        });
+        AddScene(world, "Second", [this](World& w) { w.CreateObject("three").AddComponent<Recorder>(trace, "three"); });
+        // A staged scene whose background preparation reports progress and hands its result to the build.
+        world.catalog().Add({"Staged",
+                             [](LoadProgress& p) {
+                                 p.Report(0.5f);
+                                 return std::static_pointer_cast<void>(std::make_shared<int>(42));
+                             },
+                             [this](World& w, const std::shared_ptr<void>& data) {
+                                 auto& r = w.CreateObject("staged").AddComponent<Recorder>(trace, "staged");
+                                 r.Note(std::to_string(*std::static_pointer_cast<int>(data)));
+                             }});
+        ASSERT_TRUE(world.LoadSceneNow("First"));
+        world.Step(0.02f);
+        trace.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(LoadFixture, BlockingLoadSwapsBetweenFramesDisablingAllBeforeDestroyingAny) {
+    GameObject& keeper = world.CreateObject("keeper");
+    keeper.AddComponent<Recorder>(trace, "keeper");
+    world.DontDestroyOnLoad(keeper);
+    trace.clear();
+    ASSERT_TRUE(world.LoadScene("Second"));
+    EXPECT_EQ(world.ActiveScene().name, "First") << "the swap waits for the end of the frame";
+    world.Step(0.02f);
+    EXPECT_EQ(trace, (Trace{"keeper.Start", "one.OnDisable", "two.OnDisable", "one.OnDestroy", "two.OnDestroy",
+                            "three.Awake", "three.OnEnable"}));
+    EXPECT_EQ(world.ActiveScene().name, "Second");
+    EXPECT_EQ(world.ActiveScene().path, "Scenes/Second");
+    EXPECT_EQ(world.ActiveScene().buildIndex, 1);
+    EXPECT_NE(world.Find("keeper"), nullptr) << "kept across scene loads";
+    EXPECT_FALSE(world.LoadScene("Nowhere"));
+}
+
+TEST_F(LoadFixture, StagedLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    auto op = world.LoadSceneAsync("Staged");
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    EXPECT_LT(op->progress(), 0.9f);
+    for (int i = 0; i < 3; ++i) world.Step(0.02f);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(world.ActiveScene().name, "First");
+    op->allowSceneActivation = true;
+    world.Step(0.02f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_EQ(world.ActiveScene().name, "Staged");
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "staged.42"), trace.end());
+    EXPECT_EQ(world.LoadSceneAsync("Nowhere"), nullptr);
+}
+
+TEST_F(LoadFixture, BlockingLoadCancelsAStagedOne) {
+    auto op = world.LoadSceneAsync("Staged");
+    op->allowSceneActivation = false;
+    world.Step(0.02f);
+    world.LoadScene("Second");
+    world.Step(0.02f);
+    op->allowSceneActivation = true;
+    world.Step(0.02f);
+    EXPECT_TRUE(op->cancelled());
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(world.ActiveScene().name, "Second");
+}
+
+TEST(Background, DeterministicWorldReportsWorkOnTheNextFrame) {
+    World world;
+    int done = 0;
+    world.RunInBackground([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }, [&] { ++done; });
+    EXPECT_EQ(done, 0);
+    world.Step(0.0f);
+    EXPECT_EQ(done, 1);
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/settings.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+Environment Env(std::map<std::string, std::string> vars) {
+    return [vars = std::move(vars)](const std::string& name) -> std::optional<std::string> {
+        auto it = vars.find(name);
+        if (it == vars.end() || it->second.empty()) return std::nullopt;
+        return it->second;
+    };
+}
+
+}  // namespace
+
+TEST(Settings, ReadsSectionsStringsNumbersAndBooleans) {
+    const Settings s = Settings::Parse(R"(# the player's settings
+volume = 0.8
+fullscreen = true
+[firestore]
+project = "filiz-okul"   # a comment after a value
+host = 'localhost:8080'
+[display]
+max_fps = 1_000
+scale = -1.5e1
+title = "Filiz \"fidan\"\tçiçek \u00e7"
+)",
+                                       "config.toml", Env({}));
+    EXPECT_TRUE(s.Problems().empty());
+    EXPECT_EQ(s.GetNumber("volume"), 0.8);
+    EXPECT_EQ(s.GetBool("fullscreen"), true);
+    EXPECT_EQ(s.Firestore().project, "filiz-okul");
+    EXPECT_EQ(s.Firestore().host, "localhost:8080");
+    EXPECT_EQ(s.GetInt("display.max_fps"), 1000);
+    EXPECT_EQ(s.GetNumber("display.max_fps"), 1000.0);
+    EXPECT_EQ(s.GetNumber("display.scale"), -15.0);
+    EXPECT_EQ(s.GetString("display.title"), "Filiz \"fidan\"\tçiçek ç");
+    EXPECT_EQ(s.GetInt("display.scale"), std::nullopt) << "a float is no integer";
+    EXPECT_EQ(s.GetString("volume"), std::nullopt);
+    EXPECT_FALSE(s.Has("project")) << "keys belong to their section";
+}
+
+TEST(Settings, ABadLineIsReportedByNumberWithoutItsValueAndTheRestStillCounts) {
+    const std::string secret = "sk-very-secret-123";
+    LogCapture log;
+    const Settings s = Settings::Parse("[chat]\nkey = \"" + secret + "\nurl = \"https://chat.example\"\n[broken\n" +
+                                           "volume = loud " + secret + "\n= 3\nfine = 1\n",
+                                       "config.toml", Env({}));
+    ASSERT_EQ(s.Problems().size(), 4u);
+    EXPECT_NE(s.Problems()[0].find("config.toml line 2"), std::string::npos);
+    EXPECT_NE(s.Problems()[1].find("line 4"), std::string::npos);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+    for (const auto& e : log.Entries()) EXPECT_EQ(e.text.find("secret"), std::string::npos) << e.text;
+    EXPECT_EQ(s.Chat().url, "https://chat.example");
+    EXPECT_TRUE(s.Chat().key.empty());
+    EXPECT_EQ(s.GetInt("chat.fine"), 1);
+}
+
+TEST(Settings, TheEnvironmentWinsAndKeysNeverPrint) {
+    const fs::path file = fs::temp_directory_path() / "filiz-settings-test.toml";
+    std::ofstream(file) << "[firestore]\nproject = \"from-file\"\nkey = \"file-key\"\n[chat]\nurl = \"u\"\n";
+    const Settings s = Settings::Load(file, Env({{"FILIZ_FIRESTORE_KEY", "env-key"},
+                                                 {"FILIZ_FIRESTORE_HOST", "127.0.0.1:9"},
+                                                 {"FILIZ_CHAT_KEY", "chat-key"},
+                                                 {"FILIZ_CHAT_URL", ""}}));
+    fs::remove(file);
+    EXPECT_EQ(s.Firestore().project, "from-file");
+    EXPECT_EQ(s.Firestore().key.Reveal(), "env-key");
+    EXPECT_EQ(s.Firestore().host, "127.0.0.1:9");
+    EXPECT_EQ(s.Chat().key.Reveal(), "chat-key");
+    EXPECT_EQ(s.Chat().url, "u") << "an empty variable is as good as unset";
+    const std::string shown = fmt::format("{} {}", s.Firestore().key, s.Chat().key);
+    EXPECT_EQ(shown.find("key"), std::string::npos) << shown;
+    EXPECT_EQ(fmt::format("{}", Secret{}), "(unset)");
+
+    LogCapture log;
+    const Settings none = Settings::Load("/nonexistent/filiz/config.toml", Env({}));
+    EXPECT_TRUE(none.Problems().empty()) << "no file is no problem";
+    EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+namespace {
+// A decimal comma and grouping, as a Turkish or German system has them.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+}  // namespace
+
+TEST(Settings, NumbersReadAndWriteTheSameWayEverywhere) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const Settings s = Settings::Parse("volume = 0.8\nbig = 12345.5\n", "config.toml", Env({}));
+    EXPECT_EQ(s.GetNumber("volume"), 0.8);
+    EXPECT_EQ(s.GetNumber("big"), 12345.5);
+    EXPECT_EQ(FormatNumber(12345.5), "12345.5");
+    std::locale::global(before);
+    EXPECT_EQ(FormatNumber(0.25), "0.25");
+    EXPECT_EQ(FormatNumber(3), "3");
+    EXPECT_EQ(ParseNumber("2.5"), 2.5);
+    EXPECT_EQ(ParseNumber("+4"), 4.0);
+    EXPECT_EQ(ParseNumber("2,5"), std::nullopt);
+    EXPECT_EQ(ParseNumber("2.5x"), std::nullopt);
+    EXPECT_EQ(ParseNumber(""), std::nullopt);
+    EXPECT_EQ(ParseInteger("-12"), -12);
+    EXPECT_EQ(ParseInteger("1.0"), std::nullopt);
+}
+
+TEST(Paths, FollowXdgThenTheCommandLine) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        PathOverrides overrides;
+        fs::path data, config;
+    };
+    const Case cases[] = {
+        {{{"HOME", "/home/ece"}}, {}, "/home/ece/.local/share/filiz", "/home/ece/.config/filiz/config.toml"},
+        {{{"HOME", "/home/ece"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}},
+         {},
+         "/d/filiz",
+         "/c/filiz/config.toml"},
+        // A relative XDG folder is ignored, as the XDG rules say.
+        {{{"HOME", "/home/ece"}, {"XDG_DATA_HOME", "rel"}}, {}, "/home/ece/.local/share/filiz", {}},
+        {{{"XDG_DATA_HOME", "/d"}}, {fs::path("/tmp/run"), fs::path("/tmp/my.toml")}, "/tmp/run", "/tmp/my.toml"},
+    };
+    for (const Case& c : cases) {
+        const Paths p = Paths::Resolve(c.overrides, Env(c.env));
+        EXPECT_EQ(p.dataDir, c.data);
+        if (!c.config.empty()) {
+            EXPECT_EQ(p.configFile, c.config);
+        }
+    }
+}
+
+TEST(Paths, AssetsAreFoundBesideTheExecutableWhateverTheWorkingDirectory) {
+    const fs::path before = fs::current_path();
+    fs::current_path(fs::temp_directory_path());
+    const fs::path found = FindAssetsDir();
+    fs::current_path(before);
+    ASSERT_FALSE(found.empty());
+    EXPECT_TRUE(fs::equivalent(found, FILIZ_TEST_ASSETS));
+
+    const fs::path root = fs::temp_directory_path() / "filiz-paths-test";
+    fs::remove_all(root);
+    fs::create_directories(root / "bin");
+    EXPECT_TRUE(FindAssetsDir(root / "bin").empty());
+    fs::create_directories(root / "assets");
+    EXPECT_EQ(FindAssetsDir(root / "bin"), root / "assets");
+    fs::create_directories(root / "bin" / "assets");
+    EXPECT_EQ(FindAssetsDir(root / "bin"), root / "bin" / "assets") << "beside the executable comes first";
+    fs::remove_all(root);
+}
