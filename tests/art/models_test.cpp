@@ -46,14 +46,16 @@ const ModelCase kModels[] = {
     {"flower", MakeFlower, {0.1f, 0.3f, 0.1f}, {0.35f, 0.55f, 0.35f}},
     {"grass_tuft", MakeGrassTuft, {0.05f, 0.08f, 0.05f}, {0.6f, 0.36f, 0.6f}},
     {"rock", MakeRock, {0.25f, 0.12f, 0.2f}, {1.4f, 1, 1.4f}, false},
-    {"lawn", [](uint64_t s) { return MakeLawn(20, 10, s); }, {20, 0.3f, 10}, {20, 0.3f, 10}, false},
+    {"lawn", [](uint64_t s) { return MakeLawn(20, 10, 1.6f, s); }, {20, 0.3f, 10}, {20, 0.3f, 10}, false},
     {"path", [](uint64_t s) { return MakePath(kPathPoints, 1.2f, s); }, {2.5f, 0.05f, 7.5f}, {4.5f, 0.12f, 9}, false},
     {"hill", [](uint64_t s) { return MakeHill(30, 6, s); }, {55, 5.5f, 55}, {66, 7.5f, 66}, false},
     {"cloud", MakeCloud, {5, 1, 1.5f}, {15, 5, 6}, false},
 };
 // clang-format on
 
-void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ModelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ModelTest : public ::testing::TestWithParam<ModelCase> {};
 

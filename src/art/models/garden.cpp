@@ -46,10 +46,10 @@ Mesh MakeHedge(float length, uint64_t seed) {
     const float depth = rnd.Range(0.8f, 1.0f);
     const Color base = Mix(pal::kLeafDark, pal::kLeaf, rnd.Range(0, 0.4f));
     Mesh body = BevelBox({length, height, depth}, 0.22f, base);
-    Subdivide(body, 0.35f);
-    Jitter(body, Vec3(0.06f, 0.05f, 0.06f), rnd.Next());
+    Subdivide(body, 0.5f);
+    Jitter(body, Vec3(0.04f, 0.03f, 0.04f), rnd.Next());
     for (size_t t = 0; t < body.indices.size(); t += 3) {
-        const Color c = Mix(base, rnd.Chance(0.5f) ? pal::kLeafDark : pal::kLeaf, rnd.Range(0, 0.35f));
+        const Color c = Mix(base, rnd.Chance(0.5f) ? pal::kLeafDark : pal::kLeafLight, rnd.Range(0, 0.12f));
         for (int k = 0; k < 3; ++k) body.vertices[body.indices[t + k]].color = c;
     }
     Assembly hedge;
@@ -70,8 +70,8 @@ Mesh MakeFlower(uint64_t seed) {
     flower.Add(Extrude({{0, 0}, {0.12f, 0.05f}, {0.02f, 0.03f}}, 0.01f, 0, pal::kLeaf),
                stem * Pose({0, height * 0.3f, 0}));
     const engine::Mat4 head = stem * Pose({0, height, 0}, {rnd.Range(-15, 15), 0, 0});
-    flower.Add(Lathe({{0, -0.015f}, {0.075f, 0.01f}, {0, 0.02f}}, rnd.Int(5, 6), petal, rnd.Range(0, 60)), head);
-    flower.Add(Lathe({{0, 0}, {0.025f, 0.02f}, {0, 0.035f}}, 4, petal == pal::kSun ? pal::kWood : pal::kSun), head);
+    flower.Add(Lathe({{0, -0.02f}, {0.1f, 0.01f}, {0, 0.025f}}, rnd.Int(5, 6), petal, rnd.Range(0, 60)), head);
+    flower.Add(Lathe({{0, 0}, {0.035f, 0.025f}, {0, 0.045f}}, 4, petal == pal::kSun ? pal::kWood : pal::kSun), head);
     return std::move(flower).Take("flower");
 }
 
@@ -81,7 +81,8 @@ Mesh MakeFlowerBed(float width, float depth, uint64_t seed) {
     Assembly bed;
     for (float side : {-1.0f, 1.0f}) {
         bed.Add(BevelBox({width, 0.28f, 0.1f}, 0.02f, wood), {0, 0.14f, side * (depth / 2 - 0.05f)});
-        bed.Add(BevelBox({0.1f, 0.28f, depth - 0.2f}, 0.02f, wood.Scaled(0.95f)), {side * (width / 2 - 0.05f), 0.14f, 0});
+        bed.Add(BevelBox({0.1f, 0.28f, depth - 0.2f}, 0.02f, wood.Scaled(0.95f)),
+                {side * (width / 2 - 0.05f), 0.14f, 0});
     }
     Mesh earth = BevelBox({width - 0.2f, 0.22f, depth - 0.2f}, 0, Mix(pal::kWoodDark, pal::kInk, 0.15f));
     Subdivide(earth, 0.3f);
@@ -101,7 +102,7 @@ Mesh MakeFlowerBed(float width, float depth, uint64_t seed) {
 Mesh MakeGrassTuft(uint64_t seed) {
     KitRandom rnd(seed ^ 0x6A55ull);
     const float height = rnd.Range(0.15f, 0.35f);
-    const Color base = Mix(pal::kLeaf, pal::kLeafLight, rnd.Range(0, 1));
+    const Color base = Mix(pal::kLeaf, pal::kLeafLight, rnd.Range(0.3f, 1));
     MeshBuilder tuft;
     const int blades = rnd.Int(5, 8);
     for (int i = 0; i < blades; ++i) {
@@ -111,7 +112,7 @@ Mesh MakeGrassTuft(uint64_t seed) {
         const float h = height * rnd.Range(0.6f, 1.0f);
         const Vec3 root = out * rnd.Range(0.0f, 0.05f);
         const Vec3 tip = root + out * h * rnd.Range(0.3f, 0.6f) + Vec3(0, h, 0);
-        const Color c = Mix(base, pal::kLeafDark, rnd.Range(0, 0.4f));
+        const Color c = Mix(base, pal::kLeafDark, rnd.Range(0, 0.25f));
         // Three thin faces around the blade make a sliver that reads from every side.
         const Vec3 a0 = root + side * 0.025f, a1 = root - side * 0.025f, a2 = root + out * 0.02f;
         tuft.Face({a0, a1, tip}, -out, c.Scaled(0.9f));
@@ -120,7 +121,7 @@ Mesh MakeGrassTuft(uint64_t seed) {
         tuft.Face({a0, a2, a1}, Vec3(0, -1, 0), c);
     }
     Mesh mesh = std::move(tuft).Build("grass tuft");
-    BakeCornerDarkening(mesh, {.floorReach = height, .floorBrightness = 0.6f, .cornerReach = 0});
+    BakeCornerDarkening(mesh, {.floorReach = height, .floorBrightness = 0.75f, .cornerReach = 0});
     return mesh;
 }
 
@@ -135,9 +136,8 @@ Mesh MakeRock(uint64_t seed) {
     return std::move(placed).Finish("rock", {.floorReach = size * 0.5f, .cornerReach = 0});
 }
 
-Mesh MakeLawn(float width, float depth, uint64_t seed) {
+Mesh MakeLawn(float width, float depth, float cell, uint64_t seed) {
     KitRandom rnd(seed ^ 0x1A40ull);
-    const float cell = 1.6f;
     const int nx = std::max(1, static_cast<int>(std::round(width / cell)));
     const int nz = std::max(1, static_cast<int>(std::round(depth / cell)));
     // Corners lie on a grid, shaken within the plane; each triangle gets its own green so the lawn reads in patches.
@@ -152,7 +152,8 @@ Mesh MakeLawn(float width, float depth, uint64_t seed) {
     MeshBuilder lawn;
     auto green = [&] {
         const float t = rnd.Unit();
-        return t < 0.5f ? Mix(pal::kLeaf, pal::kLeafLight, t * 0.9f) : Mix(pal::kLeaf, pal::kLeafDark, (t - 0.5f) * 0.5f);
+        return t < 0.5f ? Mix(pal::kLeaf, pal::kLeafLight, t * 0.5f)
+                        : Mix(pal::kLeaf, pal::kLeafDark, (t - 0.5f) * 0.3f);
     };
     for (int j = 0; j < nz; ++j)
         for (int i = 0; i < nx; ++i) {

@@ -26,8 +26,9 @@ namespace filiz {
 /// A rock of 0.3 to 1 metre across, bedded a little into the ground.
 [[nodiscard]] engine::Mesh MakeRock(uint64_t seed);
 
-/// A lawn of width (x) by depth (z) in patches of several greens, its top at y = 0.
-[[nodiscard]] engine::Mesh MakeLawn(float width, float depth, uint64_t seed);
+/// A lawn of width (x) by depth (z) in patches of several greens about `cell` metres across, its top at y = 0.
+/// Its faces number about 2 * (width / cell) * (depth / cell): keep the cells large far from the player.
+[[nodiscard]] engine::Mesh MakeLawn(float width, float depth, float cell, uint64_t seed);
 
 /// A path of irregular flagstones along the points given (on the ground), about `width` across.
 [[nodiscard]] engine::Mesh MakePath(std::span<const engine::Vec3> points, float width, uint64_t seed);

@@ -17,8 +17,8 @@ namespace pal = palette;
 
 namespace {
 
-constexpr float kStorey = 3.2f;     ///< metres
-constexpr float kFloor = 0.5f;      ///< top of the plinth, where the door starts
+constexpr float kStorey = 3.2f;  ///< metres
+constexpr float kFloor = 0.5f;   ///< top of the plinth, where the door starts
 constexpr float kWindowWidth = 1.1f;
 constexpr float kWindowHeight = 1.35f;
 
@@ -30,8 +30,11 @@ struct HouseStyle {
 };
 
 HouseStyle PickStyle(KitRandom& rnd) {
-    const Color walls[] = {pal::kWallLight, Mix(pal::kWallLight, pal::kSun, 0.3f), Mix(pal::kWall, pal::kCoral, 0.18f),
-                           Mix(pal::kWallLight, pal::kWater, 0.22f), Mix(pal::kWall, pal::kLavender, 0.25f),
+    const Color walls[] = {pal::kWallLight,
+                           Mix(pal::kWallLight, pal::kSun, 0.3f),
+                           Mix(pal::kWall, pal::kCoral, 0.18f),
+                           Mix(pal::kWallLight, pal::kWater, 0.22f),
+                           Mix(pal::kWall, pal::kLavender, 0.25f),
                            pal::kWall};
     const Color roofs[] = {pal::kCoral, Mix(pal::kCoral, pal::kWoodDark, 0.3f), Mix(pal::kRoad, pal::kLavender, 0.3f),
                            Mix(pal::kCoral, pal::kSun, 0.2f)};
@@ -104,9 +107,9 @@ HouseModel MakeHouse(uint64_t seed) {
     const float eaves = 0.55f, verge = 0.45f;  // how far the roof overhangs the walls and the gables
     const float rise = d / 2 * std::tan(pitch);
     const float ridge = wallTop + rise;
-    KitRandom details = rnd.Fork(1);
+    KitRandom dice = rnd.Fork(1);
 
-    Assembly shell, glass;
+    Assembly shell, details, glass;
     shell.Add(BevelBox({w + 0.3f, kFloor, d + 0.3f}, 0.05f, s.plinth), {0, kFloor / 2, 0});
     const float wallHeight = wallTop - kFloor + 0.1f;
     // The walls are split into smaller faces so that the darkening towards the plinth stays near it.
@@ -137,7 +140,7 @@ HouseModel MakeHouse(uint64_t seed) {
                   {angle, 0, 0});
         for (int row = 0; row < rows; ++row) {
             const float along = slope * (row + 0.5f) / rows;
-            const Color tile = s.roof.Scaled(details.Range(0.93f, 1.05f));
+            const Color tile = s.roof.Scaled(dice.Range(0.93f, 1.05f));
             shell.Add(BevelBox({roofWidth + 0.04f, 0.07f, slope / rows + 0.08f}, 0.025f, tile),
                       onSlope(along, 0.16f + 0.02f * (row % 2)), {angle - side * 3, 0, 0});
         }
@@ -146,10 +149,10 @@ HouseModel MakeHouse(uint64_t seed) {
 
     // The chimney rises through one slope to above the ridge.
     {
-        const float x = details.Sign() * (w / 2 - details.Range(0.9f, 1.6f));
-        const float z = details.Sign() * d * details.Range(0.12f, 0.25f);
+        const float x = dice.Sign() * (w / 2 - dice.Range(0.9f, 1.6f));
+        const float z = dice.Sign() * d * dice.Range(0.12f, 0.25f);
         const float base = ridge - std::abs(z) * std::tan(pitch) - 0.2f;
-        const float top = ridge + details.Range(0.6f, 1.1f);
+        const float top = ridge + dice.Range(0.6f, 1.1f);
         shell.Add(BevelBox({0.7f, top - base, 0.7f}, 0.04f, s.chimney), {x, (base + top) / 2, z});
         shell.Add(BevelBox({0.86f, 0.14f, 0.86f}, 0.03f, pal::kStone), {x, top + 0.07f, z});
         shell.Add(Lathe({{0.14f, 0}, {0.14f, 0.25f}, {0.17f, 0.3f}, {0.17f, 0.34f}}, 8, pal::kStone.Scaled(0.8f)),
@@ -157,27 +160,29 @@ HouseModel MakeHouse(uint64_t seed) {
     }
 
     // The door, in the middle bay or beside it.
-    const int doorBay = bays == 3 ? 1 : details.Int(1, 2);
+    const int doorBay = bays == 3 ? 1 : dice.Int(1, 2);
     const float doorX = (doorBay + 0.5f) * bay - w / 2;
     const float front = -d / 2;
     const float dw = 1.2f, dh = 2.2f;
     for (float side : {-1.0f, 1.0f})
-        shell.Add(BevelBox({0.16f, dh + 0.08f, 0.22f}, 0.03f, s.trim), {doorX + side * (dw / 2 + 0.08f), kFloor + dh / 2, front});
-    shell.Add(BevelBox({dw + 0.5f, 0.2f, 0.26f}, 0.04f, s.trim), {doorX, kFloor + dh + 0.1f, front});
-    shell.Add(BevelBox({dw, dh, 0.08f}, 0.02f, s.door), {doorX, kFloor + dh / 2, front - 0.02f});
+        details.Add(BevelBox({0.16f, dh + 0.08f, 0.22f}, 0.03f, s.trim),
+                    {doorX + side * (dw / 2 + 0.08f), kFloor + dh / 2, front});
+    details.Add(BevelBox({dw + 0.5f, 0.2f, 0.26f}, 0.04f, s.trim), {doorX, kFloor + dh + 0.1f, front});
+    details.Add(BevelBox({dw, dh, 0.08f}, 0.02f, s.door), {doorX, kFloor + dh / 2, front - 0.02f});
     for (float y : {0.55f, 1.5f})
-        shell.Add(BevelBox({dw * 0.7f, 0.7f, 0.04f}, 0.02f, s.door.Scaled(0.88f)), {doorX, kFloor + y, front - 0.07f});
-    shell.Add(FacetedSphere(0.055f, 1, pal::kSun), {doorX + dw * 0.36f, kFloor + 1.05f, front - 0.12f});
-    shell.Add(BevelBox({0.12f, 0.5f, 0.02f}, 0.005f, pal::kSun.Scaled(0.8f)), {doorX, kFloor + 1.15f, front - 0.09f});
+        details.Add(BevelBox({dw * 0.7f, 0.7f, 0.04f}, 0.02f, s.door.Scaled(0.88f)),
+                    {doorX, kFloor + y, front - 0.07f});
+    details.Add(FacetedSphere(0.055f, 1, pal::kSun), {doorX + dw * 0.36f, kFloor + 1.05f, front - 0.12f});
+    details.Add(BevelBox({0.12f, 0.5f, 0.02f}, 0.005f, pal::kSun.Scaled(0.8f)), {doorX, kFloor + 1.15f, front - 0.09f});
     // Steps down from the plinth.
-    shell.Add(BevelBox({dw + 0.9f, 0.26f, 0.45f}, 0.04f, pal::kStone), {doorX, 0.13f, front - 0.15f - 0.22f});
-    if (details.Chance(0.7f)) {
+    details.Add(BevelBox({dw + 0.9f, 0.26f, 0.45f}, 0.04f, pal::kStone), {doorX, 0.13f, front - 0.15f - 0.22f});
+    if (dice.Chance(0.7f)) {
         // A little canopy over the door on two brackets.
         const float y = kFloor + dh + 0.35f;
         for (float side : {-1.0f, 1.0f})
-            shell.Add(Extrude({{0, 0}, {0, 0.5f}, {0.6f, 0.5f}}, 0.08f, 0.01f, s.trim),
-                      {doorX + side * (dw / 2 + 0.2f), y - 0.25f, front}, {0, 90, 0});
-        shell.Add(BevelBox({dw + 0.8f, 0.1f, 0.8f}, 0.03f, s.roof), {doorX, y + 0.32f, front - 0.35f}, {-14, 0, 0});
+            details.Add(Extrude({{0, 0}, {0, 0.5f}, {0.6f, 0.5f}}, 0.08f, 0.01f, s.trim),
+                        {doorX + side * (dw / 2 + 0.2f), y - 0.25f, front}, {0, 90, 0});
+        details.Add(BevelBox({dw + 0.8f, 0.1f, 0.8f}, 0.03f, s.roof), {doorX, y + 0.32f, front - 0.35f}, {-14, 0, 0});
     }
 
     // Windows on every side but where the door is.
@@ -186,27 +191,29 @@ HouseModel MakeHouse(uint64_t seed) {
         for (int i = 0; i < bays; ++i) {
             const float x = (i + 0.5f) * bay - w / 2;
             if (!(level == 0 && i == doorBay))
-                AddWindow(shell, glass, s, details, level == 0 && s.flowerBoxes, Pose({x, y, front}));
-            if (i % 2 == level % 2) AddWindow(shell, glass, s, details, false, Pose({x, y, -front}, {0, 180, 0}));
+                AddWindow(details, glass, s, dice, level == 0 && s.flowerBoxes, Pose({x, y, front}));
+            if (i % 2 == level % 2) AddWindow(details, glass, s, dice, false, Pose({x, y, -front}, {0, 180, 0}));
         }
         const int sideWindows = d > 7 ? 2 : 1;
         for (int i = 0; i < sideWindows; ++i) {
             const float z = sideWindows == 1 ? 0 : (i - 0.5f) * d * 0.45f;
-            AddWindow(shell, glass, s, details, false, Pose({-w / 2, y, z}, {0, 90, 0}));
-            AddWindow(shell, glass, s, details, false, Pose({w / 2, y, z}, {0, -90, 0}));
+            AddWindow(details, glass, s, dice, false, Pose({-w / 2, y, z}, {0, 90, 0}));
+            AddWindow(details, glass, s, dice, false, Pose({w / 2, y, z}, {0, -90, 0}));
         }
     }
-    if (storeys == 1 || details.Chance(0.5f)) {
+    if (storeys == 1 || dice.Chance(0.5f)) {
         // A round window in each gable.
         for (float side : {-1.0f, 1.0f}) {
             const Vec3 at(side * w / 2, wallTop + rise * 0.4f, 0);
-            shell.Add(Lathe({{0, 0}, {0.42f, 0}, {0.42f, 0.12f}, {0, 0.12f}}, 10, s.trim), at, {0, 0, side * -90});
+            details.Add(Lathe({{0, 0}, {0.42f, 0}, {0.42f, 0.12f}, {0, 0.12f}}, 10, s.trim), at, {0, 0, side * -90});
             glass.Add(Lathe({{0, 0}, {0.3f, 0}, {0.3f, 0.14f}, {0, 0.14f}}, 10, s.glass), at, {0, 0, side * -90});
         }
     }
 
     HouseModel house;
+    // The walls and roof darken together; the windows and door on their own, so their frames do not stain the walls.
     house.shell = std::move(shell).Finish("house");
+    AppendTransformed(house.shell, std::move(details).Finish("house details", {.cornerReach = 0.15f}), engine::Mat4(1));
     house.windows = std::move(glass).Take("house windows");
     house.size = {w, ridge + 0.35f, d};
     house.doorstep = {doorX, 0, front - 1.0f};

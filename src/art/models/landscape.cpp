@@ -25,7 +25,8 @@ Mesh MakeHill(float radius, float height, uint64_t seed) {
     for (int i = 0; i <= rings; ++i) {
         const float t = static_cast<float>(i) / rings;  // 0 at the foot, 1 at the top
         const float r = radius * std::cos(t * engine::kPi / 2);
-        profile.push_back({i == rings ? 0 : r, height * std::pow(std::sin(t * engine::kPi / 2), 1.3f) - 0.3f * (i == 0)});
+        profile.push_back(
+            {i == rings ? 0 : r, height * std::pow(std::sin(t * engine::kPi / 2), 1.3f) - 0.3f * (i == 0)});
     }
     Mesh hill = Lathe(profile, 18, pal::kLeaf, rnd.Range(0, 20));
     Jitter(hill, Vec3(radius * 0.05f, height * 0.06f, radius * 0.05f), rnd.Next());
@@ -52,8 +53,8 @@ Mesh MakeCloud(uint64_t seed) {
         const float r = width * rnd.Range(0.14f, 0.2f) * (1 - std::abs(t) * 0.8f);
         Mesh puff = FacetedSphere(r, 1, pal::kWallLight);
         Jitter(puff, Vec3(r * 0.1f), rnd.Next());
-        cloud.Add(puff, {t * (width - 2 * r), r * rnd.Range(0.0f, 0.4f), rnd.Range(-0.3f, 0.3f) * r}, {0, rnd.Range(0, 360), 0},
-                  {1, 0.75f, 1});
+        cloud.Add(puff, {t * (width - 2 * r), r * rnd.Range(0.0f, 0.4f), rnd.Range(-0.3f, 0.3f) * r},
+                  {0, rnd.Range(0, 360), 0}, {1, 0.75f, 1});
     }
     Mesh mesh = std::move(cloud).Take("cloud");
     // The undersides take a little of the sky's blue, as if lit from below by it.

@@ -58,9 +58,9 @@ Mesh MakeBench(uint64_t seed) {
         bench.Add(BevelBox({length, 0.13f, 0.045f}, 0.015f, wood.Scaled(rnd.Range(0.94f, 1.04f))),
                   {0, 0.66f + i * 0.2f, 0.17f + i * 0.03f}, {-12, 0, 0});
     // Cast sides: a leg, an armrest and the back's upright in one outline, in the yz plane.
-    const Vec2 side[] = {{-0.28f, 0},   {-0.2f, 0},    {-0.16f, 0.38f}, {0.12f, 0.38f}, {0.16f, 0},   {0.24f, 0},
-                         {0.2f, 0.42f}, {0.26f, 0.95f}, {0.2f, 0.95f},  {0.12f, 0.44f}, {-0.2f, 0.44f},
-                         {-0.24f, 0.62f}, {-0.3f, 0.62f}, {-0.26f, 0.42f}};
+    const Vec2 side[] = {{-0.28f, 0},    {-0.2f, 0},      {-0.16f, 0.38f}, {0.12f, 0.38f}, {0.16f, 0},
+                         {0.24f, 0},     {0.2f, 0.42f},   {0.26f, 0.95f},  {0.2f, 0.95f},  {0.12f, 0.44f},
+                         {-0.2f, 0.44f}, {-0.24f, 0.62f}, {-0.3f, 0.62f},  {-0.26f, 0.42f}};
     for (float x : {-length / 2 + 0.12f, length / 2 - 0.12f})
         bench.Add(Extrude(std::span<const Vec2>(side), 0.05f, 0.012f, iron), {x, 0, 0}, {0, -90, 0});
     return std::move(bench).Finish("bench", {.floorReach = 0.5f, .cornerReach = 0.2f});
@@ -86,7 +86,8 @@ Mesh MakePaving(float width, float depth, float slab, float height, uint64_t see
     const float thickness = 0.12f;
     Assembly paving;
     // A bed under the slabs, so the joints between them read as dark lines rather than holes.
-    paving.Add(BevelBox({width, thickness, depth}, 0, pal::kStone.Scaled(0.7f)), {0, height - thickness / 2 - 0.02f, 0});
+    paving.Add(BevelBox({width, thickness, depth}, 0, pal::kStone.Scaled(0.7f)),
+               {0, height - thickness / 2 - 0.02f, 0});
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < nz; ++j) {
             const Color c = Mix(pal::kStone, pal::kWall, rnd.Range(0.1f, 0.8f)).Scaled(rnd.Range(0.95f, 1.03f));
@@ -113,7 +114,7 @@ Mesh MakeRoad(float length, float width, float crossingAt, uint64_t seed) {
         if (std::abs(x + 1 - crossingAt) < 3) continue;
         road.Add(BevelBox({2, 0.02f, 0.15f}, 0, paint), {x + 1, 0.005f, 0});
     }
-    for (float z = -width / 2 + 0.6f; z < width / 2 - 0.4f; z += 0.9f)
+    for (float z = -width / 2 + 0.6f; std::abs(crossingAt) < length / 2 - 1.5f && z < width / 2 - 0.4f; z += 0.9f)
         road.Add(BevelBox({2.5f, 0.02f, 0.5f}, 0, paint), {crossingAt, 0.005f, z + 0.25f});
     return std::move(road).Take("road");
 }

@@ -7,10 +7,10 @@
 namespace filiz {
 
 struct StreetLampModel {
-    engine::Mesh post;             ///< base, pole, arm and hood
-    engine::Mesh head;             ///< the glass that glows at night
-    engine::Vec3 lightPosition{0}; ///< where its light comes from, under the hood
-    float height = 4.5f;           ///< metres, to the top of the hood
+    engine::Mesh post;              ///< base, pole, arm and hood
+    engine::Mesh head;              ///< the glass that glows at night
+    engine::Vec3 lightPosition{0};  ///< where its light comes from, under the hood
+    float height = 4.5f;            ///< metres, to the top of the hood
 };
 
 /// A street lamp of 4.5 metres whose arm reaches out along +x.
@@ -25,7 +25,8 @@ struct StreetLampModel {
 /// Paving slabs over a width (x) by depth (z) area, tops at `height`, each slab tinted a little differently.
 [[nodiscard]] engine::Mesh MakePaving(float width, float depth, float slab, float height, uint64_t seed);
 
-/// A road along x, top at y = 0, with a dashed middle line and a zebra crossing at x = `crossingAt`.
+/// A road along x, top at y = 0, with a dashed middle line and a zebra crossing at x = `crossingAt`
+/// (none when that lies off the road).
 [[nodiscard]] engine::Mesh MakeRoad(float length, float width, float crossingAt, uint64_t seed);
 
 }  // namespace filiz

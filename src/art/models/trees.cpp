@@ -34,7 +34,9 @@ Mesh Trunk(float height, float radius, Color color, KitRandom& rnd) {
     return Tube(path, radii, 7, color);
 }
 
-Color LeafTint(KitRandom& rnd, Color a, Color b) { return Mix(a, b, rnd.Range(0, 1)); }
+Color LeafTint(KitRandom& rnd, Color a, Color b) {
+    return Mix(a, b, rnd.Range(0, 1));
+}
 
 Mesh RoundTree(KitRandom& rnd, bool fruit) {
     const float height = rnd.Range(4.4f, 6.6f);
@@ -54,8 +56,8 @@ Mesh RoundTree(KitRandom& rnd, bool fruit) {
     for (int i = 0; i < blobs; ++i) {
         const float a = (i + rnd.Range(-0.2f, 0.2f)) * 2 * engine::kPi / blobs;
         const float r = crown * rnd.Range(0.55f, 0.75f);
-        const Vec3 at = centre + Vec3(std::cos(a) * crown * 0.75f, rnd.Range(-0.45f, 0.1f) * crown,
-                                      std::sin(a) * crown * 0.75f);
+        const Vec3 at =
+            centre + Vec3(std::cos(a) * crown * 0.75f, rnd.Range(-0.45f, 0.1f) * crown, std::sin(a) * crown * 0.75f);
         tree.Add(LeafBlob(r, Mix(base, i % 2 ? pal::kLeafDark : pal::kLeafLight, rnd.Range(0.1f, 0.4f)), rnd), at);
     }
     if (fruit) {
@@ -81,8 +83,8 @@ Mesh Conifer(KitRandom& rnd) {
         const float y = bottom + i * tierHeight * 0.72f;
         const float r = width * (1 - 0.22f * i) * rnd.Range(0.92f, 1.05f);
         const Color c = Mix(pal::kLeafDark, pal::kLeaf, 0.15f * i + rnd.Range(0, 0.15f));
-        Mesh tier = Lathe({{r * 0.35f, 0}, {r, tierHeight * 0.12f}, {r * 0.95f, tierHeight * 0.2f}, {0, tierHeight}},
-                          8, c, rnd.Range(0, 45));
+        Mesh tier = Lathe({{r * 0.35f, 0}, {r, tierHeight * 0.12f}, {r * 0.95f, tierHeight * 0.2f}, {0, tierHeight}}, 8,
+                          c, rnd.Range(0, 45));
         Jitter(tier, Vec3(r * 0.06f, tierHeight * 0.03f, r * 0.06f), rnd.Next());
         tree.Add(tier, {0, y, 0});
     }
@@ -119,10 +121,18 @@ Mesh MakeTree(TreeKind kind, uint64_t seed) {
     KitRandom rnd(seed * 4 + static_cast<uint64_t>(kind));
     Mesh tree;
     switch (kind) {
-        case TreeKind::Round: tree = RoundTree(rnd, false); break;
-        case TreeKind::Fruit: tree = RoundTree(rnd, true); break;
-        case TreeKind::Conifer: tree = Conifer(rnd); break;
-        case TreeKind::Birch: tree = Birch(rnd); break;
+        case TreeKind::Round:
+            tree = RoundTree(rnd, false);
+            break;
+        case TreeKind::Fruit:
+            tree = RoundTree(rnd, true);
+            break;
+        case TreeKind::Conifer:
+            tree = Conifer(rnd);
+            break;
+        case TreeKind::Birch:
+            tree = Birch(rnd);
+            break;
     }
     const std::string name = tree.name;
     Assembly turned;
