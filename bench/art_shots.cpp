@@ -32,7 +32,9 @@ struct Shot {
     std::vector<std::pair<Mesh, MaterialParams>> meshes;
 };
 
-MaterialParams Plain() { return {}; }
+MaterialParams Plain() {
+    return {};
+}
 MaterialParams Glowing(Color c) {
     MaterialParams m;
     m.emission = c;
@@ -52,28 +54,41 @@ std::vector<Shot> ModelShots() {
         }
         shots.push_back(std::move(shot));
     };
-    row("houses", [](uint64_t s) { return filiz::MakeHouse(s).shell; }, 3, 13);
-    row("round_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Round, s); }, 4, 5);
-    row("fruit_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Fruit, s); }, 4, 5);
-    row("conifers", [](uint64_t s) { return filiz::MakeTree(TreeKind::Conifer, s); }, 4, 4);
-    row("birches", [](uint64_t s) { return filiz::MakeTree(TreeKind::Birch, s); }, 4, 3.5f);
+    row(
+        "houses", [](uint64_t s) { return filiz::MakeHouse(s).shell; }, 3, 13);
+    row(
+        "round_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Round, s); }, 4, 5);
+    row(
+        "fruit_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Fruit, s); }, 4, 5);
+    row(
+        "conifers", [](uint64_t s) { return filiz::MakeTree(TreeKind::Conifer, s); }, 4, 4);
+    row(
+        "birches", [](uint64_t s) { return filiz::MakeTree(TreeKind::Birch, s); }, 4, 3.5f);
     row("bushes", filiz::MakeBush, 5, 1.5f);
-    row("lamps", [](uint64_t s) { return filiz::MakeStreetLamp(s).post; }, 3, 2.5f);
+    row(
+        "lamps", [](uint64_t s) { return filiz::MakeStreetLamp(s).post; }, 3, 2.5f);
     row("benches", filiz::MakeBench, 2, 2.4f);
-    row("fences", [](uint64_t s) { return filiz::MakeFenceSegment(2, s); }, 3, 2.0f);
-    row("hedges", [](uint64_t s) { return filiz::MakeHedge(3, s); }, 2, 3.4f);
-    row("flower_beds", [](uint64_t s) { return filiz::MakeFlowerBed(2, 1, s); }, 2, 2.5f);
+    row(
+        "fences", [](uint64_t s) { return filiz::MakeFenceSegment(2, s); }, 3, 2.0f);
+    row(
+        "hedges", [](uint64_t s) { return filiz::MakeHedge(3, s); }, 2, 3.4f);
+    row(
+        "flower_beds", [](uint64_t s) { return filiz::MakeFlowerBed(2, 1, s); }, 2, 2.5f);
     row("flowers", filiz::MakeFlower, 6, 0.35f);
     row("tufts", filiz::MakeGrassTuft, 6, 0.4f);
     row("rocks", filiz::MakeRock, 5, 1.3f);
-    row("kerb_paving", [](uint64_t s) {
-        Mesh m = filiz::MakePaving(4, 3, 0.6f, 0.15f, s);
-        m.Append(filiz::MakeKerb(4, s), glm::translate(Mat4(1), Vec3(0, 0, -1.65f)));
-        m.Append(filiz::MakeRoad(4, 3, 100, s), glm::translate(Mat4(1), Vec3(0, 0, -3.3f)));
-        return m;
-    }, 1, 0);
+    row(
+        "kerb_paving",
+        [](uint64_t s) {
+            Mesh m = filiz::MakePaving(4, 3, 0.6f, 0.15f, s);
+            m.Append(filiz::MakeKerb(4, s), glm::translate(Mat4(1), Vec3(0, 0, -1.65f)));
+            m.Append(filiz::MakeRoad(4, 3, 100, s), glm::translate(Mat4(1), Vec3(0, 0, -3.3f)));
+            return m;
+        },
+        1, 0);
     row("clouds", filiz::MakeCloud, 3, 14);
-    row("hills", [](uint64_t s) { return filiz::MakeHill(25, 6, s); }, 2, 50);
+    row(
+        "hills", [](uint64_t s) { return filiz::MakeHill(25, 6, s); }, 2, 50);
     // Glass and lamp heads glow, as they do at night.
     for (Shot& shot : shots) {
         if (shot.name == "houses") {
