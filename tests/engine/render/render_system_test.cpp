@@ -141,5 +141,26 @@ TEST_F(Gathering, AWorldWithoutARendererStepsAndDrawsNothing) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+TEST_F(Gathering, EachSceneStartsFromTheDefaultLighting) {
+    int builds = 0;
+    world.catalog().Add({"Street", nullptr, [&](World& w, const std::shared_ptr<void>&) {
+                             ++builds;
+                             Environment night;
+                             night.stars = 1;
+                             w.System<RenderSystem>().AddScenario("night", night);
+                         }});
+    world.catalog().Add({"Kitchen", nullptr, nullptr});
+    ASSERT_TRUE(world.LoadSceneNow("Street"));
+    RenderSystem& system = world.System<RenderSystem>();
+    ASSERT_TRUE(system.SetScenario("night"));
+    EXPECT_EQ(system.environment().stars, 1);
+    ASSERT_TRUE(world.LoadSceneNow("Kitchen"));
+    EXPECT_EQ(system.environment().stars, 0);
+    EXPECT_EQ(system.scenario(), "");
+    LogCapture log;
+    EXPECT_FALSE(system.SetScenario("night"));
+    EXPECT_EQ(builds, 1);
+}
+
 }  // namespace
 }  // namespace engine
