@@ -232,6 +232,8 @@ struct Renderer::Impl {
 
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::vector<GpuBatch> batches;
+    // Held while their batches stand, so that no other mesh can take an address the set's hash was made from.
+    std::vector<MeshPtr> batchedMeshes;
     uint64_t staticHash = 0;
     bool haveStaticHash = false;
 
@@ -467,6 +469,8 @@ struct Renderer::Impl {
         staticHash = h;
         for (GpuBatch& b : batches) b.gpu.Release();
         batches.clear();
+        batchedMeshes.clear();
+        for (const DrawItem* item : staticItems) batchedMeshes.push_back(item->mesh);
         StaticBatchSettings bs;
         bs.cellSize = settings.staticCellSize;
         for (StaticBatch& sb : BuildStaticBatches(staticItems, bs)) {
