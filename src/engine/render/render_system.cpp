@@ -226,6 +226,10 @@ RenderFrame RenderSystem::BuildFrame() {
         item.width = l->startWidth;
         item.endWidth = l->endWidth;
         item.color = l->color;
+        if (l->material) {
+            const Color m = l->material->color;
+            item.color = {item.color.r * m.r, item.color.g * m.g, item.color.b * m.b, item.color.a * m.a};
+        }
         item.loop = l->loop;
         item.layer = LayerOf(*l);
         frame.lines.push_back(std::move(item));

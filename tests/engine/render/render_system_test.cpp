@@ -112,6 +112,9 @@ TEST_F(Gathering, LinesSpritesScenariosAndCanvases) {
     ASSERT_EQ(frame.lines.size(), 1u);
     EXPECT_EQ(frame.lines[0].points[1], Vec3(10, 0, 5));
     EXPECT_FLOAT_EQ(frame.lines[0].endWidth, 0.1f);
+    EXPECT_EQ(frame.lines[0].color, Color{});
+    line.material = std::make_shared<Material>("path", Color::Hex(0xFFC94D, 0.5f));
+    EXPECT_EQ(system.BuildFrame().lines[0].color, Color::Hex(0xFFC94D, 0.5f));
     ASSERT_EQ(frame.sprites.size(), 1u);
     EXPECT_TRUE(frame.sprites[0].billboard);
     ASSERT_EQ(frame.screenCanvases.size(), 1u);
