@@ -256,6 +256,7 @@ struct Renderer::Impl {
 
     RenderStats stats;
     std::string errors;
+    bool warnedOfGlError = false;
     uint64_t frameIndex = 0;
 
     // Per-frame scratch, kept to reuse its memory.
@@ -1060,6 +1061,9 @@ struct Renderer::Impl {
         if (frameIndex % 120 == 0) PurgeMeshes();
         for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
             if (errors.size() < 400) errors += fmt::format("GL error 0x{:04X}; ", e);
+            // Once: a driver that rejects a call tends to reject it every frame.
+            if (!warnedOfGlError) LogWarning("The graphics driver rejected a drawing call (GL error 0x{:04X})", e);
+            warnedOfGlError = true;
         }
         frame = nullptr;
         stats.cpuMilliseconds =
