@@ -212,3 +212,16 @@ TEST_F(Layout, GroupsFadeTheirSubtreeAndCanvasesDrawInSortOrder) {
     EXPECT_EQ(ui().Raycast({640, 360}), &own);
     EXPECT_EQ(ui().Raycast({640 + 20, 360}), &inner);
 }
+
+TEST_F(Layout, LabelsAndTheirSizeTagsScaleWithTheCanvas) {
+    GameObject& o = Element("label", {0.5f, 0.5f}, {0, 0}, {600, 200});
+    auto& label = o.AddComponent<Text>();
+    label.text = "Küçük <size=40>BÜYÜK</size>";
+    Step();
+    const float small = label.LastLayout().size.y;
+    const float glyph = label.LastLayout().glyphs.back().max.y - label.LastLayout().glyphs.back().min.y;
+    Resize({2560, 1440});
+    EXPECT_NEAR(label.LastLayout().size.y, 2 * small, 2);
+    EXPECT_NEAR(label.LastLayout().glyphs.back().max.y - label.LastLayout().glyphs.back().min.y, 2 * glyph, 2);
+    EXPECT_EQ(label.LastLayout().lines.size(), 1u);  // the same breaks at every scale
+}

@@ -62,10 +62,12 @@ TEST_F(Pointer, ButtonClicksOnceAndShowsHoverAndPress) {
     Step();
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(button.IsPressed());
-    // Pressed on the button but let go elsewhere: no click.
+    // Pressed on the button, dragged off (no longer shown pressed) and let go elsewhere: no click.
     Press(centre);
     Step();
     MoveMouse({10, 10});
+    Step();
+    EXPECT_EQ(image.tint(), button.tints.normal);
     Release({10, 10});
     Step();
     EXPECT_EQ(clicks, 1);
