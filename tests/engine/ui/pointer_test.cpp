@@ -111,6 +111,17 @@ TEST_F(Pointer, TopmostTargetWinsAndEventsBubbleToTheNearestHandler) {
     EXPECT_EQ(log, (Log{"cover:Exit", "panel:Enter", "panel:Down", "panel:Up", "panel:Click"}));
     EXPECT_TRUE(ui().IsPointerOverUI());
 
+    // Where a person could press: the icon's centre is reachable, the covered part of the panel is not.
+    EXPECT_EQ(ui().ReachablePoint(icon), Vec2(640, 360));
+    const std::optional<Vec2> onPanel = ui().ReachablePoint(panel);
+    ASSERT_TRUE(onPanel.has_value());
+    EXPECT_EQ(ui().Raycast(*onPanel), &icon) << "the panel is reached through its child";
+    GameObject& hidden = Element("hidden", {0, 0}, {0, 0}, {100, 100});
+    hidden.AddComponent<UiImage>();
+    Step();
+    EXPECT_FALSE(ui().ReachablePoint(hidden).has_value()) << "wholly under the popup's cover";
+    hidden.SetActive(false);
+
     // A group that does not block raycasts takes its subtree out; lower canvases show through.
     log.clear();
     other.AddComponent<CanvasGroup>().blocksRaycasts = false;
