@@ -104,6 +104,7 @@ struct PhysicsWorld::Impl {
     }
 
     void RecordApplied(Collider& c) {
+        c.applied_.version = c.tf_->Version();
         c.applied_.geometry = c.Geometry();
         c.applied_.center = c.center;
         c.applied_.scale = c.transform().lossyScale();
@@ -188,7 +189,8 @@ struct PhysicsWorld::Impl {
             return;
         }
         const Collider::Applied& a = c.applied_;
-        const Vec3 scale = c.transform().lossyScale();
+        // Only a moved transform can have a new scale, and reading the scale costs a matrix decomposition.
+        const Vec3 scale = c.tf_->Version() == a.version ? a.scale : c.tf_->lossyScale();
         const bool shapeChanged = !SameGeometry(a.geometry, c.Geometry()) || a.center != c.center || a.scale != scale;
         if (!ownBody) {
             if (shapeChanged || !SameMaterial(a.material, MaterialOf(c))) c.attached_->shapesDirty_ = true;
@@ -230,7 +232,7 @@ struct PhysicsWorld::Impl {
         }
         for (Collider* c : colliders) {
             if (!c->body_.Valid()) continue;
-            const Transform& t = c->transform();
+            const Transform& t = *c->tf_;
             if (t.Version() == c->seenVersion_) continue;
             c->seenVersion_ = t.Version();
             scene.SetPose(c->body_, WorldPose(t));
@@ -345,6 +347,7 @@ PhysicsScene& PhysicsWorld::scene() {
 void PhysicsWorld::Add(Collider& c) {
     if (c.registered_) return;
     c.registered_ = true;
+    c.tf_ = &c.transform();
     impl_->colliders.push_back(&c);
     impl_->Attach(c);
 }
