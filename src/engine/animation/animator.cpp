@@ -9,14 +9,18 @@
 
 namespace engine {
 
-Animator::Animator(ControllerPtr controller) { SetController(std::move(controller)); }
+Animator::Animator(ControllerPtr controller) {
+    SetController(std::move(controller));
+}
 
 void Animator::SetController(ControllerPtr controller) {
     playback_ = controller ? std::make_unique<AnimatorPlayback>(std::move(controller)) : nullptr;
     bound_ = false;
 }
 
-const AnimatorController* Animator::controller() const { return playback_ ? &playback_->Controller() : nullptr; }
+const AnimatorController* Animator::controller() const {
+    return playback_ ? &playback_->Controller() : nullptr;
+}
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (playback_) playback_->SetFloat(name, value);
@@ -24,22 +28,30 @@ void Animator::SetFloat(std::string_view name, float value) {
 void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
     if (playback_) playback_->SetFloat(name, value, dampTime, deltaTime);
 }
-float Animator::GetFloat(std::string_view name) const { return playback_ ? playback_->GetFloat(name) : 0.0f; }
+float Animator::GetFloat(std::string_view name) const {
+    return playback_ ? playback_->GetFloat(name) : 0.0f;
+}
 void Animator::SetInteger(std::string_view name, int value) {
     if (playback_) playback_->SetInteger(name, value);
 }
-int Animator::GetInteger(std::string_view name) const { return playback_ ? playback_->GetInteger(name) : 0; }
+int Animator::GetInteger(std::string_view name) const {
+    return playback_ ? playback_->GetInteger(name) : 0;
+}
 void Animator::SetBool(std::string_view name, bool value) {
     if (playback_) playback_->SetBool(name, value);
 }
-bool Animator::GetBool(std::string_view name) const { return playback_ && playback_->GetBool(name); }
+bool Animator::GetBool(std::string_view name) const {
+    return playback_ && playback_->GetBool(name);
+}
 void Animator::SetTrigger(std::string_view name) {
     if (playback_) playback_->SetTrigger(name);
 }
 void Animator::ResetTrigger(std::string_view name) {
     if (playback_) playback_->ResetTrigger(name);
 }
-bool Animator::HasParameter(std::string_view name) const { return playback_ && playback_->HasParameter(name); }
+bool Animator::HasParameter(std::string_view name) const {
+    return playback_ && playback_->HasParameter(name);
+}
 
 void Animator::Play(std::string_view state, float normalizedTime) {
     if (playback_) playback_->Play(state, normalizedTime);
@@ -53,18 +65,28 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo() const {
     return playback_ ? playback_->NextStateInfo() : AnimatorStateInfo{};
 }
-bool Animator::IsInTransition() const { return playback_ && playback_->IsInTransition(); }
+bool Animator::IsInTransition() const {
+    return playback_ && playback_->IsInTransition();
+}
 
-Vec3 Animator::rootPosition() const { return transform().position() + deltaPosition_; }
-Quat Animator::rootRotation() const { return transform().rotation() * deltaRotation_; }
+Vec3 Animator::rootPosition() const {
+    return transform().position() + deltaPosition_;
+}
+Quat Animator::rootRotation() const {
+    return transform().rotation() * deltaRotation_;
+}
 
-void Animator::OnEnable() { world().System<AnimationSystem>().Add(*this); }
+void Animator::OnEnable() {
+    world().System<AnimationSystem>().Add(*this);
+}
 
 void Animator::OnDisable() {
     if (auto* system = world().FindSystem<AnimationSystem>()) system->Remove(*this);
 }
 
-void Animator::Rebind() { bound_ = false; }
+void Animator::Rebind() {
+    bound_ = false;
+}
 
 void Animator::Bind() {
     bound_ = true;
