@@ -1,7 +1,7 @@
 #include "app/options.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <regex>
@@ -17,7 +17,8 @@ CLI::Option* AddSize(CLI::App& app, int& width, int& height) {
             [&](const std::string& s) {
                 static const std::regex form(R"((\d{2,5})x(\d{2,5}))");
                 std::smatch m;
-                if (!std::regex_match(s, m, form)) throw CLI::ValidationError("--size", "give it as WIDTHxHEIGHT, e.g. 1280x720");
+                if (!std::regex_match(s, m, form))
+                    throw CLI::ValidationError("--size", "give it as WIDTHxHEIGHT, e.g. 1280x720");
                 width = std::stoi(m[1]);
                 height = std::stoi(m[2]);
                 if (width < 320 || height < 240) throw CLI::ValidationError("--size", "the smallest window is 320x240");
@@ -73,7 +74,8 @@ Parsed<PlaythroughOptions> ParsePlaythroughOptions(int argc, char** argv) {
     app.add_option("--fps", o.fps, "frames per second of game time")->check(CLI::Range(5, 240));
     app.add_option("--seed", o.seed, "seed of the random source");
     AddSize(app, o.width, o.height);
-    app.add_option("--shots", o.shotsDir, "save pictures of each quest's approach, play and end here")->type_name("DIR");
+    app.add_option("--shots", o.shotsDir, "save pictures of each quest's approach, play and end here")
+        ->type_name("DIR");
     app.add_option("--monkey", o.monkeySeconds, "press random keys and click at random for this many seconds")
         ->check(CLI::Range(0.0, 36000.0));
     app.add_flag("--verbose", o.verbose, "show information on the console");

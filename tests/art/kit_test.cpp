@@ -133,6 +133,20 @@ TEST(Kit, MirrorAndTransformsKeepFacesOutward) {
     EXPECT_NEAR(SignedVolume(squashed), SignedVolume(wedge), 1e-3f);
 }
 
+TEST(Kit, SubdivisionSplitsLongEdgesWithoutOpeningCracks) {
+    Mesh box = BevelBox({5, 1, 2}, 0.1f, palette::kWall);
+    const float volume = SignedVolume(box);
+    Subdivide(box, 0.7f);
+    EXPECT_EQ(SoundnessProblems(box), "");
+    EXPECT_TRUE(IsClosed(box));
+    EXPECT_NEAR(SignedVolume(box), volume, 1e-3f);
+    for (size_t t = 0; t < box.indices.size(); t += 3)
+        for (int k = 0; k < 3; ++k)
+            ASSERT_LE(glm::length(box.vertices[box.indices[t + k]].position -
+                                  box.vertices[box.indices[t + (k + 1) % 3]].position),
+                      0.7f);
+}
+
 TEST(Kit, JitterIsSeededAndKeepsTheSurfaceClosed) {
     const Mesh sphere = FacetedSphere(1, 1, palette::kLeaf);
     Mesh a = sphere, b = sphere, c = sphere;

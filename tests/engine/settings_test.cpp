@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <map>
 
 #include "engine/core/log.h"
@@ -89,7 +90,22 @@ TEST(Settings, TheEnvironmentWinsAndKeysNeverPrint) {
     EXPECT_EQ(log.Entries().size(), 0u);
 }
 
+namespace {
+// A decimal comma and grouping, as a Turkish or German system has them.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+}  // namespace
+
 TEST(Settings, NumbersReadAndWriteTheSameWayEverywhere) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const Settings s = Settings::Parse("volume = 0.8\nbig = 12345.5\n", "config.toml", Env({}));
+    EXPECT_EQ(s.GetNumber("volume"), 0.8);
+    EXPECT_EQ(s.GetNumber("big"), 12345.5);
+    EXPECT_EQ(FormatNumber(12345.5), "12345.5");
+    std::locale::global(before);
     EXPECT_EQ(FormatNumber(0.25), "0.25");
     EXPECT_EQ(FormatNumber(3), "3");
     EXPECT_EQ(ParseNumber("2.5"), 2.5);

@@ -13,7 +13,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr int kRays = 24;
+constexpr int kRays = 16;
 
 /// Directions over the upper hemisphere of +z, denser towards the pole as light from an even sky arrives.
 const std::array<Vec3, kRays>& HemisphereRays() {
@@ -65,23 +65,38 @@ public:
                     for (int z = lo.z; z <= hi.z; ++z) cells_[Key({x, y, z})].push_back(t);
         }
         stamp_.assign(mesh.indices.size() / 3, 0);
+        spheres_.reserve(mesh.indices.size() / 3);
+        for (uint32_t t = 0; t * 3 + 2 < mesh.indices.size(); ++t) {
+            const Vec3 c = (Corner(t, 0) + Corner(t, 1) + Corner(t, 2)) / 3.0f;
+            const float r =
+                std::max({glm::length(Corner(t, 0) - c), glm::length(Corner(t, 1) - c), glm::length(Corner(t, 2) - c)});
+            spheres_.push_back({c, r});
+        }
     }
 
-    /// The triangles within a cell of `p`, each once.
-    const std::vector<uint32_t>& Near(Vec3 p) {
-        found_ = large_;
+    /// The triangles that reach within `reach` of `p` and rise above the plane through it, each once.
+    const std::vector<uint32_t>& Near(Vec3 p, Vec3 normal, float reach) {
+        found_.clear();
         ++round_;
-        const glm::ivec3 c = Cell(p);
-        for (int x = -1; x <= 1; ++x)
-            for (int y = -1; y <= 1; ++y)
-                for (int z = -1; z <= 1; ++z) {
-                    auto it = cells_.find(Key(c + glm::ivec3(x, y, z)));
+        auto consider = [&](uint32_t t) {
+            if (stamp_[t] == round_) return;
+            stamp_[t] = round_;
+            const auto& [centre, radius] = spheres_[t];
+            if (glm::length(centre - p) > reach + radius) return;
+            // A face wholly behind the surface cannot close it in.
+            if (glm::dot(Corner(t, 0) - p, normal) <= 0 && glm::dot(Corner(t, 1) - p, normal) <= 0 &&
+                glm::dot(Corner(t, 2) - p, normal) <= 0)
+                return;
+            found_.push_back(t);
+        };
+        for (uint32_t t : large_) consider(t);
+        const glm::ivec3 lo = Cell(p - Vec3(reach)), hi = Cell(p + Vec3(reach));
+        for (int x = lo.x; x <= hi.x; ++x)
+            for (int y = lo.y; y <= hi.y; ++y)
+                for (int z = lo.z; z <= hi.z; ++z) {
+                    auto it = cells_.find(Key({x, y, z}));
                     if (it == cells_.end()) continue;
-                    for (uint32_t t : it->second)
-                        if (stamp_[t] != round_) {
-                            stamp_[t] = round_;
-                            found_.push_back(t);
-                        }
+                    for (uint32_t t : it->second) consider(t);
                 }
         return found_;
     }
@@ -102,6 +117,7 @@ private:
     std::vector<uint32_t> large_;
     std::vector<uint32_t> found_;
     std::vector<uint32_t> stamp_;
+    std::vector<std::pair<Vec3, float>> spheres_;  ///< bounding sphere of each face
     uint32_t round_ = 0;
 };
 
@@ -111,7 +127,7 @@ float EnclosureIn(TriangleGrid& grid, Vec3 point, Vec3 normal, float reach) {
     const Vec3 v = glm::cross(normal, u);
     // Lifted off the surface a little, so the corner's own faces do not count as closing it in.
     const Vec3 origin = point + normal * (reach * 0.01f);
-    const std::vector<uint32_t>& near = grid.Near(point);
+    const std::vector<uint32_t>& near = grid.Near(point, normal, reach);
     float closed = 0;
     for (const Vec3& r : HemisphereRays()) {
         const Vec3 dir = u * r.x + v * r.y + normal * r.z;

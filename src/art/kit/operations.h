@@ -27,6 +27,10 @@ void AppendTransformed(engine::Mesh& into, const engine::Mesh& part, const engin
 /// surface stays closed; the same seed gives the same shape.
 void Jitter(engine::Mesh& mesh, engine::Vec3 amount, uint64_t seed);
 
+/// Splits faces until no edge is longer than `maxEdge` metres, so that colours baked per corner can change across a
+/// large face. Faces that share an edge split it alike, so no crack opens; the shape does not change.
+void Subdivide(engine::Mesh& mesh, float maxEdge);
+
 /// Gives every face its normal again from its corners.
 void RecomputeNormals(engine::Mesh& mesh);
 

@@ -118,6 +118,7 @@ engine::AudioClipPtr Tap() {
         std::vector<float> x(Samples(2.0f + 0.25f));
         for (float& v : x) v = noise.White();
         BandPass(x, 2400, 0.7f);
+        LowPass(x, 5000);  // a stream, not a hiss
         // Bubbles: short rising whistles scattered through the stream.
         std::vector<float> bubbles(x.size());
         for (int b = 0; b < 40; ++b) {

@@ -209,6 +209,21 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(core)));
 }
 
+namespace {
+std::shared_ptr<AudioDevice>& CurrentDevice() {
+    static std::shared_ptr<AudioDevice> device = AudioDevice::Silent();
+    return device;
+}
+}  // namespace
+
+std::shared_ptr<AudioDevice> AudioDevice::Current() {
+    return CurrentDevice();
+}
+
+void AudioDevice::Install(std::shared_ptr<AudioDevice> device) {
+    CurrentDevice() = device ? std::move(device) : std::shared_ptr<AudioDevice>(Silent());
+}
+
 bool AudioDevice::IsSilent() const {
     return !core_->open();
 }

@@ -22,6 +22,12 @@ public:
     static std::unique_ptr<AudioDevice> OpenLoopback(int sampleRate = 48000);
     /// No output at all.
     static std::unique_ptr<AudioDevice> Silent();
+
+    /// The device that worlds made from now on play into. The app installs the default output; until then, and in
+    /// tests, it is a silent one.
+    [[nodiscard]] static std::shared_ptr<AudioDevice> Current();
+    /// Null puts back a silent device. A world keeps the device that was current when it first played a sound.
+    static void Install(std::shared_ptr<AudioDevice> device);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;

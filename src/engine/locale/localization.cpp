@@ -9,34 +9,6 @@
 
 namespace engine {
 
-Subscription& Subscription::operator=(Subscription&& o) noexcept {
-    if (this != &o) {
-        Cancel();
-        cancel_ = std::exchange(o.cancel_, nullptr);
-    }
-    return *this;
-}
-
-void Subscription::Cancel() {
-    if (auto c = std::exchange(cancel_, nullptr)) c();
-}
-
-// Listeners may subscribe or cancel while the change is being told: each call first checks its entry still stands.
-struct Localization::Listeners {
-    int nextId = 1;
-    std::vector<std::pair<int, std::shared_ptr<std::function<void(const Locale&)>>>> entries;
-    std::set<std::pair<std::string, std::string>> reportedMissing;
-
-    void Raise(const Locale& locale) {
-        auto snapshot = entries;
-        for (auto& [id, fn] : snapshot) {
-            const bool standing =
-                std::any_of(entries.begin(), entries.end(), [id = id](const auto& e) { return e.first == id; });
-            if (standing) (*fn)(locale);
-        }
-    }
-};
-
 namespace {
 
 std::unique_ptr<Localization>& CurrentSlot() {
@@ -67,7 +39,7 @@ void Localization::Install(std::unique_ptr<Localization> localization) {
     CurrentSlot() = std::move(localization);
 }
 
-Localization::Localization() : listeners_(std::make_shared<Listeners>()) {}
+Localization::Localization() = default;
 Localization::~Localization() = default;
 
 bool Localization::Initialize(const std::filesystem::path& dir, std::optional<std::string> selected) {
@@ -131,20 +103,12 @@ bool Localization::SetSelectedLocale(std::string_view code) {
         if (locales_[i].code != code) continue;
         if (i != selected_) {
             selected_ = i;
-            listeners_->Raise(locales_[i]);
+            selectedLocaleChanged.Raise(locales_[i]);
         }
         return true;
     }
     LogWarning("no locale '{}'; the game stays in '{}'", code, SelectedLocale().code);
     return false;
-}
-
-Subscription Localization::OnSelectedLocaleChanged(std::function<void(const Locale&)> listener) {
-    const int id = listeners_->nextId++;
-    listeners_->entries.emplace_back(id, std::make_shared<std::function<void(const Locale&)>>(std::move(listener)));
-    return Subscription([weak = std::weak_ptr<Listeners>(listeners_), id] {
-        if (auto l = weak.lock()) std::erase_if(l->entries, [id](const auto& e) { return e.first == id; });
-    });
 }
 
 std::optional<std::string> Localization::Find(std::string_view code, std::string_view key) const {
@@ -161,7 +125,7 @@ std::string Localization::Get(std::string_view key) const {
         if (auto it = table.find(key); it != table.end()) return it->second;
     }
     const std::string& code = SelectedLocale().code;
-    if (listeners_->reportedMissing.emplace(code, std::string(key)).second)
+    if (reportedMissing_.emplace(code, std::string(key)).second)
         LogWarning("no text for '{}' in locale '{}'", key, code);
     return std::string(key);
 }
@@ -181,8 +145,8 @@ std::vector<std::string> Localization::Keys(std::string_view code) const {
 struct LocalizedString::State {
     std::string key;
     FormatArgs args;
-    int nextId = 1;
-    std::vector<std::pair<int, std::shared_ptr<std::function<void(const std::string&)>>>> listeners;
+    Event<const std::string&> changed;
+    Connection localeChanged;  ///< made with the first subscriber
 
     [[nodiscard]] std::string Text() const {
         if (key.empty()) return {};
@@ -198,6 +162,17 @@ LocalizedString& LocalizedString::operator=(const LocalizedString& o) {
     return *this;
 }
 
+LocalizedString::State& LocalizedString::state() {
+    if (!state_) state_ = std::make_shared<State>();
+    if (!state_->localeChanged.Connected()) {
+        state_->localeChanged =
+            Localization::Current().selectedLocaleChanged.Connect([weak = std::weak_ptr<State>(state_)](const Locale&) {
+                if (auto s = weak.lock()) s->changed.Raise(s->Text());
+            });
+    }
+    return *state_;
+}
+
 const std::string& LocalizedString::key() const {
     static const std::string kEmpty;
     return state_ ? state_->key : kEmpty;
@@ -209,35 +184,25 @@ const FormatArgs& LocalizedString::arguments() const {
 }
 
 void LocalizedString::SetArguments(FormatArgs args) {
-    if (!state_) state_ = std::make_shared<State>();
-    state_->args = std::move(args);
-    const std::string text = state_->Text();
-    auto snapshot = state_->listeners;
-    for (auto& [id, fn] : snapshot) (*fn)(text);
+    State& s = state();
+    s.args = std::move(args);
+    s.changed.Raise(s.Text());
 }
 
 std::string LocalizedString::GetLocalizedString() const {
     return state_ ? state_->Text() : std::string{};
 }
 
-Subscription LocalizedString::Subscribe(std::function<void(const std::string&)> listener) const {
-    if (!state_) {
-        listener({});
-        return {};
-    }
-    auto fn = std::make_shared<std::function<void(const std::string&)>>(std::move(listener));
-    const int id = state_->nextId++;
-    state_->listeners.emplace_back(id, fn);
-    std::weak_ptr<State> weak = state_;
-    Subscription onLocale = Localization::Current().OnSelectedLocaleChanged([weak, fn](const Locale&) {
-        if (auto s = weak.lock()) (*fn)(s->Text());
-    });
-    (*fn)(state_->Text());
-    auto shared = std::make_shared<Subscription>(std::move(onLocale));
-    return Subscription([weak, id, shared] {
-        shared->Cancel();
-        if (auto s = weak.lock()) std::erase_if(s->listeners, [id](const auto& e) { return e.first == id; });
-    });
+Connection LocalizedString::Subscribe(std::function<void(const std::string&)> listener) {
+    State& s = state();
+    listener(s.Text());
+    return s.changed.Connect(std::move(listener));
+}
+
+void LocalizedString::Subscribe(const Object& owner, std::function<void(const std::string&)> listener) {
+    State& s = state();
+    listener(s.Text());
+    s.changed.Connect(owner, std::move(listener));
 }
 
 }  // namespace engine

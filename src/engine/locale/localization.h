@@ -5,29 +5,16 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/paths.h"
 #include "engine/locale/smart_format.h"
 
 namespace engine {
-
-/// Ends a subscription when it goes; move it into whatever should own the listening.
-class Subscription {
-public:
-    Subscription() = default;
-    explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
-    Subscription(Subscription&& o) noexcept : cancel_(std::exchange(o.cancel_, nullptr)) {}
-    Subscription& operator=(Subscription&& o) noexcept;
-    ~Subscription() { Cancel(); }
-    void Cancel();
-    [[nodiscard]] bool active() const { return cancel_ != nullptr; }
-
-private:
-    std::function<void()> cancel_;
-};
 
 struct Locale {
     std::string code;  ///< "tr", "en"
@@ -45,6 +32,8 @@ public:
     /// The instance that localized strings read. Until the app installs one it is loaded from the assets beside the
     /// executable, in the system's default locale.
     static Localization& Current();
+    /// Replaces the current instance; null goes back to the shipped tables. Do it before strings subscribe: a
+    /// subscribed string goes on hearing the instance it began with.
     static void Install(std::unique_ptr<Localization> localization);
 
     Localization();
@@ -61,10 +50,10 @@ public:
 
     [[nodiscard]] const std::vector<Locale>& AvailableLocales() const { return locales_; }
     [[nodiscard]] const Locale& SelectedLocale() const;
-    /// Switches the language and tells every listener. An unknown code gives a warning and changes nothing.
+    /// Switches the language and raises `selectedLocaleChanged`. An unknown code gives a warning and changes
+    /// nothing.
     bool SetSelectedLocale(std::string_view code);
-    /// Hears each change of the selected locale.
-    [[nodiscard]] Subscription OnSelectedLocaleChanged(std::function<void(const Locale&)> listener);
+    Event<const Locale&> selectedLocaleChanged;
 
     /// The text of `key` in the selected locale; the key itself, with a warning, when no table has it.
     [[nodiscard]] std::string Get(std::string_view key) const;
@@ -75,7 +64,6 @@ public:
     [[nodiscard]] std::vector<std::string> Keys(std::string_view code) const;
 
 private:
-    struct Listeners;
     using Table = std::map<std::string, std::string, std::less<>>;
     void Select(std::optional<std::string> selected);
 
@@ -83,7 +71,7 @@ private:
     std::vector<Locale> locales_;
     std::vector<Table> tables_;  ///< parallel to locales_
     size_t selected_ = 0;
-    std::shared_ptr<Listeners> listeners_;
+    mutable std::set<std::pair<std::string, std::string>> reportedMissing_;
 };
 
 /// A table key, with its arguments, read in whatever locale is selected when it is read.
@@ -110,12 +98,15 @@ public:
     }
 
     [[nodiscard]] std::string GetLocalizedString() const;
-    /// Delivers the text at once, again on each change of locale or arguments, until the subscription goes.
-    /// The subscription may outlive this string; it then falls quiet.
-    [[nodiscard]] Subscription Subscribe(std::function<void(const std::string&)> listener) const;
+    /// Delivers the text at once, and again on each change of locale or arguments until the connection goes.
+    /// The connection may outlive this string; it then falls quiet.
+    [[nodiscard]] Connection Subscribe(std::function<void(const std::string&)> listener);
+    /// The same for as long as `owner` lives.
+    void Subscribe(const Object& owner, std::function<void(const std::string&)> listener);
 
 private:
     struct State;
+    State& state();
     std::shared_ptr<State> state_;
 };
 

@@ -41,6 +41,9 @@ struct KeyValueStore::Impl {
     std::map<std::string, Value, std::less<>> values;
 
     void Load() {
+        // A write-ahead log makes each write a short append that survives the game being killed (though not
+        // always a power cut): a full sync per write cost 3.5 ms, a frame's worth for a few keys.
+        db->exec("PRAGMA journal_mode = WAL");
         db->exec("PRAGMA synchronous = NORMAL");
         {
             SQLite::Statement check(*db, "PRAGMA quick_check");

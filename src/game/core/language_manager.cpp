@@ -17,7 +17,9 @@ void LanguageManager::Start() {
     StartRoutine(RestoreLocale());
 }
 
-void LanguageManager::ChangeLocale(std::string code) { StartRoutine(SwitchLocale(std::move(code))); }
+void LanguageManager::ChangeLocale(std::string code) {
+    StartRoutine(SwitchLocale(std::move(code)));
+}
 
 engine::Routine LanguageManager::RestoreLocale() {
     std::function<bool()> ready = [] { return engine::Localization::Current().IsInitialized(); };

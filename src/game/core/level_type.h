@@ -5,7 +5,13 @@
 
 namespace filiz {
 
-enum class LevelType { Water_Missions = 0, Energy_Revolution = 1, Colors_Of_Life = 2, Waste_Rangers = 3, Climate_Heroes = 4 };
+enum class LevelType {
+    Water_Missions = 0,
+    Energy_Revolution = 1,
+    Colors_Of_Life = 2,
+    Waste_Rangers = 3,
+    Climate_Heroes = 4
+};
 
 /// The shared record. Held in memory for the run and never saved.
 struct LevelCommunication {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -58,6 +60,24 @@ TEST_F(StoreFile, ValuesOutliveTheStoreAndKeepTheirType) {
     store->DeleteAll();
     EXPECT_FALSE(store->HasKey("score"));
     EXPECT_FALSE(KeyValueStore::Open(file)->HasKey("nickname"));
+}
+
+TEST_F(StoreFile, AWriteSurvivesTheGameBeingKilledRightAfterIt) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Leaves without closing anything, as a killed process does.
+        auto store = KeyValueStore::Open(file);
+        store->SetInt("score", 42);
+        store->SetString("nickname", "Ece");
+        _exit(store->IsPersistent() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    auto store = KeyValueStore::Open(file);
+    EXPECT_EQ(store->GetInt("score"), 42);
+    EXPECT_EQ(store->GetString("nickname"), "Ece");
 }
 
 TEST_F(StoreFile, ADamagedFileIsSetAsideAndANewOneBegun) {

@@ -1,0 +1,156 @@
+// Renders every model, and the first corner of the world, to PNG files for a person to look at:
+//   build/filiz_art_shots DIR [models|corner|all]
+// Nothing here is asserted; the pictures are for judging the art by eye.
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/models/garden.h"
+#include "art/models/house.h"
+#include "art/models/landscape.h"
+#include "art/models/street.h"
+#include "art/models/trees.h"
+#include "art/palette.h"
+#include "engine/render/renderer.h"
+#include "engine/window/window.h"
+
+namespace {
+
+using namespace engine;
+using filiz::TreeKind;
+
+Mat4 LookFrom(Vec3 eye, Vec3 target) {
+    return glm::translate(Mat4(1), eye) * glm::mat4_cast(LookRotation(glm::normalize(target - eye)));
+}
+
+struct Shot {
+    std::string name;
+    std::vector<std::pair<Mesh, MaterialParams>> meshes;
+};
+
+MaterialParams Plain() { return {}; }
+MaterialParams Glowing(Color c) {
+    MaterialParams m;
+    m.emission = c;
+    m.emissionIntensity = 1;
+    return m;
+}
+
+std::vector<Shot> ModelShots() {
+    std::vector<Shot> shots;
+    auto row = [&](std::string name, std::function<Mesh(uint64_t)> make, int count, float spacing) {
+        Shot shot{std::move(name), {}};
+        for (int i = 0; i < count; ++i) {
+            Mesh m = make(static_cast<uint64_t>(i + 1));
+            Mesh placed;
+            placed.Append(m, glm::translate(Mat4(1), Vec3((i - (count - 1) / 2.0f) * spacing, 0, 0)));
+            shot.meshes.push_back({std::move(placed), Plain()});
+        }
+        shots.push_back(std::move(shot));
+    };
+    row("houses", [](uint64_t s) { return filiz::MakeHouse(s).shell; }, 3, 13);
+    row("round_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Round, s); }, 4, 5);
+    row("fruit_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Fruit, s); }, 4, 5);
+    row("conifers", [](uint64_t s) { return filiz::MakeTree(TreeKind::Conifer, s); }, 4, 4);
+    row("birches", [](uint64_t s) { return filiz::MakeTree(TreeKind::Birch, s); }, 4, 3.5f);
+    row("bushes", filiz::MakeBush, 5, 1.5f);
+    row("lamps", [](uint64_t s) { return filiz::MakeStreetLamp(s).post; }, 3, 2.5f);
+    row("benches", filiz::MakeBench, 2, 2.4f);
+    row("fences", [](uint64_t s) { return filiz::MakeFenceSegment(2, s); }, 3, 2.0f);
+    row("hedges", [](uint64_t s) { return filiz::MakeHedge(3, s); }, 2, 3.4f);
+    row("flower_beds", [](uint64_t s) { return filiz::MakeFlowerBed(2, 1, s); }, 2, 2.5f);
+    row("flowers", filiz::MakeFlower, 6, 0.35f);
+    row("tufts", filiz::MakeGrassTuft, 6, 0.4f);
+    row("rocks", filiz::MakeRock, 5, 1.3f);
+    row("kerb_paving", [](uint64_t s) {
+        Mesh m = filiz::MakePaving(4, 3, 0.6f, 0.15f, s);
+        m.Append(filiz::MakeKerb(4, s), glm::translate(Mat4(1), Vec3(0, 0, -1.65f)));
+        m.Append(filiz::MakeRoad(4, 3, 100, s), glm::translate(Mat4(1), Vec3(0, 0, -3.3f)));
+        return m;
+    }, 1, 0);
+    row("clouds", filiz::MakeCloud, 3, 14);
+    row("hills", [](uint64_t s) { return filiz::MakeHill(25, 6, s); }, 2, 50);
+    // Glass and lamp heads glow, as they do at night.
+    for (Shot& shot : shots) {
+        if (shot.name == "houses") {
+            for (int i = 0; i < 3; ++i) {
+                Mesh glass;
+                glass.Append(filiz::MakeHouse(i + 1).windows, glm::translate(Mat4(1), Vec3((i - 1) * 13.0f, 0, 0)));
+                shot.meshes.push_back({std::move(glass), Plain()});
+            }
+        }
+        if (shot.name == "lamps") {
+            for (int i = 0; i < 3; ++i) {
+                Mesh head;
+                head.Append(filiz::MakeStreetLamp(i + 1).head, glm::translate(Mat4(1), Vec3((i - 1) * 2.5f, 0, 0)));
+                shot.meshes.push_back({std::move(head), Glowing(filiz::palette::kLampLight)});
+            }
+        }
+    }
+    return shots;
+}
+
+void RenderShot(Renderer& renderer, const Shot& shot, int width, int height, const std::string& dir) {
+    RenderFrame frame;
+    frame.width = width;
+    frame.height = height;
+    Bounds bounds;
+    bool first = true;
+    for (const auto& [mesh, material] : shot.meshes) {
+        const Bounds b = mesh.ComputeBounds();
+        if (first) bounds = b;
+        bounds.Encapsulate(b);
+        first = false;
+        DrawItem item;
+        item.mesh = std::make_shared<Mesh>(mesh);
+        item.material = material;
+        frame.items.push_back(item);
+    }
+    auto lawn = std::make_shared<Mesh>(filiz::MakeLawn(200, 200, 2.5f, 3));
+    frame.items.push_back({lawn, Mat4(1), {}, true});
+    const Vec3 centre = bounds.Center();
+    const float radius = std::max(glm::length(bounds.Size()) * 0.5f, 0.5f);
+    CameraView camera;
+    camera.fov = 40;
+    const float distance = radius / std::tan(camera.fov * 0.5f * kDegToRad) * 0.75f;
+    camera.world = LookFrom(centre + glm::normalize(Vec3(-0.35f, 0.45f, -1)) * distance, centre);
+    camera.farClip = std::max(500.0f, distance * 4);
+    frame.environment.fogStart = distance * 2;
+    frame.environment.fogEnd = distance * 8;
+    frame.cameras.push_back(camera);
+    renderer.Render(frame);
+    SavePng(renderer.ReadPixels(), fmt::format("{}/{}.png", dir, shot.name));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        fmt::print(stderr, "usage: {} DIR [models|corner|all]\n", argv[0]);
+        return 2;
+    }
+    const std::string dir = argv[1];
+    const std::string what = argc > 2 ? argv[2] : "all";
+    std::filesystem::create_directories(dir);
+    WindowOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.hidden = true;
+    std::string error;
+    auto window = Window::Open(options, error);
+    if (!window) {
+        fmt::print(stderr, "{}\n", error);
+        return 1;
+    }
+    Renderer renderer;
+    if (what == "models" || what == "all") {
+        for (const Shot& shot : ModelShots()) RenderShot(renderer, shot, 960, 600, dir);
+    }
+    const std::string errors = renderer.TakeErrors();
+    if (!errors.empty()) fmt::print(stderr, "{}\n", errors);
+    return 0;
+}

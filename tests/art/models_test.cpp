@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "art/models/garden.h"
+#include "art/models/house.h"
+#include "art/models/landscape.h"
+#include "art/models/street.h"
+#include "art/models/trees.h"
+#include "mesh_checks.h"
+
+namespace filiz {
+namespace {
+
+using engine::Mesh;
+using engine::Vec3;
+
+struct ModelCase {
+    const char* name;
+    std::function<Mesh(uint64_t)> make;
+    Vec3 minSize;  // of the bounds, metres
+    Vec3 maxSize;
+    bool standsOnGround = true;
+};
+
+const Vec3 kPathPoints[] = {{0, 0, 0}, {0, 0, 4}, {2, 0, 7}};
+
+// clang-format off
+const ModelCase kModels[] = {
+    {"house", [](uint64_t s) { return MakeHouse(s).shell; }, {7, 5, 6.5f}, {12.5f, 11, 9.5f}},
+    {"house_windows", [](uint64_t s) { return MakeHouse(s).windows; }, {6, 1.3f, 6}, {12.5f, 8, 9.5f}, false},
+    {"round_tree", [](uint64_t s) { return MakeTree(TreeKind::Round, s); }, {2, 4, 2}, {5.5f, 7, 5.5f}},
+    {"fruit_tree", [](uint64_t s) { return MakeTree(TreeKind::Fruit, s); }, {2, 4, 2}, {5.5f, 7, 5.5f}},
+    {"conifer", [](uint64_t s) { return MakeTree(TreeKind::Conifer, s); }, {1.5f, 4, 1.5f}, {4.5f, 7, 4.5f}},
+    {"birch", [](uint64_t s) { return MakeTree(TreeKind::Birch, s); }, {1.2f, 4, 1.2f}, {4, 7, 4}},
+    {"bush", MakeBush, {0.5f, 0.6f, 0.5f}, {2, 1.3f, 2}},
+    {"lamp_post", [](uint64_t s) { return MakeStreetLamp(s).post; }, {0.8f, 4.45f, 0.5f}, {1.5f, 4.55f, 0.7f}},
+    {"lamp_head", [](uint64_t s) { return MakeStreetLamp(s).head; }, {0.4f, 0.3f, 0.4f}, {0.6f, 0.6f, 0.6f}, false},
+    {"bench", MakeBench, {1.7f, 0.85f, 0.45f}, {1.9f, 1.05f, 0.7f}},
+    {"kerb", [](uint64_t s) { return MakeKerb(6, s); }, {5.9f, 0.29f, 0.29f}, {6.1f, 0.31f, 0.31f}, false},
+    {"paving", [](uint64_t s) { return MakePaving(4, 3, 0.6f, 0.15f, s); }, {3.9f, 0.1f, 2.9f}, {4.1f, 0.2f, 3.1f}, false},
+    {"road", [](uint64_t s) { return MakeRoad(30, 7, 5, s); }, {29.9f, 0.3f, 6.9f}, {30.1f, 0.35f, 7.1f}, false},
+    {"fence", [](uint64_t s) { return MakeFenceSegment(2, s); }, {2, 1, 0.1f}, {2.2f, 1.25f, 0.3f}},
+    {"hedge", [](uint64_t s) { return MakeHedge(4, s); }, {3.9f, 1.2f, 0.75f}, {4.3f, 1.75f, 1.15f}},
+    {"flower_bed", [](uint64_t s) { return MakeFlowerBed(2, 1, s); }, {2, 0.45f, 1}, {2.2f, 0.8f, 1.2f}},
+    {"flower", MakeFlower, {0.1f, 0.3f, 0.1f}, {0.35f, 0.55f, 0.35f}},
+    {"grass_tuft", MakeGrassTuft, {0.05f, 0.08f, 0.05f}, {0.6f, 0.36f, 0.6f}},
+    {"rock", MakeRock, {0.25f, 0.12f, 0.2f}, {1.4f, 1, 1.4f}, false},
+    {"lawn", [](uint64_t s) { return MakeLawn(20, 10, 1.6f, s); }, {20, 0.3f, 10}, {20, 0.3f, 10}, false},
+    {"path", [](uint64_t s) { return MakePath(kPathPoints, 1.2f, s); }, {2.5f, 0.05f, 7.5f}, {4.5f, 0.12f, 9}, false},
+    {"hill", [](uint64_t s) { return MakeHill(30, 6, s); }, {55, 5.5f, 55}, {66, 7.5f, 66}, false},
+    {"cloud", MakeCloud, {5, 1, 1.5f}, {15, 5, 6}, false},
+};
+// clang-format on
+
+void PrintTo(const ModelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ModelTest : public ::testing::TestWithParam<ModelCase> {};
+
+TEST_P(ModelTest, IsSoundAndOfItsSizeForEverySeed) {
+    const ModelCase& c = GetParam();
+    for (uint64_t seed : {1u, 2u, 3u, 17u, 404u}) {
+        SCOPED_TRACE(seed);
+        const Mesh mesh = c.make(seed);
+        ASSERT_EQ(testing::SoundnessProblems(mesh), "");
+        const engine::Bounds b = mesh.ComputeBounds();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_GE(b.Size()[k], c.minSize[k]) << "axis " << k;
+            EXPECT_LE(b.Size()[k], c.maxSize[k]) << "axis " << k;
+        }
+        if (c.standsOnGround) {
+            EXPECT_LE(b.min.y, 0.02f);
+            EXPECT_GE(b.min.y, -0.35f);
+        }
+    }
+}
+
+TEST_P(ModelTest, IsTheSameForASeedAndDiffersBetweenSeeds) {
+    const ModelCase& c = GetParam();
+    const Mesh a = c.make(5), again = c.make(5), b = c.make(6);
+    ASSERT_EQ(a.vertices.size(), again.vertices.size());
+    for (size_t i = 0; i < a.vertices.size(); ++i) {
+        ASSERT_EQ(a.vertices[i].position, again.vertices[i].position);
+        ASSERT_EQ(a.vertices[i].color, again.vertices[i].color);
+    }
+    bool differs = a.vertices.size() != b.vertices.size();
+    for (size_t i = 0; !differs && i < a.vertices.size(); ++i)
+        differs = a.vertices[i].position != b.vertices[i].position || a.vertices[i].color != b.vertices[i].color;
+    EXPECT_TRUE(differs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, ModelTest, ::testing::ValuesIn(kModels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(House, DoorIsTheStandardSizeAndFacesTheStreet) {
+    for (uint64_t seed : {1u, 9u, 33u}) {
+        const HouseModel house = MakeHouse(seed);
+        EXPECT_FLOAT_EQ(house.doorWidth, 1.2f);
+        EXPECT_FLOAT_EQ(house.doorHeight, 2.2f);
+        // The doorstep lies on the ground just outside the front wall.
+        EXPECT_FLOAT_EQ(house.doorstep.y, 0);
+        EXPECT_LT(house.doorstep.z, -house.size.z / 2);
+        EXPECT_GT(house.doorstep.z, -house.size.z / 2 - 1.5f);
+        EXPECT_LT(std::abs(house.doorstep.x), house.size.x / 2);
+    }
+}
+
+TEST(StreetLamp, LightHangsUnderTheHoodAtLampHeight) {
+    const StreetLampModel lamp = MakeStreetLamp(3);
+    const engine::Bounds head = lamp.head.ComputeBounds();
+    EXPECT_GT(lamp.lightPosition.y, head.min.y);
+    EXPECT_LT(lamp.lightPosition.y, lamp.height);
+    EXPECT_NEAR(lamp.post.ComputeBounds().max.y, 4.5f, 0.05f);
+    EXPECT_NEAR(lamp.lightPosition.x, head.Center().x, 0.01f);
+}
+
+}  // namespace
+}  // namespace filiz
