@@ -87,12 +87,6 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<PhysicsScene::OverlapHit> overlapScratch;
-    // Last pose of each solid collider within its rigid body, to notice children that moved inside it.
-    struct Inside {
-        Collider* collider;
-        Pose local;
-    };
-
     explicit Impl(World& w) : world(w) {}
 
     Rigidbody* FindBody(const Collider& c) const {
@@ -194,6 +188,8 @@ struct PhysicsWorld::Impl {
         const bool shapeChanged = !SameGeometry(a.geometry, c.Geometry()) || a.center != c.center || a.scale != scale;
         if (!ownBody) {
             if (shapeChanged || !SameMaterial(a.material, MaterialOf(c))) c.attached_->shapesDirty_ = true;
+            c.applied_.version = c.tf_->Version();
+            c.applied_.scale = scale;
             return;
         }
         if (shapeChanged) {
