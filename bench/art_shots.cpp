@@ -17,6 +17,8 @@
 #include "art/palette.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
+#include "scenes/common/corner_plan.h"
+#include "scenes/common/outdoor_light.h"
 
 namespace {
 
@@ -32,7 +34,9 @@ struct Shot {
     std::vector<std::pair<Mesh, MaterialParams>> meshes;
 };
 
-MaterialParams Plain() { return {}; }
+MaterialParams Plain() {
+    return {};
+}
 MaterialParams Glowing(Color c) {
     MaterialParams m;
     m.emission = c;
@@ -52,28 +56,41 @@ std::vector<Shot> ModelShots() {
         }
         shots.push_back(std::move(shot));
     };
-    row("houses", [](uint64_t s) { return filiz::MakeHouse(s).shell; }, 3, 13);
-    row("round_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Round, s); }, 4, 5);
-    row("fruit_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Fruit, s); }, 4, 5);
-    row("conifers", [](uint64_t s) { return filiz::MakeTree(TreeKind::Conifer, s); }, 4, 4);
-    row("birches", [](uint64_t s) { return filiz::MakeTree(TreeKind::Birch, s); }, 4, 3.5f);
+    row(
+        "houses", [](uint64_t s) { return filiz::MakeHouse(s).shell; }, 3, 13);
+    row(
+        "round_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Round, s); }, 4, 5);
+    row(
+        "fruit_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Fruit, s); }, 4, 5);
+    row(
+        "conifers", [](uint64_t s) { return filiz::MakeTree(TreeKind::Conifer, s); }, 4, 4);
+    row(
+        "birches", [](uint64_t s) { return filiz::MakeTree(TreeKind::Birch, s); }, 4, 3.5f);
     row("bushes", filiz::MakeBush, 5, 1.5f);
-    row("lamps", [](uint64_t s) { return filiz::MakeStreetLamp(s).post; }, 3, 2.5f);
+    row(
+        "lamps", [](uint64_t s) { return filiz::MakeStreetLamp(s).post; }, 3, 2.5f);
     row("benches", filiz::MakeBench, 2, 2.4f);
-    row("fences", [](uint64_t s) { return filiz::MakeFenceSegment(2, s); }, 3, 2.0f);
-    row("hedges", [](uint64_t s) { return filiz::MakeHedge(3, s); }, 2, 3.4f);
-    row("flower_beds", [](uint64_t s) { return filiz::MakeFlowerBed(2, 1, s); }, 2, 2.5f);
+    row(
+        "fences", [](uint64_t s) { return filiz::MakeFenceSegment(2, s); }, 3, 2.0f);
+    row(
+        "hedges", [](uint64_t s) { return filiz::MakeHedge(3, s); }, 2, 3.4f);
+    row(
+        "flower_beds", [](uint64_t s) { return filiz::MakeFlowerBed(2, 1, s); }, 2, 2.5f);
     row("flowers", filiz::MakeFlower, 6, 0.35f);
     row("tufts", filiz::MakeGrassTuft, 6, 0.4f);
     row("rocks", filiz::MakeRock, 5, 1.3f);
-    row("kerb_paving", [](uint64_t s) {
-        Mesh m = filiz::MakePaving(4, 3, 0.6f, 0.15f, s);
-        m.Append(filiz::MakeKerb(4, s), glm::translate(Mat4(1), Vec3(0, 0, -1.65f)));
-        m.Append(filiz::MakeRoad(4, 3, 100, s), glm::translate(Mat4(1), Vec3(0, 0, -3.3f)));
-        return m;
-    }, 1, 0);
+    row(
+        "kerb_paving",
+        [](uint64_t s) {
+            Mesh m = filiz::MakePaving(4, 3, 0.6f, 0.15f, s);
+            m.Append(filiz::MakeKerb(4, s), glm::translate(Mat4(1), Vec3(0, 0, -1.65f)));
+            m.Append(filiz::MakeRoad(4, 3, 100, s), glm::translate(Mat4(1), Vec3(0, 0, -3.3f)));
+            return m;
+        },
+        1, 0);
     row("clouds", filiz::MakeCloud, 3, 14);
-    row("hills", [](uint64_t s) { return filiz::MakeHill(25, 6, s); }, 2, 50);
+    row(
+        "hills", [](uint64_t s) { return filiz::MakeHill(25, 6, s); }, 2, 50);
     // Glass and lamp heads glow, as they do at night.
     for (Shot& shot : shots) {
         if (shot.name == "houses") {
@@ -126,6 +143,48 @@ void RenderShot(Renderer& renderer, const Shot& shot, int width, int height, con
     SavePng(renderer.ReadPixels(), fmt::format("{}/{}.png", dir, shot.name));
 }
 
+/// The corner drawn straight from its plan, so it can be judged before any scene holds it.
+void RenderCorner(Renderer& renderer, const filiz::CornerPlan& plan, bool night, const std::string& dir) {
+    using Kind = filiz::CornerPiece::Kind;
+    RenderFrame frame;
+    frame.width = 1280;
+    frame.height = 720;
+    frame.environment = night ? filiz::NightLight() : filiz::DayLight();
+    for (const filiz::CornerPiece& piece : plan.pieces) {
+        DrawItem item;
+        item.mesh = piece.mesh;
+        item.world = glm::translate(Mat4(1), piece.position) * glm::mat4_cast(EulerToQuat({0, piece.yaw, 0}));
+        item.isStatic = piece.kind == Kind::Scenery;
+        item.material.castShadows = piece.castsShadow;
+        if (night && (piece.kind == Kind::LampHead || piece.kind == Kind::Windows)) {
+            item.material.emission = filiz::palette::kLampLight;
+            item.material.emissionIntensity = piece.kind == Kind::LampHead ? 1.0f : 0.85f;
+        }
+        frame.items.push_back(item);
+    }
+    if (night)
+        for (Vec3 p : plan.lampLights) frame.pointLights.push_back({p, filiz::palette::kLampLight, 2.2f, 10});
+    struct View {
+        const char* name;
+        Vec3 eye, target;
+    };
+    const View views[] = {{"street", {-9, 3.2f, -9}, {1, 2.5f, 12}},
+                          {"player", plan.playerStart + Vec3(-1.5f, 2.6f, -4.5f), plan.playerStart + Vec3(0, 1.2f, 4)},
+                          {"gate", plan.gate + Vec3(3, 2.2f, -3), plan.doorstep + Vec3(0, 1.5f, 0)},
+                          {"park", {4, 2.8f, 9}, {-2, 1.5f, -12}},
+                          {"along", {-24, 2.5f, 5}, {10, 1.5f, 3}}};
+    for (const View& v : views) {
+        CameraView camera;
+        camera.fov = 55;
+        camera.world = LookFrom(v.eye, v.target);
+        frame.cameras = {camera};
+        renderer.Render(frame);
+        SavePng(renderer.ReadPixels(), fmt::format("{}/corner_{}_{}.png", dir, v.name, night ? "night" : "day"));
+    }
+    fmt::print("corner: {} pieces, {} triangles, last frame {} triangles in {:.1f} ms\n", plan.pieces.size(),
+               plan.TriangleCount(), renderer.Stats().triangles, renderer.Stats().cpuMilliseconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +208,11 @@ int main(int argc, char** argv) {
     Renderer renderer;
     if (what == "models" || what == "all") {
         for (const Shot& shot : ModelShots()) RenderShot(renderer, shot, 960, 600, dir);
+    }
+    if (what == "corner" || what == "all") {
+        const auto plan = filiz::PlanFirstCorner(1);
+        RenderCorner(renderer, *plan, false, dir);
+        RenderCorner(renderer, *plan, true, dir);
     }
     const std::string errors = renderer.TakeErrors();
     if (!errors.empty()) fmt::print(stderr, "{}\n", errors);

@@ -125,6 +125,25 @@ Mesh MakeGrassTuft(uint64_t seed) {
     return mesh;
 }
 
+ButterflyModel MakeButterfly(uint64_t seed) {
+    KitRandom rnd(seed ^ 0xB077ull);
+    const Color wings[] = {pal::kSun, pal::kCoral, pal::kLavender, pal::kWater, pal::kWallLight};
+    const Color wing = rnd.Pick<Color>(wings);
+    ButterflyModel b;
+    Assembly body;
+    body.Add(Lathe({{0, -0.03f}, {0.008f, -0.02f}, {0.01f, 0.02f}, {0, 0.035f}}, 5, pal::kInk), {}, {90, 0, 0});
+    b.body = std::move(body).Take("butterfly body");
+    // Fore and hind wings as thin plates in the xz plane, the fore wing larger.
+    Assembly plates;
+    plates.Add(Extrude({{0, 0}, {0.06f, 0.045f}, {0.075f, 0.02f}, {0.05f, -0.005f}}, 0.003f, 0, wing), {}, {90, 0, 0});
+    plates.Add(Extrude({{0, 0}, {0.05f, -0.01f}, {0.045f, -0.04f}, {0.015f, -0.035f}}, 0.003f, 0,
+                       Mix(wing, pal::kWoodDark, 0.25f)),
+               {}, {90, 0, 0});
+    plates.Add(FacetedSphere(0.008f, 0, pal::kInk), {0.055f, 0.002f, 0.025f});
+    b.wing = std::move(plates).Take("butterfly wing");
+    return b;
+}
+
 Mesh MakeRock(uint64_t seed) {
     KitRandom rnd(seed ^ 0x40CCull);
     const float size = rnd.Range(0.3f, 1.0f);
