@@ -26,7 +26,7 @@ public:
     /// The device that worlds made from now on play into. The app installs the default output; until then, and in
     /// tests, it is a silent one.
     [[nodiscard]] static std::shared_ptr<AudioDevice> Current();
-    /// Null puts back a silent device. Worlds keep the device they were made with.
+    /// Null puts back a silent device. A world keeps the device that was current when it first played a sound.
     static void Install(std::shared_ptr<AudioDevice> device);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;

@@ -48,8 +48,23 @@ void AudioSystem::PlaceListener() {
         device_->SetListener(Vec3{0}, Quat{1, 0, 0, 0});
 }
 
+void AudioSystem::PlayClipAtPoint(AudioClipPtr clip, Vec3 position, float volume) {
+    if (!clip) return;
+    auto voice = device_->CreateVoice();
+    voice->SetPosition(position);
+    voice->SetSpatialBlend(1);
+    voice->PlayOneShot(std::move(clip), volume);
+    loose_.push_back(std::move(voice));
+}
+
+void AudioSystem::PlayFlat(AudioClipPtr clip, float volume) {
+    if (!flat_) flat_ = device_->CreateVoice();
+    flat_->PlayOneShot(std::move(clip), volume);
+}
+
 void AudioSystem::EndFrame() {
     PlaceListener();
+    std::erase_if(loose_, [](const std::unique_ptr<Voice>& v) { return !v->IsPlaying(); });
     std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r.Get(); });
     for (const auto& r : sources_) r.Get()->Sync();
     device_->Update(world().time().unscaledDeltaTime);

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/scene/world_system.h"
 
@@ -23,6 +25,11 @@ public:
     [[nodiscard]] AudioDevice& device() { return *device_; }
     [[nodiscard]] AudioListener* ActiveListener() const;
 
+    /// Plays `clip` once at a point in the world, with no object to carry it: a splash where something landed.
+    void PlayClipAtPoint(AudioClipPtr clip, Vec3 position, float volume = 1.0f);
+    /// Plays `clip` once, the same in both ears: an interface sound.
+    void PlayFlat(AudioClipPtr clip, float volume = 1.0f);
+
     void EndFrame() override;
 
 private:
@@ -38,6 +45,8 @@ private:
     std::shared_ptr<AudioDevice> device_;
     std::vector<Ref<AudioSource>> sources_;
     std::vector<Ref<AudioListener>> listeners_;  ///< in the order they were enabled
+    std::vector<std::unique_ptr<Voice>> loose_;  ///< of PlayClipAtPoint, until they end
+    std::unique_ptr<Voice> flat_;
 };
 
 }  // namespace engine

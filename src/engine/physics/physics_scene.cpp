@@ -81,8 +81,9 @@ struct Body {
     float angularDrag = 0.05f;
     bool useGravity = true;
     uint32_t constraints = 0;
-    PhysicsMaterial material;
+    MaterialValues material;
     uint64_t userData = 0;
+    uint64_t group = 0;
     std::vector<BodyShape> shapes;
     Pose previous;
     Vec3 velocityBeforeStep{0};
@@ -130,6 +131,7 @@ struct PairFilter : btOverlapFilterCallback {
         const Body* b = BodyOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
         if (!a || !b) return true;
         if (a->trigger || b->trigger) return false;
+        if (a->group != 0 && a->group == b->group) return false;
         if (a->kind != BodyKind::Dynamic && b->kind != BodyKind::Dynamic) return false;
         return ((*matrix)[a->layer] >> b->layer) & 1u;
     }
@@ -263,6 +265,13 @@ struct PhysicsScene::Impl {
         b.meshArrays.clear();
         b.meshIndices.clear();
         b.root = nullptr;
+        if (b.shapes.empty()) {
+            // A body with no collider yet: it falls and can be pushed, but touches nothing.
+            auto empty = std::make_unique<btEmptyShape>();
+            b.root = empty.get();
+            b.ownedShapes.push_back(std::move(empty));
+            return;
+        }
         if (b.shapes.size() == 1 && b.shapes[0].local == Pose{}) {
             b.root = BuildGeometry(b, b.shapes[0]);
             return;
@@ -299,10 +308,19 @@ struct PhysicsScene::Impl {
             btVector3 inertia(0, 0, 0);
             const float mass = std::max(b.mass, 1e-4f);
             b.root->calculateLocalInertia(mass, inertia);
+            if (b.shapes.empty()) inertia = btVector3(1, 1, 1) * (0.1f * mass);  // a ball of about half a metre
             o.setMassProps(mass, inertia);
             o.updateInertiaTensor();
             o.forceActivationState(ACTIVE_TAG);
             o.setDeactivationTime(0);
+            // A small body falling fast would sink far into the floor in one step; sweep it when it moves
+            // farther than half its size in a step.
+            btVector3 lo, hi;
+            b.root->getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 extent = hi - lo;
+            const float size = std::max(0.0f, std::min({extent.x(), extent.y(), extent.z()}));
+            o.setCcdMotionThreshold(b.shapes.empty() ? 0.0f : size * 0.5f);
+            o.setCcdSweptSphereRadius(size * 0.4f);
         } else {
             o.setMassProps(0, btVector3(0, 0, 0));
             o.setLinearVelocity(btVector3(0, 0, 0));
@@ -392,6 +410,7 @@ struct PhysicsScene::Impl {
                     const Body* other = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
                     if (!other || other == trigger) return false;
                     if (!trigger->Moves() && !other->Moves()) return false;
+                    if (trigger->group != 0 && trigger->group == other->group) return false;
                     return ((impl->matrix[trigger->layer] >> other->layer) & 1u) != 0;
                 }
                 btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
@@ -445,8 +464,8 @@ struct PhysicsScene::Impl {
         touching = std::move(now);
     }
 
-    std::optional<RaycastHit> Sweep(const btConvexShape& shape, const Pose& start, Vec3 direction, float maxDistance,
-                                    uint32_t layerMask, bool hitTriggers);
+    std::optional<BodyHit> Sweep(const btConvexShape& shape, const Pose& start, Vec3 direction, float maxDistance,
+                                 uint32_t layerMask, bool hitTriggers);
 
     void Forget(BodyId id) {
         std::erase_if(triggerContacts,
@@ -480,6 +499,7 @@ BodyId PhysicsScene::CreateBody(const BodyDesc& desc) {
     b.constraints = desc.constraints;
     b.material = desc.material;
     b.userData = desc.userData;
+    b.group = desc.group;
     b.shapes = desc.shapes;
     b.previous = desc.pose;
     impl_->BuildShapes(b);
@@ -581,14 +601,14 @@ bool PhysicsScene::IsTrigger(BodyId id) const {
     return impl_->Get(id).trigger;
 }
 
-void PhysicsScene::SetMaterial(BodyId id, const PhysicsMaterial& material) {
+void PhysicsScene::SetMaterial(BodyId id, const MaterialValues& material) {
     Body& b = impl_->Get(id);
     b.material = material;
     b.object->setFriction(material.dynamicFriction);
     b.object->setRestitution(material.bounciness);
 }
 
-const PhysicsMaterial& PhysicsScene::Material(BodyId id) const {
+const MaterialValues& PhysicsScene::Material(BodyId id) const {
     return impl_->Get(id).material;
 }
 
@@ -597,6 +617,12 @@ void PhysicsScene::SetLayer(BodyId id, int layer) {
     layer = std::clamp(layer, 0, 31);
     if (b.layer == layer) return;
     impl_->Rebuild(b, [&] { b.layer = layer; });
+}
+
+void PhysicsScene::SetGroup(BodyId id, uint64_t group) {
+    Body& b = impl_->Get(id);
+    if (b.group == group) return;
+    impl_->Rebuild(b, [&] { b.group = group; });
 }
 
 int PhysicsScene::Layer(BodyId id) const {
@@ -619,6 +645,7 @@ void PhysicsScene::SetMass(BodyId id, float kilograms) {
         btVector3 inertia(0, 0, 0);
         const float mass = std::max(kilograms, 1e-4f);
         b.root->calculateLocalInertia(mass, inertia);
+        if (b.shapes.empty()) inertia = btVector3(1, 1, 1) * (0.1f * mass);
         b.object->setMassProps(mass, inertia);
         b.object->updateInertiaTensor();
     }
@@ -753,6 +780,11 @@ bool PhysicsScene::LayersCollide(int a, int b) const {
 }
 
 void PhysicsScene::Step(float seconds) {
+    Simulate(seconds);
+    TakeContacts();
+}
+
+void PhysicsScene::Simulate(float seconds) {
     impl_->triggerEvents.clear();
     impl_->collisionEvents.clear();
     if (seconds <= 0) return;
@@ -763,6 +795,11 @@ void PhysicsScene::Step(float seconds) {
         b->velocityBeforeStep = FromBt(b->object->getLinearVelocity());
     }
     impl_->world.stepSimulation(seconds, 0, seconds);
+}
+
+void PhysicsScene::TakeContacts() {
+    impl_->triggerEvents.clear();
+    impl_->collisionEvents.clear();
     impl_->TakeTriggerContacts();
     impl_->TakeCollisions();
 }
@@ -781,7 +818,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     uint32_t layerMask;
     bool hitTriggers;
     bool all;
-    std::vector<RaycastHit> hits;
+    std::vector<BodyHit> hits;
     float length;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -796,7 +833,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         // A ray that starts inside a solid does not see it, whatever the library found on its far side.
         if (!b->shapes.empty() && ShapeContainsPoint(b->shapes[shapeIndex], FromBt(t.invXform(from))))
             return m_closestHitFraction;
-        RaycastHit hit;
+        BodyHit hit;
         hit.body = b->id;
         hit.shapeIndex = shapeIndex;
         hit.point = FromBt(from.lerp(to, r.m_hitFraction));
@@ -818,7 +855,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     uint32_t layerMask;
     bool hitTriggers;
     float length;
-    std::optional<RaycastHit> hit;
+    std::optional<BodyHit> hit;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return QuerySees(BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), layerMask, hitTriggers);
@@ -828,7 +865,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         if (r.m_hitFraction <= kStartedInsideFraction) return m_closestHitFraction;
         const Body* b = BodyOf(r.m_hitCollisionObject);
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
-        RaycastHit h;
+        BodyHit h;
         h.body = b->id;
         h.shapeIndex = b->ShapeIndexOf(child);
         h.point = FromBt(r.m_hitPointLocal);
@@ -845,20 +882,20 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsScene::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
-                                                TriggerQuery triggers) const {
+std::optional<BodyHit> PhysicsScene::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                                             TriggerQuery triggers) const {
     auto hits = CastRay(origin, direction, maxDistance, layerMask, triggers, false);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
-std::vector<RaycastHit> PhysicsScene::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
-                                                 TriggerQuery triggers) const {
+std::vector<BodyHit> PhysicsScene::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                                              TriggerQuery triggers) const {
     return CastRay(origin, direction, maxDistance, layerMask, triggers, true);
 }
 
-std::vector<RaycastHit> PhysicsScene::CastRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
-                                              TriggerQuery triggers, bool all) const {
+std::vector<BodyHit> PhysicsScene::CastRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                                           TriggerQuery triggers, bool all) const {
     const float d = glm::length(direction);
     maxDistance = std::min(maxDistance, kLongestCast);
     if (d <= 0 || !(maxDistance > 0)) return {};
@@ -871,26 +908,25 @@ std::vector<RaycastHit> PhysicsScene::CastRay(Vec3 origin, Vec3 direction, float
     ray.length = maxDistance;
     impl_->world.rayTest(ray.from, ray.to, ray);
     std::sort(ray.hits.begin(), ray.hits.end(),
-              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+              [](const BodyHit& a, const BodyHit& b) { return a.distance < b.distance; });
     return std::move(ray.hits);
 }
 
-std::optional<RaycastHit> PhysicsScene::Linecast(Vec3 from, Vec3 to, uint32_t layerMask, TriggerQuery triggers) const {
+std::optional<BodyHit> PhysicsScene::Linecast(Vec3 from, Vec3 to, uint32_t layerMask, TriggerQuery triggers) const {
     const Vec3 d = to - from;
     const float length = glm::length(d);
     if (length <= 0) return std::nullopt;
     return Raycast(from, d / length, length, layerMask, triggers);
 }
 
-std::optional<RaycastHit> PhysicsScene::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                                                   uint32_t layerMask, TriggerQuery triggers) const {
+std::optional<BodyHit> PhysicsScene::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                                uint32_t layerMask, TriggerQuery triggers) const {
     btSphereShape sphere(std::max(radius, 1e-4f));
     return impl_->Sweep(sphere, Pose{origin}, direction, maxDistance, layerMask, SeesTriggers(triggers));
 }
 
-std::optional<RaycastHit> PhysicsScene::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
-                                                    float maxDistance, uint32_t layerMask,
-                                                    TriggerQuery triggers) const {
+std::optional<BodyHit> PhysicsScene::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
+                                                 float maxDistance, uint32_t layerMask, TriggerQuery triggers) const {
     const Vec3 axis = point2 - point1;
     const float length = glm::length(axis);
     if (length < 1e-5f) return SphereCast(point1, radius, direction, maxDistance, layerMask, triggers);
@@ -901,8 +937,8 @@ std::optional<RaycastHit> PhysicsScene::CapsuleCast(Vec3 point1, Vec3 point2, fl
                         SeesTriggers(triggers));
 }
 
-std::optional<RaycastHit> PhysicsScene::Impl::Sweep(const btConvexShape& shape, const Pose& start, Vec3 direction,
-                                                    float maxDistance, uint32_t layerMask, bool hitTriggers) {
+std::optional<BodyHit> PhysicsScene::Impl::Sweep(const btConvexShape& shape, const Pose& start, Vec3 direction,
+                                                 float maxDistance, uint32_t layerMask, bool hitTriggers) {
     const float d = glm::length(direction);
     maxDistance = std::min(maxDistance, kLongestCast);
     if (d <= 0 || !(maxDistance > 0)) return std::nullopt;

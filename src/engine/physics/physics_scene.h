@@ -41,9 +41,10 @@ public:
     [[nodiscard]] BodyKind Kind(BodyId id) const;
     void SetTrigger(BodyId id, bool trigger);
     [[nodiscard]] bool IsTrigger(BodyId id) const;
-    void SetMaterial(BodyId id, const PhysicsMaterial& material);
-    [[nodiscard]] const PhysicsMaterial& Material(BodyId id) const;
+    void SetMaterial(BodyId id, const MaterialValues& material);
+    [[nodiscard]] const MaterialValues& Material(BodyId id) const;
     void SetLayer(BodyId id, int layer);
+    void SetGroup(BodyId id, uint64_t group);
     [[nodiscard]] int Layer(BodyId id) const;
     [[nodiscard]] uint64_t UserData(BodyId id) const;
     [[nodiscard]] uint64_t ShapeUserData(BodyId id, int shapeIndex) const;
@@ -69,28 +70,31 @@ public:
 
     /// Advances the simulation, then takes this step's trigger and collision events.
     void Step(float seconds);
+    /// The two halves of a step, for an owner that places bodies in between (triggers that ride on a body).
+    void Simulate(float seconds);
+    void TakeContacts();
     [[nodiscard]] const std::vector<TriggerEvent>& TriggerEvents() const;
     [[nodiscard]] const std::vector<CollisionEvent>& CollisionEvents() const;
 
     /// The nearest hit along a ray. A body that the ray starts inside is not hit.
-    [[nodiscard]] std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+    [[nodiscard]] std::optional<BodyHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                 uint32_t layerMask = kAllLayers,
+                                                 TriggerQuery triggers = TriggerQuery::UseGlobal) const;
+    /// Every hit along a ray, nearest first.
+    [[nodiscard]] std::vector<BodyHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                                  uint32_t layerMask = kAllLayers,
+                                                  TriggerQuery triggers = TriggerQuery::UseGlobal) const;
+    /// The first hit between two points.
+    [[nodiscard]] std::optional<BodyHit> Linecast(Vec3 from, Vec3 to, uint32_t layerMask = kAllLayers,
+                                                  TriggerQuery triggers = TriggerQuery::UseGlobal) const;
+    /// Sweeps a sphere; bodies that it overlaps where it starts are not hit.
+    [[nodiscard]] std::optional<BodyHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                                     uint32_t layerMask = kAllLayers,
                                                     TriggerQuery triggers = TriggerQuery::UseGlobal) const;
-    /// Every hit along a ray, nearest first.
-    [[nodiscard]] std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
-                                                     uint32_t layerMask = kAllLayers,
-                                                     TriggerQuery triggers = TriggerQuery::UseGlobal) const;
-    /// The first hit between two points.
-    [[nodiscard]] std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, uint32_t layerMask = kAllLayers,
-                                                     TriggerQuery triggers = TriggerQuery::UseGlobal) const;
-    /// Sweeps a sphere; bodies that it overlaps where it starts are not hit.
-    [[nodiscard]] std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                                                       uint32_t layerMask = kAllLayers,
-                                                       TriggerQuery triggers = TriggerQuery::UseGlobal) const;
     /// Sweeps a capsule whose cap centres are `point1` and `point2`.
-    [[nodiscard]] std::optional<RaycastHit> CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
-                                                        float maxDistance, uint32_t layerMask = kAllLayers,
-                                                        TriggerQuery triggers = TriggerQuery::UseGlobal) const;
+    [[nodiscard]] std::optional<BodyHit> CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
+                                                     float maxDistance, uint32_t layerMask = kAllLayers,
+                                                     TriggerQuery triggers = TriggerQuery::UseGlobal) const;
     struct OverlapHit {
         BodyId body;
         int shapeIndex = 0;
@@ -101,8 +105,8 @@ public:
 
 private:
     [[nodiscard]] bool SeesTriggers(TriggerQuery q) const;
-    [[nodiscard]] std::vector<RaycastHit> CastRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
-                                                  TriggerQuery triggers, bool all) const;
+    [[nodiscard]] std::vector<BodyHit> CastRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                                               TriggerQuery triggers, bool all) const;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

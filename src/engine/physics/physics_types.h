@@ -50,7 +50,7 @@ using ShapeGeometry = std::variant<BoxShape, SphereShape, CapsuleShape, Triangle
 /// How two materials' values are joined at a contact. When the two differ, the later in this list wins.
 enum class MaterialCombine { Average, Minimum, Multiply, Maximum };
 
-struct PhysicsMaterial {
+struct MaterialValues {
     float dynamicFriction = 0.6f;  ///< 0 ice to 1 rubber; the simulation uses one friction for sliding and sticking
     float staticFriction = 0.6f;   ///< kept for the rules that read it; sliding friction decides contacts
     float bounciness = 0.0f;       ///< 0 dead to 1 keeps all speed
@@ -93,7 +93,7 @@ struct BodyDesc {
     BodyKind kind = BodyKind::Static;
     Pose pose;
     std::vector<BodyShape> shapes;
-    PhysicsMaterial material;
+    MaterialValues material;
     bool trigger = false;       ///< reports overlaps and pushes nothing
     int layer = 0;              ///< 0 to 31, see the scene's collision matrix
     float mass = 1.0f;          ///< kilograms, dynamic bodies only
@@ -102,6 +102,8 @@ struct BodyDesc {
     bool useGravity = true;
     uint32_t constraints = kFreezeNone;
     uint64_t userData = 0;  ///< whatever the owner needs to find its object again
+    /// Bodies that share a non-zero group never meet: a body and the triggers that ride on it.
+    uint64_t group = 0;
 };
 
 enum class ForceMode {
@@ -116,7 +118,7 @@ enum class TriggerQuery { UseGlobal, Ignore, Collide };
 
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
-struct RaycastHit {
+struct BodyHit {
     BodyId body;
     int shapeIndex = 0;  ///< which of the body's shapes was hit
     Vec3 point{0};

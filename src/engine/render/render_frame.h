@@ -71,14 +71,18 @@ struct DrawItem {
     /// Never moves: merged into batches, culled by cell and cast into the cached shadow map.
     bool isStatic = false;
     uint8_t layer = 0;  ///< 0..31
+    /// Metres from the camera beyond which the item is not drawn (it still casts its shadow); 0 draws it at any
+    /// distance. Small props drop out early, which matters most where geometry dominates the frame.
+    float cullDistance = 0;
 };
 
 struct LineItem {
     std::vector<Vec3> points;  ///< world space
-    float width = 0.1f;        ///< metres
+    float width = 0.1f;        ///< metres, at the first point
     Color color{};
     bool loop = false;
     uint8_t layer = 0;
+    float endWidth = -1;  ///< metres at the last point; negative keeps `width` all along
 };
 
 struct SpriteItem {

@@ -149,7 +149,13 @@ struct GpuBatch {
     GpuMesh gpu;
     MaterialParams material;
     uint8_t layer = 0;
+    float cullDistance = 0;
 };
+
+// Distance from a point to the nearest point of a box, metres.
+float DistanceTo(const Bounds& b, Vec3 p) {
+    return glm::length(glm::max(glm::max(b.min - p, p - b.max), Vec3(0)));
+}
 
 struct Texture {
     GLuint id = 0;
@@ -236,10 +242,14 @@ struct Renderer::Impl {
     std::unordered_map<TextureId, Texture> textures;
     TextureId nextTexture = 1;
 
-    // The window's picture is drawn multisampled here, then resolved and copied to the window.
-    GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0, resolveFbo = 0, resolveColor = 0;
+    // With anti-aliasing the window's picture is drawn here first: multisampled and resolved into the scene
+    // texture, or straight into the scene texture and smoothed from it by FXAA on the way to the window.
+    GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
+    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
     int windowWidth = 0, windowHeight = 0;
     int samples = 0;
+    bool fxaa = false;
+    Program fxaaProgram;
     int lastWidth = 0, lastHeight = 0;  // of the window in the last frame
 
     RenderStats stats;
@@ -281,10 +291,14 @@ struct Renderer::Impl {
         dynamicShadow.Create(settings.dynamicShadowMapSize);
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-        samples = std::min(settings.msaaSamples, static_cast<int>(maxSamples));
         GLint windowSamples = 0;
         glGetIntegerv(GL_SAMPLES, &windowSamples);
-        if (windowSamples > 0) samples = 0;  // the window is multisampled already
+        // A multisampled window smooths edges by itself.
+        if (windowSamples == 0 && settings.antiAliasing == AntiAliasing::Msaa) {
+            samples = std::min(settings.msaaSamples, static_cast<int>(maxSamples));
+        }
+        fxaa = windowSamples == 0 && settings.antiAliasing == AntiAliasing::Fxaa;
+        if (fxaa) fxaaProgram = Program(shaders::kSkyVertex, shaders::kFxaaFragment, "fxaa");
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
     }
@@ -343,37 +357,79 @@ struct Renderer::Impl {
     }
 
     void ReleaseWindowTargets() {
-        if (msaaFbo) glDeleteFramebuffers(1, &msaaFbo);
-        if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
-        GLuint rbs[] = {msaaColor, msaaDepth, resolveColor};
+        GLuint fbos[] = {msaaFbo, sceneFbo};
+        for (GLuint f : fbos) {
+            if (f) glDeleteFramebuffers(1, &f);
+        }
+        GLuint rbs[] = {msaaColor, msaaDepth, sceneDepth};
         for (GLuint rb : rbs) {
             if (rb) glDeleteRenderbuffers(1, &rb);
         }
-        msaaFbo = resolveFbo = msaaColor = msaaDepth = resolveColor = 0;
+        if (sceneColor) glDeleteTextures(1, &sceneColor);
+        msaaFbo = msaaColor = msaaDepth = sceneFbo = sceneColor = sceneDepth = 0;
         windowWidth = windowHeight = 0;
     }
 
     void EnsureWindowTargets(int w, int h) {
-        if (samples <= 0 || (w == windowWidth && h == windowHeight)) return;
+        if ((samples <= 0 && !fxaa) || w <= 0 || h <= 0 || (w == windowWidth && h == windowHeight)) return;
         ReleaseWindowTargets();
         windowWidth = w;
         windowHeight = h;
-        glGenRenderbuffers(1, &msaaColor);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-        glGenRenderbuffers(1, &msaaDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
-        glGenFramebuffers(1, &msaaFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
-        glGenRenderbuffers(1, &resolveColor);
-        glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        glGenFramebuffers(1, &resolveFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+        glGenTextures(1, &sceneColor);
+        glBindTexture(GL_TEXTURE_2D, sceneColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SetSampling();
+        glGenFramebuffers(1, &sceneFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+        if (samples > 0) {
+            glGenRenderbuffers(1, &msaaColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+            glGenRenderbuffers(1, &msaaDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+            glGenFramebuffers(1, &msaaFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
+        } else {
+            glGenRenderbuffers(1, &sceneDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    [[nodiscard]] GLuint WindowDrawFbo() const { return samples > 0 ? msaaFbo : (fxaa ? sceneFbo : 0); }
+
+    // From the offscreen picture to the window.
+    void PresentWindow(int w, int h) {
+        if (samples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFbo);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        } else if (fxaa) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, w, h);
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_BLEND);
+            fxaaProgram.Use();
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, sceneColor);
+            glUniform1i(fxaaProgram["uTexture"], 0);
+            const Vec2 texel{1.0f / w, 1.0f / h};
+            glUniform2fv(fxaaProgram["uTexel"], 1, &texel[0]);
+            glBindVertexArray(emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            stats.drawCalls++;
+            glBindVertexArray(0);
+            glEnable(GL_DEPTH_TEST);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
@@ -419,6 +475,7 @@ struct Renderer::Impl {
             gb.gpu.bounds = sb.bounds;
             gb.material = sb.material;
             gb.layer = sb.layer;
+            gb.cullDistance = sb.cullDistance;
             batches.push_back(std::move(gb));
         }
         staticShadowDirty = true;
@@ -593,6 +650,7 @@ struct Renderer::Impl {
         glDepthMask(GL_TRUE);
         for (const GpuBatch& b : batches) {
             if (!InMask(mask, b.layer) || !frustum.Intersects(b.gpu.bounds)) continue;
+            if (b.cullDistance > 0 && DistanceTo(b.gpu.bounds, cameraPos) > b.cullDistance) continue;
             SetMaterial(b.material, Mat4(1.0f));
             glBindVertexArray(b.gpu.vao);
             DrawElements(b.gpu.indexCount);
@@ -600,7 +658,10 @@ struct Renderer::Impl {
         for (const DrawItem* item : dynamicItems) {
             if (item->material.transparent || !InMask(mask, item->layer)) continue;
             GpuMesh* gpu = MeshFor(item->mesh);
-            if (!gpu || !frustum.Intersects(gpu->bounds.Transformed(item->world))) continue;
+            if (!gpu) continue;
+            const Bounds wb = gpu->bounds.Transformed(item->world);
+            if (!frustum.Intersects(wb)) continue;
+            if (item->cullDistance > 0 && DistanceTo(wb, cameraPos) > item->cullDistance) continue;
             SetMaterial(item->material, item->world);
             glBindVertexArray(gpu->vao);
             DrawElements(gpu->indexCount);
@@ -687,17 +748,21 @@ struct Renderer::Impl {
             if (!InMask(mask, line.layer) || line.points.size() < 2) continue;
             const size_t n = line.points.size();
             const size_t segments = line.loop ? n : n - 1;
+            const float endWidth = line.endWidth < 0 ? line.width : line.endWidth;
             for (size_t i = 0; i < segments; ++i) {
                 const Vec3 a = line.points[i], b = line.points[(i + 1) % n];
                 const Vec3 along = b - a;
                 if (glm::dot(along, along) < 1e-12f) continue;
+                const float wa = Lerp(line.width, endWidth, static_cast<float>(i) / segments);
+                const float wb = Lerp(line.width, endWidth, static_cast<float>(i + 1) / segments);
                 const Vec3 eye = cameraOrtho ? cameraForward : (a + b) * 0.5f - cameraPos;
                 Vec3 side = glm::cross(along, eye);
                 if (glm::dot(side, side) < 1e-12f) side = cameraUp;
-                side = glm::normalize(side) * (line.width * 0.5f);
+                side = glm::normalize(side) * 0.5f;
                 // Stretched by half a width at both ends, so that segments overlap at their joints.
-                const Vec3 ext = glm::normalize(along) * (line.width * 0.5f);
-                const Vec3 corners[4] = {a - ext - side, b + ext - side, b + ext + side, a - ext + side};
+                const Vec3 dir = glm::normalize(along) * 0.5f;
+                const Vec3 corners[4] = {a - dir * wa - side * wa, b + dir * wb - side * wb, b + dir * wb + side * wb,
+                                         a - dir * wa + side * wa};
                 const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
                 AddQuad(corners, uvs, line.color);
                 any = true;
@@ -706,7 +771,11 @@ struct Renderer::Impl {
         if (!any) return;
         BeginEffects(0, 0, false);
         glDepthMask(GL_FALSE);
+        // Pulled towards the camera, so that a path lying on the ground does not flicker through it.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
         FlushEffects();
+        glDisable(GL_POLYGON_OFFSET_FILL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -744,6 +813,7 @@ struct Renderer::Impl {
             if (!gpu) continue;
             const Bounds wb = gpu->bounds.Transformed(item->world);
             if (!frustum.Intersects(wb)) continue;
+            if (item->cullDistance > 0 && DistanceTo(wb, cameraPos) > item->cullDistance) continue;
             entries.push_back({glm::dot(wb.Center() - cameraPos, cameraForward), item, nullptr});
         }
         for (const SpriteItem& s : frame->sprites) {
@@ -842,7 +912,7 @@ struct Renderer::Impl {
     // Where a camera draws: its framebuffer and size in pixels.
     bool TargetOf(const CameraView& cam, GLuint& fbo, int& w, int& h) {
         if (cam.target == 0) {
-            fbo = samples > 0 ? msaaFbo : 0;
+            fbo = WindowDrawFbo();
             w = frame->width;
             h = frame->height;
             return w > 0 && h > 0;
@@ -968,15 +1038,7 @@ struct Renderer::Impl {
         }
         if (!windowCleared) ClearWindow(f);
 
-        if (samples > 0 && f.width > 0 && f.height > 0) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-            glBlitFramebuffer(0, 0, f.width, f.height, 0, 0, f.width, f.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, f.width, f.height, 0, 0, f.width, f.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (f.width > 0 && f.height > 0) PresentWindow(f.width, f.height);
         if (!f.screenCanvases.empty() && f.width > 0 && f.height > 0) {
             glViewport(0, 0, f.width, f.height);
             glDisable(GL_DEPTH_TEST);
@@ -1001,7 +1063,7 @@ struct Renderer::Impl {
     }
 
     void ClearWindow(const RenderFrame& f) {
-        glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? msaaFbo : 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, WindowDrawFbo());
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, f.width, f.height);
         glDepthMask(GL_TRUE);

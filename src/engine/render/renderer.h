@@ -9,10 +9,14 @@
 
 namespace engine {
 
+enum class AntiAliasing : uint8_t { None, Fxaa, Msaa };
+
 struct RendererSettings {
-    /// Samples for anti-aliasing the window's picture; 0 turns it off. Measured on the software rasteriser at
-    /// 1280x720, 4x multisampling cost about the same as FXAA and keeps thin props and text sharper.
-    int msaaSamples = 4;
+    /// How the window's picture is smoothed. On the software rasteriser multisampling into a framebuffer of our
+    /// own made whole frames several times slower, while FXAA costs one pass over the picture; a window opened
+    /// multisampled is left to smooth itself.
+    AntiAliasing antiAliasing = AntiAliasing::Fxaa;
+    int msaaSamples = 4;              ///< with AntiAliasing::Msaa
     int staticShadowMapSize = 2048;   ///< texels; covers every static caster, drawn only when they or the sun change
     int dynamicShadowMapSize = 1024;  ///< texels; redrawn each frame for what moves
     float shadowDistance = 35;        ///< metres from the camera that moving things cast shadows within

@@ -113,9 +113,12 @@ void main() {
             if (i >= uPointCount) break;
             vec3 d = uPointPosition[i].xyz - vWorld;
             float dist = length(d);
-            float x = clamp(1.0 - (dist * dist) / (uPointPosition[i].w * uPointPosition[i].w), 0.0, 1.0);
+            // Bright close by and fading smoothly to nothing at the range, so lamps leave pools, not floods.
+            float q = (dist * dist) / (uPointPosition[i].w * uPointPosition[i].w);
+            float window = clamp(1.0 - q, 0.0, 1.0);
+            float falloff = window * window / (1.0 + 4.0 * q);
             float wrap = max(dot(n, d / max(dist, 1e-4)) * 0.8 + 0.2, 0.0);
-            light += uPointColor[i] * (x * x * wrap);
+            light += uPointColor[i] * (falloff * wrap);
         }
         color = base * light;
     }
@@ -262,6 +265,41 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+// Smooths stair-stepped edges: finds the edge's direction from the luminance around each pixel and blends along it,
+// falling back to a narrower blend where the wide one would overshoot the neighbourhood's range.
+const char* const kFxaaFragment = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform sampler2D uTexture;
+uniform vec2 uTexel;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec2 uv = vNdc * 0.5 + 0.5;
+    vec3 m = texture(uTexture, uv).rgb;
+    float lNW = Luma(texture(uTexture, uv + vec2(-1.0, -1.0) * uTexel).rgb);
+    float lNE = Luma(texture(uTexture, uv + vec2(1.0, -1.0) * uTexel).rgb);
+    float lSW = Luma(texture(uTexture, uv + vec2(-1.0, 1.0) * uTexel).rgb);
+    float lSE = Luma(texture(uTexture, uv + vec2(1.0, 1.0) * uTexel).rgb);
+    float lM = Luma(m);
+    float lo = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+    float hi = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+    if (hi - lo < max(0.0312, hi * 0.125)) {
+        fragColor = vec4(m, 1.0);
+        return;
+    }
+    vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+    float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 a = 0.5 * (texture(uTexture, uv + dir * (1.0 / 3.0 - 0.5)).rgb +
+                    texture(uTexture, uv + dir * (2.0 / 3.0 - 0.5)).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(uTexture, uv - dir * 0.5).rgb + texture(uTexture, uv + dir * 0.5).rgb);
+    float lB = Luma(b);
+    fragColor = vec4((lB < lo || lB > hi) ? a : b, 1.0);
 }
 )";
 

@@ -13,5 +13,6 @@ extern const char* const kEffectVertex;
 extern const char* const kEffectFragment;
 extern const char* const kCanvasVertex;
 extern const char* const kCanvasFragment;
+extern const char* const kFxaaFragment;
 
 }  // namespace engine::shaders

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // The material without its tint, which moves into the vertex colours.
-using BatchKey = std::tuple<float, float, float, float, bool, bool, bool, uint8_t, int, int, int>;
+using BatchKey = std::tuple<float, float, float, float, bool, bool, bool, uint8_t, float, int, int, int>;
 
 BatchKey KeyOf(const DrawItem& item, const Bounds& worldBounds, float cell) {
     const MaterialParams& m = item.material;
@@ -23,6 +23,7 @@ BatchKey KeyOf(const DrawItem& item, const Bounds& worldBounds, float cell) {
             m.castShadows,
             m.receiveShadows,
             item.layer,
+            item.cullDistance,
             static_cast<int>(std::floor(c.x / cell)),
             static_cast<int>(std::floor(c.y / cell)),
             static_cast<int>(std::floor(c.z / cell))};
@@ -52,6 +53,7 @@ std::vector<StaticBatch> BuildStaticBatches(const std::vector<const DrawItem*>& 
             b.material = item->material;
             b.material.tint = Color{};
             b.layer = item->layer;
+            b.cullDistance = item->cullDistance;
             b.bounds = wb;
             open.push_back(out.size());
             out.push_back(std::move(b));
@@ -85,6 +87,7 @@ uint64_t StaticSetHash(const std::vector<const DrawItem*>& items) {
             static_cast<uint8_t>(m.transparent | (m.unlit << 1) | (m.castShadows << 2) | (m.receiveShadows << 3));
         Mix64(h, &flags, 1);
         Mix64(h, &item->layer, 1);
+        Mix64(h, &item->cullDistance, sizeof item->cullDistance);
     }
     return h;
 }

@@ -13,6 +13,7 @@ struct StaticBatch {
     Bounds bounds;
     MaterialParams material;  ///< tint is white: it lives in the vertices
     uint8_t layer = 0;
+    float cullDistance = 0;  ///< shared by every item in the batch
 };
 
 struct StaticBatchSettings {

@@ -107,6 +107,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     o.transform().started_ = true;
     if (parent) {
         o.scene_ = &parent->gameObject().scene();
+        o.transform().parent_ = parent;
         parent->children_.push_back(&o.transform());
         o.transform().Changed();
         o.activeInHierarchy_ = parent->gameObject().activeInHierarchy();

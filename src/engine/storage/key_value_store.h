@@ -10,7 +10,7 @@ namespace engine {
 /// is closed without warning. A key holds one type at a time; reading it as another gives the default.
 ///
 /// A file that is damaged is kept aside under a new name and a new one begun; a file that cannot be written gives
-/// one warning and the store goes on in memory, so the game always plays.
+/// one warning and the store goes on in memory, so the game always plays. For the main thread only.
 class KeyValueStore {
 public:
     /// Opens or creates the store in `file`, creating its folder. Never fails; see `IsPersistent`.

@@ -3,94 +3,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include <cstring>
+#include "engine/window/input_translation.h"
 
 namespace engine {
 namespace {
-
-Key KeyFromScancode(SDL_Scancode s) {
-    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) {
-        return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
-    }
-    if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) {
-        return static_cast<Key>(static_cast<int>(Key::Num1) + (s - SDL_SCANCODE_1));
-    }
-    if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F12) {
-        return static_cast<Key>(static_cast<int>(Key::F1) + (s - SDL_SCANCODE_F1));
-    }
-    switch (s) {
-        case SDL_SCANCODE_0:
-            return Key::Num0;
-        case SDL_SCANCODE_RETURN:
-            return Key::Return;
-        case SDL_SCANCODE_ESCAPE:
-            return Key::Escape;
-        case SDL_SCANCODE_BACKSPACE:
-            return Key::Backspace;
-        case SDL_SCANCODE_TAB:
-            return Key::Tab;
-        case SDL_SCANCODE_SPACE:
-            return Key::Space;
-        case SDL_SCANCODE_MINUS:
-            return Key::Minus;
-        case SDL_SCANCODE_EQUALS:
-            return Key::Equals;
-        case SDL_SCANCODE_LEFTBRACKET:
-            return Key::LeftBracket;
-        case SDL_SCANCODE_RIGHTBRACKET:
-            return Key::RightBracket;
-        case SDL_SCANCODE_BACKSLASH:
-            return Key::Backslash;
-        case SDL_SCANCODE_SEMICOLON:
-            return Key::Semicolon;
-        case SDL_SCANCODE_APOSTROPHE:
-            return Key::Apostrophe;
-        case SDL_SCANCODE_GRAVE:
-            return Key::Grave;
-        case SDL_SCANCODE_COMMA:
-            return Key::Comma;
-        case SDL_SCANCODE_PERIOD:
-            return Key::Period;
-        case SDL_SCANCODE_SLASH:
-            return Key::Slash;
-        case SDL_SCANCODE_INSERT:
-            return Key::Insert;
-        case SDL_SCANCODE_HOME:
-            return Key::Home;
-        case SDL_SCANCODE_PAGEUP:
-            return Key::PageUp;
-        case SDL_SCANCODE_DELETE:
-            return Key::Delete;
-        case SDL_SCANCODE_END:
-            return Key::End;
-        case SDL_SCANCODE_PAGEDOWN:
-            return Key::PageDown;
-        case SDL_SCANCODE_RIGHT:
-            return Key::Right;
-        case SDL_SCANCODE_LEFT:
-            return Key::Left;
-        case SDL_SCANCODE_DOWN:
-            return Key::Down;
-        case SDL_SCANCODE_UP:
-            return Key::Up;
-        case SDL_SCANCODE_KP_ENTER:
-            return Key::KeypadEnter;
-        case SDL_SCANCODE_LCTRL:
-            return Key::LeftCtrl;
-        case SDL_SCANCODE_LSHIFT:
-            return Key::LeftShift;
-        case SDL_SCANCODE_LALT:
-            return Key::LeftAlt;
-        case SDL_SCANCODE_RCTRL:
-            return Key::RightCtrl;
-        case SDL_SCANCODE_RSHIFT:
-            return Key::RightShift;
-        case SDL_SCANCODE_RALT:
-            return Key::RightAlt;
-        default:
-            return Key::None;
-    }
-}
 
 std::string GlString(GLenum name) {
     const auto* s = reinterpret_cast<const char*>(glGetString(name));
@@ -110,14 +26,11 @@ struct Window::Impl {
         if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    // SDL reports window points; the game works in drawable pixels with y up.
     [[nodiscard]] Vec2 ToPixels(float x, float y) const {
         int w = 0, h = 0, dw = 0, dh = 0;
         SDL_GetWindowSize(window, &w, &h);
         SDL_GL_GetDrawableSize(window, &dw, &dh);
-        const float sx = w > 0 ? static_cast<float>(dw) / w : 1.0f;
-        const float sy = h > 0 ? static_cast<float>(dh) / h : 1.0f;
-        return {x * sx, static_cast<float>(dh) - y * sy};
+        return WindowPointToPixels({x, y}, {w, h}, {dw, dh});
     }
 };
 
@@ -208,7 +121,7 @@ void Window::PollEvents(std::vector<InputEvent>& out) {
                 // A held key repeats in SDL; the game sees one press and one release.
                 if (e.key.repeat) continue;
                 ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-                ev.key = KeyFromScancode(e.key.keysym.scancode);
+                ev.key = KeyFromScancode(static_cast<int>(e.key.keysym.scancode));
                 ev.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
                 if (ev.key == Key::None) continue;
                 break;
@@ -255,8 +168,7 @@ void Window::PollEvents(std::vector<InputEvent>& out) {
                           : e.type == SDL_FINGERMOTION ? InputEvent::Type::TouchMove
                                                        : InputEvent::Type::TouchUp;
                 ev.finger = static_cast<int64_t>(e.tfinger.fingerId);
-                const Vec2 size = DrawableSize();
-                ev.position = {e.tfinger.x * size.x, (1.0f - e.tfinger.y) * size.y};
+                ev.position = FingerToPixels({e.tfinger.x, e.tfinger.y}, DrawableSize());
                 break;
             }
             case SDL_WINDOWEVENT:

@@ -109,6 +109,8 @@ TEST_F(Loopback, VolumeFallsWithDistanceButNotWhenFlat) {
     const double full = at(2, 0);
     voice->SetVolume(0.5f);
     EXPECT_NEAR(at(2, 0) / full, 0.5, 0.03);
+    device->SetMasterVolume(0.5f);
+    EXPECT_NEAR(at(2, 0) / full, 0.25, 0.02);
 }
 
 TEST_F(Loopback, OneShotsOverlapAndStopSilencesEverything) {

@@ -134,6 +134,18 @@ TEST_F(WorldSound, AStoppedOrDisabledSourceFallsSilent) {
     EXPECT_TRUE(source.isPlaying()) << "enabled again, it plays on awake again";
 }
 
+TEST_F(WorldSound, ASoundAtAPointIsPlacedAndEndsByItself) {
+    AudioSystem& audio = world->System<AudioSystem>();
+    audio.PlayClipAtPoint(Tone(440, 0.2f), {-4, 0, 0});
+    const Ears e = Hear(2400);
+    EXPECT_GT(e.left, 2 * e.right);
+    audio.PlayFlat(Tone(440, 0.2f));
+    const Ears flat = Hear(2400);
+    EXPECT_GT(flat.right, e.right * 2) << "the flat sound is in both ears";
+    (void)device->Render(kRate / 5);
+    EXPECT_LT(Hear().both(), 1e-4);
+}
+
 TEST(SilentWorldSound, WithoutADeviceSourcesKeepTimeAndTheGameRuns) {
     AudioDevice::Install(nullptr);
     World world;

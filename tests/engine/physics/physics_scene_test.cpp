@@ -285,7 +285,7 @@ TEST(PhysicsScene, BouncinessAndFrictionShapeTheMotion) {
         Floor(scene);
         const BodyId box = scene.CreateBody(Box(BodyKind::Dynamic, {0, 0.5f, 0}, {1, 1, 1}));
         StepFor(scene, 10);
-        PhysicsMaterial m;
+        MaterialValues m;
         m.dynamicFriction = friction;
         m.frictionCombine = MaterialCombine::Minimum;
         scene.SetMaterial(box, m);

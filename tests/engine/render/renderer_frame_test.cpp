@@ -54,7 +54,7 @@ TEST_F(FrameDrawing, StaticShadowsAreCachedAndStaticCellsCulled) {
     EXPECT_EQ(renderer->Stats().shadowMapRedraws, 1);
 }
 
-TEST_F(FrameDrawing, CullingMaskAndLayers) {
+TEST_F(FrameDrawing, CullingMaskLayersAndDistance) {
     frame.items.push_back({cube, At({0, 1, -5}), {}, false, 3});
     frame.cameras[0].cullingMask = ~(1u << 3);
     frame.cameras[0].clear = CameraView::Clear::SolidColor;
@@ -63,7 +63,19 @@ TEST_F(FrameDrawing, CullingMaskAndLayers) {
     EXPECT_EQ(renderer->Stats().triangles, 0);
     frame.cameras[0].cullingMask = 1u << 3;
     renderer->Render(frame);
-    EXPECT_EQ(renderer->Stats().triangles, static_cast<int64_t>(cube->TriangleCount()));
+    const auto cubeTriangles = static_cast<int64_t>(cube->TriangleCount());
+    EXPECT_EQ(renderer->Stats().triangles, cubeTriangles);
+
+    // Small props drop out beyond their distance, moving or static; the cube is 4.5 m from the camera.
+    frame.cameras[0].cullingMask = ~0u;
+    frame.items[0].cullDistance = 4;
+    frame.items.push_back({cube, At({0, 1, -5}), {}, true, 0, 4});
+    renderer->Render(frame);
+    EXPECT_EQ(renderer->Stats().triangles, 0);
+    frame.items[0].cullDistance = 5;
+    frame.items[1].cullDistance = 5;
+    renderer->Render(frame);
+    EXPECT_EQ(renderer->Stats().triangles, 2 * cubeTriangles);
 }
 
 TEST_F(FrameDrawing, LinesParticlesAndCanvasesLandWhereTheyShould) {

@@ -56,7 +56,7 @@ TEST(CanvasPainter, CardHasRoundedCornersASoftShadowAndCrispText) {
 
     Image image = Blank(480, 280, sky);
     RasterizeCanvas(list, sink, image);
-    WritePng(image, testing::TempDir() + "canvas_card.png");
+    WritePng(image, ::testing::TempDir() + "canvas_card.png");
 
     EXPECT_EQ(At(image, 60, 60).ToHexRGB(), "FFFBF2");  // inside, away from text
     // The very corner is outside the rounding, so it shows sky or shadow, never paper.
