@@ -15,10 +15,13 @@
 #include "art/models/street.h"
 #include "art/models/trees.h"
 #include "art/palette.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/window/window.h"
-#include "scenes/common/corner_plan.h"
-#include "scenes/common/outdoor_light.h"
+#include "scenes/common/first_corner.h"
 
 namespace {
 
@@ -143,46 +146,40 @@ void RenderShot(Renderer& renderer, const Shot& shot, int width, int height, con
     SavePng(renderer.ReadPixels(), fmt::format("{}/{}.png", dir, shot.name));
 }
 
-/// The corner drawn straight from its plan, so it can be judged before any scene holds it.
-void RenderCorner(Renderer& renderer, const filiz::CornerPlan& plan, bool night, const std::string& dir) {
-    using Kind = filiz::CornerPiece::Kind;
-    RenderFrame frame;
-    frame.width = 1280;
-    frame.height = 720;
-    frame.environment = night ? filiz::NightLight() : filiz::DayLight();
-    for (const filiz::CornerPiece& piece : plan.pieces) {
-        DrawItem item;
-        item.mesh = piece.mesh;
-        item.world = glm::translate(Mat4(1), piece.position) * glm::mat4_cast(EulerToQuat({0, piece.yaw, 0}));
-        item.isStatic = piece.kind == Kind::Scenery;
-        item.material.castShadows = piece.castsShadow;
-        if (night && (piece.kind == Kind::LampHead || piece.kind == Kind::Windows)) {
-            item.material.emission = filiz::palette::kLampLight;
-            item.material.emissionIntensity = piece.kind == Kind::LampHead ? 1.0f : 0.85f;
-        }
-        frame.items.push_back(item);
-    }
-    if (night)
-        for (Vec3 p : plan.lampLights) frame.pointLights.push_back({p, filiz::palette::kLampLight, 2.2f, 10});
+/// The corner as the game builds it, drawn through the world's render system by day and by night.
+void RenderCorner(Renderer& renderer, const std::string& dir) {
+    World world;
+    auto& system = world.System<RenderSystem>();
+    system.AttachRenderer(&renderer);
+    system.SetScreenSize({1280, 720});
+    const auto plan = filiz::PlanFirstCorner(1);
+    GameObject& root = filiz::BuildFirstCorner(world, *plan);
+    GameObject& eye = world.CreateObject("eye");
+    eye.tag = "MainCamera";
+    auto& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = 55;
     struct View {
         const char* name;
         Vec3 eye, target;
     };
-    const View views[] = {{"street", {-9, 3.2f, -9}, {1, 2.5f, 12}},
-                          {"player", plan.playerStart + Vec3(-1.5f, 2.6f, -4.5f), plan.playerStart + Vec3(0, 1.2f, 4)},
-                          {"gate", plan.gate + Vec3(3, 2.2f, -3), plan.doorstep + Vec3(0, 1.5f, 0)},
-                          {"park", {4, 2.8f, 9}, {-2, 1.5f, -12}},
-                          {"along", {-24, 2.5f, 5}, {10, 1.5f, 3}}};
-    for (const View& v : views) {
-        CameraView camera;
-        camera.fov = 55;
-        camera.world = LookFrom(v.eye, v.target);
-        frame.cameras = {camera};
-        renderer.Render(frame);
-        SavePng(renderer.ReadPixels(), fmt::format("{}/corner_{}_{}.png", dir, v.name, night ? "night" : "day"));
+    const View views[] = {
+        {"street", {-9, 3.2f, -9}, {1, 2.5f, 12}},
+        {"player", plan->playerStart + Vec3(-1.5f, 2.6f, -4.5f), plan->playerStart + Vec3(0, 1.2f, 4)},
+        {"gate", plan->gate + Vec3(3, 2.2f, -3), plan->doorstep + Vec3(0, 1.5f, 0)},
+        {"park", {4, 2.8f, 9}, {-2, 1.5f, -12}},
+        {"along", {-24, 2.5f, 5}, {10, 1.5f, 3}}};
+    for (bool night : {false, true}) {
+        root.GetComponent<filiz::CornerLighting>()->SetNight(night);
+        for (const View& v : views) {
+            eye.transform().SetPosition(v.eye);
+            eye.transform().LookAt(v.target);
+            world.Step(1 / 30.0f);
+            SavePng(renderer.ReadPixels(), fmt::format("{}/corner_{}_{}.png", dir, v.name, night ? "night" : "day"));
+        }
     }
-    fmt::print("corner: {} pieces, {} triangles, last frame {} triangles in {:.1f} ms\n", plan.pieces.size(),
-               plan.TriangleCount(), renderer.Stats().triangles, renderer.Stats().cpuMilliseconds);
+    fmt::print("corner: {} pieces, {} triangles; last frame {} triangles, {} draw calls, {:.1f} ms\n",
+               plan->pieces.size(), plan->TriangleCount(), system.lastStats().triangles, system.lastStats().drawCalls,
+               system.lastStats().cpuMilliseconds);
 }
 
 }  // namespace
@@ -210,9 +207,7 @@ int main(int argc, char** argv) {
         for (const Shot& shot : ModelShots()) RenderShot(renderer, shot, 960, 600, dir);
     }
     if (what == "corner" || what == "all") {
-        const auto plan = filiz::PlanFirstCorner(1);
-        RenderCorner(renderer, *plan, false, dir);
-        RenderCorner(renderer, *plan, true, dir);
+        RenderCorner(renderer, dir);
     }
     const std::string errors = renderer.TakeErrors();
     if (!errors.empty()) fmt::print(stderr, "{}\n", errors);

@@ -32,8 +32,8 @@ Mesh MakeFenceSegment(float length, uint64_t seed) {
     const float spacing = (length - 0.12f) / pickets;
     for (int i = 0; i < pickets; ++i) {
         const float h = 0.95f + rnd.Range(-0.03f, 0.03f);
-        Mesh picket = Extrude({{-0.045f, 0}, {0.045f, 0}, {0.045f, h - 0.08f}, {0, h}, {-0.045f, h - 0.08f}}, 0.025f,
-                              0.008f, paint.Scaled(rnd.Range(0.97f, 1.03f)));
+        Mesh picket = Extrude({{-0.045f, 0}, {0.045f, 0}, {0.045f, h - 0.08f}, {0, h}, {-0.045f, h - 0.08f}}, 0.025f, 0,
+                              paint.Scaled(rnd.Range(0.97f, 1.03f)));
         fence.Add(picket, {-length / 2 + 0.06f + (i + 0.5f) * spacing, 0.02f, -0.02f + 0.11f},
                   {0, 0, rnd.Range(-1.5f, 1.5f)});
     }
@@ -46,8 +46,8 @@ Mesh MakeHedge(float length, uint64_t seed) {
     const float depth = rnd.Range(0.8f, 1.0f);
     const Color base = Mix(pal::kLeafDark, pal::kLeaf, rnd.Range(0, 0.4f));
     Mesh body = BevelBox({length, height, depth}, 0.22f, base);
-    Subdivide(body, 0.5f);
-    Jitter(body, Vec3(0.04f, 0.03f, 0.04f), rnd.Next());
+    Subdivide(body, 0.8f);
+    Jitter(body, Vec3(0.05f, 0.04f, 0.05f), rnd.Next());
     for (size_t t = 0; t < body.indices.size(); t += 3) {
         const Color c = Mix(base, rnd.Chance(0.5f) ? pal::kLeafDark : pal::kLeafLight, rnd.Range(0, 0.12f));
         for (int k = 0; k < 3; ++k) body.vertices[body.indices[t + k]].color = c;

@@ -20,14 +20,14 @@ using Kind = CornerPiece::Kind;
 namespace {
 
 // The street runs along x; the house's side of it is +z.
-constexpr float kRoadWidth = 7.0f;       ///< metres, kerb to kerb
-constexpr float kPavementWidth = 3.0f;   ///< metres, on the house's side
-constexpr float kFarPavement = 2.5f;     ///< metres, on the park's side
+constexpr float kRoadWidth = 7.0f;                              ///< metres, kerb to kerb
+constexpr float kPavementWidth = 3.0f;                          ///< metres, on the house's side
+constexpr float kFarPavement = 2.5f;                            ///< metres, on the park's side
 constexpr float kFenceZ = 3.5f + 0.3f + kPavementWidth + 0.3f;  ///< the garden fence, behind the pavement
 constexpr float kGardenHalfWidth = 13.0f;
-constexpr float kGardenBack = 25.0f;     ///< z of the hedge behind the house
-constexpr float kHouseZ = 17.5f;         ///< the house's centre
-constexpr float kNeighbourX = 27.0f;     ///< the houses to either side
+constexpr float kGardenBack = 25.0f;  ///< z of the hedge behind the house
+constexpr float kHouseZ = 17.5f;      ///< the house's centre
+constexpr float kNeighbourX = 27.0f;  ///< the houses to either side
 
 class Planner {
 public:
@@ -39,7 +39,7 @@ public:
 
     void Put(std::string name, MeshPtr mesh, Vec3 position, float yaw = 0, Kind kind = Kind::Scenery,
              bool castsShadow = true) {
-        plan_->pieces.push_back({std::move(name), std::move(mesh), position, yaw, kind, castsShadow});
+        plan_->pieces.push_back({std::move(name), std::move(mesh), position, yaw, 1, kind, castsShadow});
     }
     void Put(std::string name, Mesh mesh, Vec3 position, float yaw = 0, bool castsShadow = true) {
         Put(std::move(name), Share(std::move(mesh)), position, yaw, Kind::Scenery, castsShadow);
@@ -179,15 +179,16 @@ std::shared_ptr<CornerPlan> PlanFirstCorner(uint64_t seed) {
             {house, path, beds});
 
     // Lamps on both pavements, their arms reaching over the road.
-    p.Lamp({-5.5f, 0.15f, kRoadWidth / 2 + 0.7f}, 90);
+    p.Lamp({-10.5f, 0.15f, kRoadWidth / 2 + 0.7f}, 90);
     p.Lamp({17.0f, 0.15f, kRoadWidth / 2 + 0.7f}, 90);
     p.Lamp({6.0f, 0.15f, -(kRoadWidth / 2 + 0.7f)}, -90);
 
     // Neighbours to either side, each behind its own fence.
     for (float side : {-1.0f, 1.0f}) {
         p.House("neighbour", {side * kNeighbourX, 0, kHouseZ + rnd.Range(-0.5f, 1.0f)}, 0);
-        p.Fence(side > 0 ? kGardenHalfWidth + 0.5f : -kNeighbourX - 14, side > 0 ? kNeighbourX + 14 : -kGardenHalfWidth - 0.5f,
-                kFenceZ, side * kNeighbourX + rnd.Range(-1, 1), 1.6f);
+        p.Fence(side > 0 ? kGardenHalfWidth + 0.5f : -kNeighbourX - 14,
+                side > 0 ? kNeighbourX + 14 : -kGardenHalfWidth - 0.5f, kFenceZ, side * kNeighbourX + rnd.Range(-1, 1),
+                1.6f);
         p.Tree(side > 0 ? TreeKind::Conifer : TreeKind::Round, {side * (kNeighbourX + 9), 0, kFenceZ + 5});
         p.Tree(TreeKind::Birch, {side * (kNeighbourX - 8), 0, kGardenBack + 1});
     }
@@ -218,19 +219,22 @@ std::shared_ptr<CornerPlan> PlanFirstCorner(uint64_t seed) {
     for (int i = 0; i < 12; ++i) {
         const float a = i * 2 * engine::kPi / 12 + rnd.Range(-0.1f, 0.1f);
         const float r = rnd.Range(105, 130);
-        p.Put("hill", MakeHill(rnd.Range(30, 45), rnd.Range(9, 17), p.Seed()), {std::cos(a) * r, 0, std::sin(a) * r},
-              0, false);
+        p.Put("hill", MakeHill(rnd.Range(30, 45), rnd.Range(9, 17), p.Seed()), {std::cos(a) * r, 0, std::sin(a) * r}, 0,
+              false);
     }
-    for (int i = 0; i < 9; ++i) {
-        const Vec3 at(rnd.Range(-110, 110), rnd.Range(32, 46), rnd.Range(-60, 140));
+    // Clouds over both sides of the street, large enough to read from the ground.
+    for (int i = 0; i < 14; ++i) {
+        const float side = i % 3 == 0 ? -1.0f : 1.0f;
+        const Vec3 at(-140 + i * 20 + rnd.Range(-6, 6), rnd.Range(26, 40), side * rnd.Range(45, 120));
         p.Put("cloud", p.Share(MakeCloud(p.Seed())), at, rnd.Range(-20, 20), Kind::Cloud, false);
+        plan.pieces.back().scale = rnd.Range(1.8f, 2.6f);
     }
 
     // Butterflies round the flower beds.
     for (int i = 0; i < 3; ++i) {
         ButterflyModel b = MakeButterfly(p.Seed());
-        const Vec3 home = i < 2 ? Vec3(doorstep.x + (i ? 2.4f : -2.4f), 0.9f, kFenceZ + 2.2f)
-                                : Vec3(2.0f, 0.9f, parkFront - 2.2f);
+        const Vec3 home =
+            i < 2 ? Vec3(doorstep.x + (i ? 2.4f : -2.4f), 0.9f, kFenceZ + 2.2f) : Vec3(2.0f, 0.9f, parkFront - 2.2f);
         plan.butterflies.push_back({p.Share(std::move(b.body)), p.Share(std::move(b.wing)), home});
     }
 

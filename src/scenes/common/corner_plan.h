@@ -24,6 +24,7 @@ struct CornerPiece {
     engine::MeshPtr mesh;
     engine::Vec3 position{0};
     float yaw = 0;  ///< degrees about y
+    float scale = 1;
     Kind kind = Kind::Scenery;
     bool castsShadow = true;
 };
