@@ -44,7 +44,7 @@ private:
 class Drift : public engine::Component {
 public:
     engine::Vec3 velocity{0.8f, 0, 0.15f};  ///< metres a second
-    float wrapX = 150.0f;                    ///< metres from the middle before it comes round again
+    float wrapX = 150.0f;                   ///< metres from the middle before it comes round again
 
     void Update() override;
 };
@@ -53,10 +53,10 @@ public:
 class Flutter : public engine::Component {
 public:
     engine::Vec3 home{0};
-    float radius = 1.4f;     ///< metres
-    float speed = 0.7f;      ///< radians a second round the loop
-    float beatRate = 7.0f;   ///< wing beats a second
-    float phase = 0;         ///< radians, so that neighbours do not fly in step
+    float radius = 1.4f;    ///< metres
+    float speed = 0.7f;     ///< radians a second round the loop
+    float beatRate = 7.0f;  ///< wing beats a second
+    float phase = 0;        ///< radians, so that neighbours do not fly in step
     engine::Ref<engine::Transform> leftWing;
     engine::Ref<engine::Transform> rightWing;
 
