@@ -319,14 +319,15 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) {
     return out;
 }
 
-void World::Guarded(Component& c, const char* step, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const MissingReference& e) {
-        LogError("{} ({}): {}", c.DebugName(), step, e.what());
-    } catch (const std::exception& e) {
-        LogError("{} ({}): {}", c.DebugName(), step, e.what());
-    }
+void World::ReportFailure(const Component& c, const char* step, const std::exception& e) {
+    LogError("{} ({}): {}", c.DebugName(), step, e.what());
+}
+
+std::vector<WorldSystem*> World::Systems() const {
+    std::vector<WorldSystem*> out;
+    out.reserve(impl_->systems.size());
+    for (const auto& [type, s] : impl_->systems) out.push_back(s.get());
+    return out;
 }
 
 // ---- systems ---------------------------------------------------------------------------------------------------
@@ -628,7 +629,7 @@ void World::Step(float seconds) {
     t.time += t.deltaTime;
 
     input_.BeginFrame(t.unscaledDeltaTime);
-    for (auto& [type, s] : impl_->systems) s->BeginFrame();
+    for (WorldSystem* s : Systems()) s->BeginFrame();
     PollBackground(false);
     PollLoads();
     RunStarts();
@@ -644,7 +645,7 @@ void World::Step(float seconds) {
             if (Transform* tr = r.Get()) tr->CapturePhysicsPose(true);
         RunComponents(&Component::FixedUpdate, "FixedUpdate");
         for (FixedPhase phase : {FixedPhase::RootMotion, FixedPhase::Simulate, FixedPhase::Triggers})
-            for (auto& [type, s] : impl_->systems) s->FixedStep(phase);
+            for (WorldSystem* s : Systems()) s->FixedStep(phase);
         for (auto& r : impl_->interpolated)
             if (Transform* tr = r.Get()) tr->CapturePhysicsPose(false);
         t.fixedTime += t.fixedDeltaTime;
@@ -653,14 +654,14 @@ void World::Step(float seconds) {
     }
     t.fixedInterpolation = t.fixedDeltaTime > 0 ? static_cast<float>(fixedAccumulator_ / t.fixedDeltaTime) : 1.0f;
 
-    for (auto& [type, s] : impl_->systems) s->PointerEvents();
+    for (WorldSystem* s : Systems()) s->PointerEvents();
     RunComponents(&Component::Update, "Update");
     RunScheduled();
-    for (auto& [type, s] : impl_->systems) s->Animate();
+    for (WorldSystem* s : Systems()) s->Animate();
     RunComponents(&Component::LateUpdate, "LateUpdate");
-    for (auto& [type, s] : impl_->systems) s->Draw();
+    for (WorldSystem* s : Systems()) s->Draw();
     RunEndOfFrame();
-    for (auto& [type, s] : impl_->systems) s->EndFrame();
+    for (WorldSystem* s : Systems()) s->EndFrame();
     DestroyPending();
     PollLoads();
 
@@ -779,7 +780,7 @@ void World::DestroyNow(GameObject& root) {
 }
 
 void World::UnloadScene(Scene& scene) {
-    for (auto& [type, s] : impl_->systems) s->SceneUnloading(scene);
+    for (WorldSystem* s : Systems()) s->SceneUnloading(scene);
     std::vector<GameObject*> tree;
     for (GameObject* r : scene.roots) CollectTree(*r, tree);
     TearDown(tree);

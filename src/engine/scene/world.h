@@ -142,7 +142,14 @@ public:
 
     /// Runs `fn` on the component, turning a missing reference or another error into a console error that names
     /// the object and component, so that the frame goes on.
-    void Guarded(Component& c, const char* step, const std::function<void()>& fn);
+    template <class Fn>
+    void Guarded(Component& c, const char* step, Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            ReportFailure(c, step, e);
+        }
+    }
 
     /// Objects being built wake together when the outermost scope ends.
     class WakeScope {
@@ -160,6 +167,9 @@ private:
     friend class Transform;
     struct Impl;
 
+    static void ReportFailure(const Component& c, const char* step, const std::exception& e);
+    /// The systems as they stand, so that one made by a hook does not disturb the loop over them.
+    [[nodiscard]] std::vector<WorldSystem*> Systems() const;
     WorldSystem* FindSystem(std::type_index type);
     WorldSystem& AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
     void ForEachActiveComponent(const std::function<void(Component&)>& fn);
