@@ -96,6 +96,11 @@ bool RenderSystem::SetScenario(const std::string& name) {
     return true;
 }
 
+const Environment* RenderSystem::FindScenario(const std::string& name) const {
+    auto it = scenarios_.find(name);
+    return it == scenarios_.end() ? nullptr : &it->second;
+}
+
 void RenderSystem::SubmitCanvas(const CanvasDrawList& list) {
     canvases_.push_back(&list);
 }

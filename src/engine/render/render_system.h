@@ -43,6 +43,9 @@ public:
     /// False, with a console warning, when no scenario has that name.
     bool SetScenario(const std::string& name);
     [[nodiscard]] const std::string& scenario() const { return scenario_; }
+    /// The scenario of that name, or null.
+    [[nodiscard]] const Environment* FindScenario(const std::string& name) const;
+    [[nodiscard]] bool HasScenarios() const { return !scenarios_.empty(); }
 
     /// Screen-space canvas lists for this frame, drawn over everything in the order submitted. The lists must
     /// live until this frame's drawing is done.
