@@ -109,6 +109,10 @@ void RenderSystem::SubmitWorldCanvas(const CanvasDrawList& list, const Mat4& wor
     worldCanvases_.push_back({&list, world, static_cast<uint8_t>(std::clamp(layer, 0, 31))});
 }
 
+void RenderSystem::AddFrameContributor(std::function<void(RenderFrame&)> contributor) {
+    contributors_.push_back(std::move(contributor));
+}
+
 TextureId RenderSystem::CreateTexture(const Image& image) {
     if (renderer_) return renderer_->CreateTexture(image);
     const TextureId id = nextHeadlessTarget_++;
@@ -260,6 +264,7 @@ RenderFrame RenderSystem::BuildFrame() {
     }
     frame.worldCanvases = worldCanvases_;
     frame.screenCanvases = canvases_;
+    for (const auto& contribute : contributors_) contribute(frame);
     return frame;
 }
 

@@ -121,6 +121,13 @@ TEST_F(Gathering, LinesSpritesScenariosAndCanvases) {
     // Canvases are for one frame: drawing clears them, with or without a renderer.
     system.Draw();
     EXPECT_TRUE(system.BuildFrame().screenCanvases.empty());
+    // Another system's drawing joins every frame, after the scene's.
+    CanvasDrawList overlay;
+    system.AddFrameContributor([&](RenderFrame& f) { f.screenCanvases.push_back(&overlay); });
+    system.SubmitCanvas(hud);
+    frame = system.BuildFrame();
+    ASSERT_EQ(frame.screenCanvases.size(), 2u);
+    EXPECT_EQ(frame.screenCanvases[1], &overlay);
 
     Environment night;
     night.skyTop = Color::Hex(0x101A3C);
