@@ -23,6 +23,12 @@ class SpriteRenderer;
 
 class RenderSystem : public WorldSystem {
 public:
+    /// Props whose largest side is under this many metres (after scale) are dropped beyond `smallPropDistance`,
+    /// unless their renderer sets a distance of its own. Geometry dominates the frame on slow devices, and a
+    /// flower 40 m away covers a pixel or two. 0 turns this off.
+    float smallPropSize = 0.75f;
+    float smallPropDistance = 40;  ///< metres
+
     explicit RenderSystem(World& world);
     ~RenderSystem() override;
 
@@ -117,6 +123,11 @@ private:
     std::vector<WorldCanvas> worldCanvases_;
     std::vector<std::function<void(RenderFrame&)>> contributors_;
     std::map<TextureId, Vec2> targetSizes_;
+    struct MeshExtent {
+        uint32_t revision = 0;
+        Vec3 size{0};
+    };
+    std::map<const Mesh*, MeshExtent> meshExtents_;  ///< of the meshes in use, for small-prop culling
     TextureId nextHeadlessTarget_ = 0x40000000u;
     RenderStats stats_;
 };
