@@ -109,6 +109,10 @@ void RenderSystem::SubmitWorldCanvas(const CanvasDrawList& list, const Mat4& wor
     worldCanvases_.push_back({&list, world, static_cast<uint8_t>(std::clamp(layer, 0, 31))});
 }
 
+void RenderSystem::AddFrameContributor(std::function<void(RenderFrame&)> contributor) {
+    contributors_.push_back(std::move(contributor));
+}
+
 TextureId RenderSystem::CreateTexture(const Image& image) {
     if (renderer_) return renderer_->CreateTexture(image);
     const TextureId id = nextHeadlessTarget_++;
@@ -211,12 +215,23 @@ RenderFrame RenderSystem::BuildFrame() {
         const Mat4 world = m->transform().RenderMatrix();
         const bool isStatic = m->gameObject().isStatic;
         const uint8_t layer = LayerOf(*m);
+        float cullDistance = m->cullDistance;
+        if (cullDistance <= 0 && smallPropSize > 0) {
+            MeshExtent& e = meshExtents_[m->mesh.get()];
+            if (e.size == Vec3(0) || e.revision != m->mesh->revision) {
+                e.size = m->mesh->ComputeBounds().Size();
+                e.revision = m->mesh->revision;
+            }
+            const Vec3 scale{glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))};
+            const Vec3 size = e.size * scale;
+            if (std::max({size.x, size.y, size.z}) < smallPropSize) cullDistance = smallPropDistance;
+        }
         const Material plain;
         const size_t count = std::max<size_t>(1, m->materials.size());
         for (size_t i = 0; i < count; ++i) {
             const Material* mat = i < m->materials.size() && m->materials[i] ? m->materials[i].get() : &plain;
             frame.items.push_back(
-                {m->mesh, world, mat->Params(m->castShadows, m->receiveShadows), isStatic, layer, m->cullDistance});
+                {m->mesh, world, mat->Params(m->castShadows, m->receiveShadows), isStatic, layer, cullDistance});
         }
     }
     for (const Ref<LineRenderer>& r : lines_) {
@@ -260,10 +275,13 @@ RenderFrame RenderSystem::BuildFrame() {
     }
     frame.worldCanvases = worldCanvases_;
     frame.screenCanvases = canvases_;
+    for (const auto& contribute : contributors_) contribute(frame);
     return frame;
 }
 
 void RenderSystem::Draw() {
+    // Addresses of freed meshes may be reused; forgetting every few seconds keeps the table to what is in use.
+    if (world().time().frameCount % 600 == 0) meshExtents_.clear();
     if (renderer_) {
         const RenderFrame frame = BuildFrame();
         renderer_->Render(frame);

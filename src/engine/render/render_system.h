@@ -2,6 +2,7 @@
 // Gathers a world's cameras, renderers and lights into a frame and draws it. A world runs without one drawing
 // (tests, the scripted player without pictures): until a renderer is attached, the system keeps its lists and
 // answers camera questions but draws nothing.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ class SpriteRenderer;
 
 class RenderSystem : public WorldSystem {
 public:
+    /// Props whose largest side is under this many metres (after scale) are dropped beyond `smallPropDistance`,
+    /// unless their renderer sets a distance of its own. Geometry dominates the frame on slow devices, and a
+    /// flower 40 m away covers a pixel or two. 0 turns this off.
+    float smallPropSize = 0.75f;
+    float smallPropDistance = 40;  ///< metres
+
     explicit RenderSystem(World& world);
     ~RenderSystem() override;
 
@@ -52,6 +59,9 @@ public:
     void SubmitCanvas(const CanvasDrawList& list);
     /// A canvas placed in the world; `world` maps canvas pixels to metres.
     void SubmitWorldCanvas(const CanvasDrawList& list, const Mat4& world, int layer = 0);
+    /// Called on every frame as it is gathered, after the scene's own parts, in the order added: for what another
+    /// system draws, such as the interface (`AddInterfaceToFrame`). What it adds must live until drawing is done.
+    void AddFrameContributor(std::function<void(RenderFrame&)> contributor);
 
     /// Pictures for sprites and canvases, passed to the renderer. Without one, ids are handed out and the pixels
     /// dropped, so that a world runs the same with and without a window.
@@ -111,7 +121,13 @@ private:
     std::vector<Ref<ParticleSystem>> particles_;
     std::vector<const CanvasDrawList*> canvases_;
     std::vector<WorldCanvas> worldCanvases_;
+    std::vector<std::function<void(RenderFrame&)>> contributors_;
     std::map<TextureId, Vec2> targetSizes_;
+    struct MeshExtent {
+        uint32_t revision = 0;
+        Vec3 size{0};
+    };
+    std::map<const Mesh*, MeshExtent> meshExtents_;  ///< of the meshes in use, for small-prop culling
     TextureId nextHeadlessTarget_ = 0x40000000u;
     RenderStats stats_;
 };

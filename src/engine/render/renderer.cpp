@@ -239,6 +239,8 @@ struct Renderer::Impl {
 
     ShadowMap staticShadow, dynamicShadow;
     Vec3 staticShadowSun{0};
+    Vec3 staticShadowFocus{0};
+    bool staticShadowFollows = false;
     bool staticShadowDirty = true;
 
     std::unordered_map<TextureId, Texture> textures;
@@ -491,8 +493,17 @@ struct Renderer::Impl {
         return glm::inverse(m);
     }
 
-    void DrawStaticShadow(const Environment& env) {
+    // The static map covers every static caster, up to `maxStaticShadowExtent` around `focus`; a world larger than
+    // that is followed: the map is drawn again once the focus has gone a quarter of the extent from its centre.
+    [[nodiscard]] bool StaticShadowStale(const Environment& env, Vec3 focus) const {
+        if (staticShadowDirty || glm::length(staticShadowSun - env.sunDirection) > 1e-5f) return true;
+        return staticShadowFollows && glm::length(focus - staticShadowFocus) > settings.maxStaticShadowExtent * 0.25f;
+    }
+
+    void DrawStaticShadow(const Environment& env, Vec3 focus) {
         staticShadow.valid = false;
+        staticShadowFocus = focus;
+        staticShadowFollows = false;
         Bounds all;
         bool any = false;
         for (const GpuBatch& b : batches) {
@@ -508,6 +519,15 @@ struct Renderer::Impl {
         Bounds ls = all.Transformed(lightView);
         ls.min -= Vec3(1.0f);
         ls.max += Vec3(1.0f);
+        const float half = settings.maxStaticShadowExtent * 0.5f;
+        const Vec3 lf = Vec3(lightView * Vec4(focus, 1));
+        for (int axis = 0; axis < 2; ++axis) {
+            if (ls.max[axis] - ls.min[axis] <= 2 * half) continue;
+            ls.min[axis] = std::max(ls.min[axis], lf[axis] - half);
+            ls.max[axis] = std::min(ls.max[axis], lf[axis] + half);
+            if (ls.max[axis] - ls.min[axis] < 1.0f) ls.max[axis] = ls.min[axis] + 1.0f;
+            staticShadowFollows = true;
+        }
         staticShadow.viewProjection = SunViewProjection(lightView, ls.min, ls.max);
         staticShadow.sampleMatrix = ToTextureSpace() * staticShadow.viewProjection;
         staticShadow.texelWorld = std::max(ls.max.x - ls.min.x, ls.max.y - ls.min.y) / staticShadow.size;
@@ -1022,7 +1042,8 @@ struct Renderer::Impl {
 
         const Environment& env = f.environment;
         if (env.sunShadows) {
-            if (staticShadowDirty || glm::length(staticShadowSun - env.sunDirection) > 1e-5f) DrawStaticShadow(env);
+            const Vec3 focus = shadowCamera ? Vec3(shadowCamera->world[3]) : Vec3(0);
+            if (StaticShadowStale(env, focus)) DrawStaticShadow(env, focus);
             if (shadowCamera) {
                 int w = 0, h = 0;
                 GLuint fbo = 0;

@@ -16,8 +16,11 @@ struct RendererSettings {
     /// own made whole frames several times slower, while FXAA costs one pass over the picture; a window opened
     /// multisampled is left to smooth itself.
     AntiAliasing antiAliasing = AntiAliasing::Fxaa;
-    int msaaSamples = 4;              ///< with AntiAliasing::Msaa
-    int staticShadowMapSize = 2048;   ///< texels; covers every static caster, drawn only when they or the sun change
+    int msaaSamples = 4;             ///< with AntiAliasing::Msaa
+    int staticShadowMapSize = 2048;  ///< texels; covers every static caster, drawn only when they or the sun change
+    /// Metres the static shadow map spans at most: wider worlds get a map around the camera, drawn again when the
+    /// camera has gone a quarter of this. Wider means fewer redraws but coarser shadows (12 cm texels at 240 m).
+    float maxStaticShadowExtent = 240;
     int dynamicShadowMapSize = 1024;  ///< texels; redrawn each frame for what moves
     float shadowDistance = 35;        ///< metres from the camera that moving things cast shadows within
     float staticCellSize = 24;        ///< metres; the grid that static batches are cut along for culling

@@ -63,6 +63,27 @@ TEST_F(Gathering, RenderersBecomeDrawItemsWithSharedMaterialsStaticsAndLayers) {
     EXPECT_FALSE(frame.items[0].material.receiveShadows);
 }
 
+TEST_F(Gathering, SmallPropsDropOutWithDistanceUnlessTheyChooseOtherwise) {
+    RenderSystem& system = world.System<RenderSystem>();
+    MeshRenderer& flower = Prop("flower", nullptr);
+    flower.gameObject().transform().SetLocalScale(Vec3(0.3f));
+    MeshRenderer& bench = Prop("bench", nullptr);
+    MeshRenderer& pebble = Prop("pebble", nullptr);
+    pebble.gameObject().transform().SetLocalScale(Vec3(0.1f));
+    pebble.cullDistance = 12;
+    RenderFrame frame = system.BuildFrame();
+    ASSERT_EQ(frame.items.size(), 3u);
+    EXPECT_FLOAT_EQ(frame.items[0].cullDistance, system.smallPropDistance);
+    EXPECT_FLOAT_EQ(frame.items[1].cullDistance, 0) << "a metre across is not small";
+    EXPECT_FLOAT_EQ(frame.items[2].cullDistance, 12);
+    // Growing the flower (a new scale) makes it a prop like any other.
+    flower.gameObject().transform().SetLocalScale(Vec3(2));
+    EXPECT_FLOAT_EQ(system.BuildFrame().items[0].cullDistance, 0);
+    system.smallPropSize = 0;
+    bench.gameObject().transform().SetLocalScale(Vec3(0.1f));
+    EXPECT_FLOAT_EQ(system.BuildFrame().items[1].cullDistance, 0);
+}
+
 TEST_F(Gathering, CamerasInDepthOrderAndTheSunFromADirectionalLight) {
     RenderSystem& system = world.System<RenderSystem>();
     GameObject& mainObject = world.CreateObject("main");
@@ -121,6 +142,13 @@ TEST_F(Gathering, LinesSpritesScenariosAndCanvases) {
     // Canvases are for one frame: drawing clears them, with or without a renderer.
     system.Draw();
     EXPECT_TRUE(system.BuildFrame().screenCanvases.empty());
+    // Another system's drawing joins every frame, after the scene's.
+    CanvasDrawList overlay;
+    system.AddFrameContributor([&](RenderFrame& f) { f.screenCanvases.push_back(&overlay); });
+    system.SubmitCanvas(hud);
+    frame = system.BuildFrame();
+    ASSERT_EQ(frame.screenCanvases.size(), 2u);
+    EXPECT_EQ(frame.screenCanvases[1], &overlay);
 
     Environment night;
     night.skyTop = Color::Hex(0x101A3C);

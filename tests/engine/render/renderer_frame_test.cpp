@@ -54,6 +54,39 @@ TEST_F(FrameDrawing, StaticShadowsAreCachedAndStaticCellsCulled) {
     EXPECT_EQ(renderer->Stats().shadowMapRedraws, 1);
 }
 
+TEST_F(FrameDrawing, AStaticShadowMapWiderThanItsLimitFollowsTheCamera) {
+    RendererSettings settings;
+    settings.maxStaticShadowExtent = 100;
+    renderer = std::make_unique<Renderer>(settings);
+    const auto meadow = MakeBox({1000, 0.2f, 1000}, Color::Hex(0x8BC34A));
+    frame.items.push_back({meadow, At({0, -0.1f, 0}), {}, true});
+    frame.items.push_back({cube, At({0, 0.5f, 0}), {}, true});
+    renderer->Render(frame);
+    EXPECT_EQ(renderer->Stats().shadowMapRedraws, 1);
+    struct Step {
+        float x;  ///< where the camera goes, metres
+        int redraws;
+    };
+    // A quarter of the extent is 25 m from where the map was last centred.
+    for (const Step& s : {Step{10, 0}, Step{20, 0}, Step{30, 1}, Step{50, 0}, Step{56, 1}}) {
+        frame.cameras[0].world = At({s.x, 1, -10});
+        renderer->Render(frame);
+        EXPECT_EQ(renderer->Stats().shadowMapRedraws, s.redraws) << "camera at x " << s.x;
+    }
+    // The cube's shadow is still drawn where the map now lies; seen from straight above.
+    frame.items[1].world = At({56, 0.5f, 0});
+    frame.cameras[0].world = At({56, 12, 0}) * glm::mat4_cast(EulerToQuat({90, 0, 0}));
+    renderer->Render(frame);
+    const Image image = renderer->ReadPixels();
+    const Vec3 sunDir = frame.environment.sunDirection;
+    ASSERT_GT(sunDir.x, 0);  // the light goes towards +x and +z, so the shadow lies that way
+    ASSERT_GT(sunDir.z, 0);
+    const auto seen = [&](Vec3 p) {
+        return Luma(Pixel(image, Project(frame.cameras[0], p, frame.width, frame.height)));
+    };
+    EXPECT_LT(seen({56.9f, 0, 0.9f}), seen({55, 0, -1}) * 0.85f);
+}
+
 TEST_F(FrameDrawing, TheWindowSizeMayChangeBetweenFrames) {
     frame.items.push_back({cube, At({0, 1, -5}), {}, false});
     for (Vec2 size : {Vec2(160, 120), Vec2(320, 240), Vec2(200, 100)}) {
