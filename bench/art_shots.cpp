@@ -15,8 +15,13 @@
 #include "art/models/street.h"
 #include "art/models/trees.h"
 #include "art/palette.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/window/window.h"
+#include "scenes/common/first_corner.h"
 
 namespace {
 
@@ -141,6 +146,42 @@ void RenderShot(Renderer& renderer, const Shot& shot, int width, int height, con
     SavePng(renderer.ReadPixels(), fmt::format("{}/{}.png", dir, shot.name));
 }
 
+/// The corner as the game builds it, drawn through the world's render system by day and by night.
+void RenderCorner(Renderer& renderer, const std::string& dir) {
+    World world;
+    auto& system = world.System<RenderSystem>();
+    system.AttachRenderer(&renderer);
+    system.SetScreenSize({1280, 720});
+    const auto plan = filiz::PlanFirstCorner(1);
+    GameObject& root = filiz::BuildFirstCorner(world, *plan);
+    GameObject& eye = world.CreateObject("eye");
+    eye.tag = "MainCamera";
+    auto& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = 55;
+    struct View {
+        const char* name;
+        Vec3 eye, target;
+    };
+    const View views[] = {
+        {"street", {-9, 3.2f, -9}, {1, 2.5f, 12}},
+        {"player", plan->playerStart + Vec3(-1.5f, 2.6f, -4.5f), plan->playerStart + Vec3(0, 1.2f, 4)},
+        {"gate", plan->gate + Vec3(3, 2.2f, -3), plan->doorstep + Vec3(0, 1.5f, 0)},
+        {"park", {4, 2.8f, 9}, {-2, 1.5f, -12}},
+        {"along", {-24, 2.5f, 5}, {10, 1.5f, 3}}};
+    for (bool night : {false, true}) {
+        root.GetComponent<filiz::CornerLighting>()->SetNight(night);
+        for (const View& v : views) {
+            eye.transform().SetPosition(v.eye);
+            eye.transform().LookAt(v.target);
+            world.Step(1 / 30.0f);
+            SavePng(renderer.ReadPixels(), fmt::format("{}/corner_{}_{}.png", dir, v.name, night ? "night" : "day"));
+        }
+    }
+    fmt::print("corner: {} pieces, {} triangles; last frame {} triangles, {} draw calls, {:.1f} ms\n",
+               plan->pieces.size(), plan->TriangleCount(), system.lastStats().triangles, system.lastStats().drawCalls,
+               system.lastStats().cpuMilliseconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,6 +205,9 @@ int main(int argc, char** argv) {
     Renderer renderer;
     if (what == "models" || what == "all") {
         for (const Shot& shot : ModelShots()) RenderShot(renderer, shot, 960, 600, dir);
+    }
+    if (what == "corner" || what == "all") {
+        RenderCorner(renderer, dir);
     }
     const std::string errors = renderer.TakeErrors();
     if (!errors.empty()) fmt::print(stderr, "{}\n", errors);
