@@ -1,6 +1,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/camera.h"
 #include "engine/render/camera_math.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
@@ -51,4 +53,14 @@ TEST_F(WorldSpaceCanvas, IsDrawnInItsPlaneAndClickedThroughTheCamera) {
     ui().ClearWorldCamera();
     Click(toScreen({1.5f, 2.25f, 0}));
     EXPECT_EQ(clicks, 1);
+    // With none set, the main camera serves.
+    world.System<RenderSystem>().SetScreenSize({1280, 720});
+    GameObject& eye = world.CreateObject("Main Camera");
+    eye.tag = "MainCamera";
+    eye.transform().SetLocalPosition({1, 2, -5});
+    const Camera& camera = eye.AddComponent<Camera>();
+    Step();
+    const Vec3 onScreen = camera.WorldToScreenPoint({1.5f, 2.25f, 0});
+    Click(Vec2(onScreen));
+    EXPECT_EQ(clicks, 2);
 }
