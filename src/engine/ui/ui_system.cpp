@@ -582,6 +582,7 @@ struct UiSystem::Impl {
         world.CallOnGUI();
         overlay.End();
         painter->Finish();
+        // The render system draws after this one, and takes this frame's lists with the world's.
         if (rs) {
             for (const WorldCanvasDraw& draw : worldLists) rs->SubmitWorldCanvas(draw.list, draw.world, draw.layer);
             rs->SubmitCanvas(screenList);
@@ -613,12 +614,6 @@ void UiSystem::Draw() {
     impl_->Layout();
     impl_->Paint();
     impl_->SyncFocus();
-    // The renderer's system draws after this one, and takes this frame's lists with the world's.
-    if (RenderSystem* render = world().FindSystem<RenderSystem>()) {
-        for (const WorldCanvasDraw& draw : worldCanvasLists())
-            render->SubmitWorldCanvas(draw.list, draw.world, draw.layer);
-        render->SubmitCanvas(drawList());
-    }
 }
 
 bool UiSystem::IsPointerOverUI(int64_t pointerId) const {

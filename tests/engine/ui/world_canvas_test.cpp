@@ -10,6 +10,23 @@
 using namespace engine;
 using engine::uitest::UiFixture;
 
+namespace {
+
+/// Looks at what the render system holds between the interface's drawing and its own.
+class FrameProbe : public WorldSystem {
+public:
+    using WorldSystem::WorldSystem;
+    int Order() const override { return 500; }
+    void Draw() override {
+        const RenderFrame frame = world().System<RenderSystem>().BuildFrame();
+        screenLists = frame.screenCanvases.size();
+        worldLists = frame.worldCanvases.size();
+    }
+    size_t screenLists = 0, worldLists = 0;
+};
+
+}  // namespace
+
 using WorldSpaceCanvas = UiFixture;
 
 TEST_F(WorldSpaceCanvas, IsDrawnInItsPlaneAndClickedThroughTheCamera) {
@@ -53,8 +70,9 @@ TEST_F(WorldSpaceCanvas, IsDrawnInItsPlaneAndClickedThroughTheCamera) {
     ui().ClearWorldCamera();
     Click(toScreen({1.5f, 2.25f, 0}));
     EXPECT_EQ(clicks, 1);
-    // With none set, the main camera serves.
+    // With none set, the main camera serves; each frame the lists go once to the render system.
     world.System<RenderSystem>().SetScreenSize({1280, 720});
+    FrameProbe& probe = world.System<FrameProbe>();
     GameObject& eye = world.CreateObject("Main Camera");
     eye.tag = "MainCamera";
     eye.transform().SetLocalPosition({1, 2, -5});
@@ -63,4 +81,6 @@ TEST_F(WorldSpaceCanvas, IsDrawnInItsPlaneAndClickedThroughTheCamera) {
     const Vec3 onScreen = camera.WorldToScreenPoint({1.5f, 2.25f, 0});
     Click(Vec2(onScreen));
     EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(probe.screenLists, 1u);
+    EXPECT_EQ(probe.worldLists, 1u);
 }
