@@ -9,6 +9,8 @@
 
 namespace engine {
 
+AudioSource::AudioSource() = default;
+
 AudioSource::~AudioSource() = default;
 
 bool AudioSource::EnsureVoice(const char* call) {

@@ -35,6 +35,7 @@ public:
     /// Seconds into the clip.
     [[nodiscard]] float time() const;
 
+    AudioSource();
     void OnEnable() override;
     void OnDisable() override;
     ~AudioSource() override;

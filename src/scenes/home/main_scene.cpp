@@ -1,7 +1,9 @@
 #include "scenes/home/main_scene.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "game/core/sound_controller.h"
 #include "game/core/world_controller.h"
 #include "scenes/common/first_corner.h"
 #include "scenes/common/hud.h"
@@ -19,6 +21,16 @@ void PlaceCamera(engine::World& world, const CornerPlan& plan) {
     camera.fieldOfView = 55;
     eye.transform().SetPosition(plan.gate + engine::Vec3(-9, 3.2f, -16));
     eye.transform().LookAt(plan.gate + engine::Vec3(1, 2.5f, 5));
+    eye.AddComponent<engine::AudioListener>();
+
+    // Interface sounds come from where the player listens.
+    engine::GameObject& sounds = world.CreateObject("Interface sounds");
+    auto& source = sounds.AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    source.spatialBlend = 0;
+    auto& player = sounds.AddComponent<SoundController>();
+    player.FollowPoint = eye.transform();
+    player.UISounds = source;
 }
 
 /// Day and night for the street: the sky and light by the world controller, the lamps and windows with it.

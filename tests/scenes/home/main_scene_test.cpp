@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "art/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -11,6 +13,7 @@
 #include "game/core/floating_score_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/play_time.h"
+#include "game/core/sound_controller.h"
 #include "game/core/ui_controller.h"
 #include "game/core/world_controller.h"
 #include "scenes/common/first_corner.h"
@@ -30,6 +33,10 @@ TEST(MainScene, OpensOnTheStreetWithTheCounterClockAndMessagePanelAndTurnsToNigh
     ASSERT_TRUE(UIController::Instance);
     ASSERT_TRUE(FloatingScoreManager::Instance);
     ASSERT_TRUE(GameManager::Instance);
+    ASSERT_TRUE(SoundController::instance);
+    SoundController::instance->PlayUIClip(sounds::Click());
+    SoundController::instance->PlayUIClip(sounds::Chime());
+    EXPECT_TRUE(SoundController::instance->UISounds->isPlaying());
     EXPECT_NE(world.Find("Clock"), nullptr);
     EXPECT_EQ(world.FindObjectOfType<TimeConnector>()->TimeText->text, "0:02");
 
