@@ -16,6 +16,8 @@ public:
     TextureId CreateTexture(const Image& image) override;
     void UpdateTexture(TextureId id, const Image& image) override;
 
+    /// Keeps a copy under an id handed out elsewhere, for a sink that passes pictures on and keeps them too.
+    void Store(TextureId id, const Image& image) { images_[id] = image; }
     [[nodiscard]] const Image* Find(TextureId id) const;
     [[nodiscard]] int Creates() const { return creates_; }
     [[nodiscard]] int Updates() const { return updates_; }

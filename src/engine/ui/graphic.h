@@ -16,6 +16,8 @@ struct PaintContext {
     TextureSink& textures;
     TextEngine& text;
     float scale = 1;  ///< screen pixels per canvas unit
+    /// Moves on whenever textures start going somewhere new; ids made for an older one must be made again.
+    uint64_t textureGeneration = 0;
     float alpha = 1;  ///< of the canvas groups above
 };
 

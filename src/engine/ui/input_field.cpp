@@ -7,6 +7,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/clipboard.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -44,6 +45,11 @@ std::string_view Truncate(std::string_view s, size_t limit) {
 void InputField::Awake() {
     Selectable::Awake();
     ShowText();
+}
+
+void InputField::Start() {
+    // A one-line field clips what runs past its ends; it scrolls to keep the caret in view.
+    if (!multiLine && !gameObject().GetComponent<RectMask>()) gameObject().AddComponent<RectMask>();
 }
 
 void InputField::SetText(std::string text) {
@@ -137,6 +143,31 @@ void InputField::Update() {
     // Keys of the frame that gave the focus belong to whatever gave it (the key that opened a chat, say).
     if (focused_ && world().time().frameCount != focusFrame_) HandleKeys();
     ShowText();
+    KeepCaretInView();
+}
+
+void InputField::KeepCaretInView() {
+    Text* label = textComponent.Get();
+    if (!label || multiLine) return;
+    label->wrap = false;
+    const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    const RectTransform* rect = label->gameObject().GetComponent<RectTransform>();
+    if (!canvas || !rect) return;
+    const float width = rect->ScreenRect().width;
+    const TextLayout& layout =
+        label->LayoutFor(world().System<UiSystem>().text(), rect->ScreenRect(), canvas->scaleFactor());
+    const CaretStop* stop = layout.CaretAt(uint32_t(caret_));
+    const float margin = std::max(1.0f, caretWidth * canvas->scaleFactor());
+    if (layout.size.x + margin <= width || !stop) {
+        label->scrollX = 0;
+        return;
+    }
+    // The layout was made in the whole rectangle, so alignment has already placed the text; scroll from there.
+    float offset = label->scrollX;
+    if (stop->x - offset > width - margin) offset = stop->x - width + margin;
+    if (stop->x - offset < 0) offset = stop->x;
+    const float left = layout.lines.empty() ? 0 : layout.lines[0].left;
+    label->scrollX = std::clamp(offset, std::min(0.0f, left), std::max(0.0f, left + layout.size.x - width + margin));
 }
 
 void InputField::EraseSelection() {
@@ -246,7 +277,8 @@ size_t InputField::CaretFromScreen(Vec2 point) const {
     const Text* label = textComponent.Get();
     if (!label) return text_.size();
     const Rect& r = label->LastRect();
-    const CaretStop* stop = label->LastLayout().NearestCaret({point.x - r.x, r.y + r.height - point.y});
+    const CaretStop* stop =
+        label->LastLayout().NearestCaret({point.x - r.x + label->scrollX, r.y + r.height - point.y});
     return stop ? stop->byte : text_.size();
 }
 
@@ -266,7 +298,8 @@ void InputField::PaintCaret(PaintContext& context) {
     const Text* label = textComponent.Get();
     if (!focused_ || !label || !label->gameObject().activeInHierarchy()) return;
     const TextLayout& layout = label->LastLayout();
-    const Rect& r = label->LastRect();
+    const Rect r = {label->LastRect().x - label->scrollX, label->LastRect().y, label->LastRect().width,
+                    label->LastRect().height};
     const float top = r.y + r.height;
     auto lineOf = [&](size_t byte) -> std::pair<const CaretStop*, const TextLine*> {
         const CaretStop* stop = layout.CaretAt(uint32_t(byte));

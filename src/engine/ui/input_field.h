@@ -50,6 +50,7 @@ public:
     void SelectAll();
 
     void Awake() override;
+    void Start() override;
     void OnDisable() override;
     void Update() override;
     void OnSelect() override;
@@ -70,6 +71,8 @@ private:
     void EraseSelection();
     void Changed();
     void ShowText();
+    /// Moves a one-line field's text sideways so that the caret stays inside the field.
+    void KeepCaretInView();
     [[nodiscard]] size_t CaretFromScreen(Vec2 point) const;
     [[nodiscard]] std::string Sanitize(std::string_view typed) const;
 

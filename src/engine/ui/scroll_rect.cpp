@@ -1,8 +1,10 @@
 #include "engine/ui/scroll_rect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -35,9 +37,27 @@ void ScrollRect::SetHorizontalNormalizedPosition(float x) {
 
 void ScrollRect::OnBeginDrag(PointerEventData&) {
     dragging_ = true;
+    velocity_ = {0, 0};
 }
+
 void ScrollRect::OnEndDrag(PointerEventData&) {
     dragging_ = false;
+    if (!inertia) velocity_ = {0, 0};
+}
+
+void ScrollRect::Update() {
+    const float dt = world().time().unscaledDeltaTime;
+    if (!horizontal) velocity_.x = 0;
+    if (!vertical) velocity_.y = 0;
+    // A finger held still before letting go should not throw the content.
+    if (dragging_ && dragFrame_ != world().time().frameCount) velocity_ *= 0.5f;
+    if (dragging_ || dt <= 0) return;
+    if (glm::length(velocity_) < 1) {
+        velocity_ = {0, 0};
+        return;
+    }
+    MoveBy(velocity_ * dt);
+    velocity_ *= std::pow(decelerationRate, dt);
 }
 
 void ScrollRect::MoveBy(Vec2 units) {
@@ -51,7 +71,12 @@ void ScrollRect::MoveBy(Vec2 units) {
 void ScrollRect::OnDrag(PointerEventData& e) {
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
     const float scale = canvas ? std::max(canvas->scaleFactor(), 1e-3f) : 1.0f;
-    MoveBy(e.delta / scale);
+    const Vec2 units = e.delta / scale;
+    MoveBy(units);
+    // Smoothed over the last few moves, so that one uneven frame does not decide the glide.
+    const float dt = world().time().unscaledDeltaTime;
+    if (dt > 0) velocity_ = glm::mix(velocity_, units / dt, 0.5f);
+    dragFrame_ = world().time().frameCount;
 }
 
 void ScrollRect::OnScroll(PointerEventData& e) {
@@ -93,6 +118,10 @@ bool ScrollRect::SettleContent() {
     pending_.reset();
     const bool moved = std::abs(shift.x) > 1e-3f || std::abs(shift.y) > 1e-3f;
     if (moved) c->anchoredPosition += shift / scale;
+    // Gliding into an end stops there.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(shift[axis]) > 1e-3f) velocity_[axis] = 0;
+    }
     if (normalized != normalized_) {
         normalized_ = normalized;
         onValueChanged.Raise(normalized_);

@@ -19,6 +19,9 @@ public:
     bool horizontal = false;
     bool vertical = true;
     float scrollSensitivity = 40;  ///< canvas units per wheel notch
+    /// Let go while moving, the content glides on, losing speed by this factor each second (0 stops at once).
+    bool inertia = true;
+    float decelerationRate = 0.135f;
 
     /// Raised with the normalised position whenever the content moves.
     Event<Vec2> onValueChanged;
@@ -34,6 +37,10 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
+    /// Canvas units per second that the content glides at.
+    [[nodiscard]] Vec2 velocity() const { return velocity_; }
+    void StopMovement() { velocity_ = {0, 0}; }
 
     [[nodiscard]] uint32_t PointerEvents() const override { return kBeginDrag | kDrag | kEndDrag | kScroll; }
     void OnBeginDrag(PointerEventData& e) override;
@@ -51,6 +58,8 @@ private:
 
     std::optional<Vec2> pending_;
     Vec2 normalized_{0, 1};
+    Vec2 velocity_{0, 0};
+    long long dragFrame_ = -1;
     bool dragging_ = false;
 };
 

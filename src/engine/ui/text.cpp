@@ -64,7 +64,7 @@ void Text::Paint(PaintContext& context, const Rect& screen) {
             g.color = {g.color.r * tint().r, g.color.g * tint().g, g.color.b * tint().b, g.color.a * c.a};
         }
     }
-    context.painter.Text(tinted, {screen.x, screen.y + screen.height});
+    context.painter.Text(tinted, {screen.x - scrollX, screen.y + screen.height});
 }
 
 Vec2 Text::PreferredSize(TextEngine& engine, float width, float scale) {

@@ -21,6 +21,8 @@ public:
     float lineSpacing = 1;
     /// Off for what a player or a server wrote, which is then shown exactly as typed.
     bool rich = true;
+    /// Pixels the text is moved to the left by: a one-line text field longer than itself keeps its caret in view.
+    float scrollX = 0;
 
     Text();
 

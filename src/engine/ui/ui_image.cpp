@@ -8,18 +8,20 @@ namespace engine {
 
 void UiImage::SetPicture(Image picture) {
     pictureSize_ = {picture.width, picture.height};
-    pending_ = std::move(picture);
+    picture_ = std::move(picture);
+    pictureChanged_ = true;
 }
 
 void UiImage::Paint(PaintContext& context, const Rect& screen) {
-    if (pending_) {
-        if (own_ == 0) {
-            own_ = context.textures.CreateTexture(*pending_);
+    if (picture_ && (pictureChanged_ || own_ == 0 || ownGeneration_ != context.textureGeneration)) {
+        if (own_ == 0 || ownGeneration_ != context.textureGeneration) {
+            own_ = context.textures.CreateTexture(*picture_);
         } else {
-            context.textures.UpdateTexture(own_, *pending_);
+            context.textures.UpdateTexture(own_, *picture_);
         }
+        ownGeneration_ = context.textureGeneration;
         texture = own_;
-        pending_.reset();
+        pictureChanged_ = false;
     }
     const Color c = DrawColor(context.alpha);
     if (style == ImageStyle::Card) {

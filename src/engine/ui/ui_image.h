@@ -28,8 +28,10 @@ public:
     [[nodiscard]] Vec2 PreferredSize(TextEngine& text, float width, float scale) override;
 
 private:
-    std::optional<Image> pending_;
+    std::optional<Image> picture_;
+    bool pictureChanged_ = false;
     TextureId own_ = 0;
+    uint64_t ownGeneration_ = 0;
     Vec2 pictureSize_{0, 0};
 };
 

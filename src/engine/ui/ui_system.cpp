@@ -8,6 +8,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -124,6 +126,26 @@ GameObject* FindHandler(GameObject* from, PointerEventKind kind) {
     return nullptr;
 }
 
+/// Passes pictures to the render system, which gives them to the renderer once there is one, and keeps copies so
+/// that the interface can also be drawn on the processor.
+class RenderSystemSink final : public TextureSink {
+public:
+    RenderSystemSink(RenderSystem& system, MemoryTextureSink& copies) : system_(system), copies_(copies) {}
+    TextureId CreateTexture(const Image& image) override {
+        const TextureId id = system_.CreateTexture(image);
+        copies_.Store(id, image);
+        return id;
+    }
+    void UpdateTexture(TextureId id, const Image& image) override {
+        system_.UpdateTexture(id, image);
+        copies_.Store(id, image);
+    }
+
+private:
+    RenderSystem& system_;
+    MemoryTextureSink& copies_;
+};
+
 }  // namespace
 
 struct UiSystem::Impl {
@@ -131,6 +153,9 @@ struct UiSystem::Impl {
     TextEngine& text = TextEngine::Shared();
     MemoryTextureSink memory;
     TextureSink* sink = &memory;
+    std::unique_ptr<RenderSystemSink> systemSink;
+    bool sinkChosen = false;  ///< set by SetTextureSink; the render system's is then left alone
+    uint64_t textureGeneration = 1;
     std::unique_ptr<CanvasPainter> painter;
     std::vector<Ref<Canvas>> canvases;
     uint64_t nextOrder = 1;
@@ -262,11 +287,21 @@ struct UiSystem::Impl {
     // Raycasts --------------------------------------------------------------------------------------------------
 
     /// A screen point in the plane pixels of a world-space canvas.
+    /// The camera through which world-space canvases are hit: the one set, or else the main camera.
+    [[nodiscard]] std::optional<Mat4> ViewProjection() const {
+        if (camera) return camera;
+        RenderSystem* rs = world.FindSystem<RenderSystem>();
+        const Camera* main = rs ? rs->MainCamera() : nullptr;
+        if (!main) return std::nullopt;
+        return main->ProjectionMatrix() * main->ViewMatrix();
+    }
+
     [[nodiscard]] std::optional<Vec2> ToPlane(const Canvas& canvas, Vec2 screen) const {
-        if (!camera) return std::nullopt;
+        const std::optional<Mat4> viewProjection = ViewProjection();
+        if (!viewProjection) return std::nullopt;
         const Vec2 size = Screen();
         const Vec2 ndc = screen / size * 2.0f - 1.0f;
-        const Mat4 inverse = glm::inverse(*camera);
+        const Mat4 inverse = glm::inverse(*viewProjection);
         Vec4 nearPoint = inverse * Vec4(ndc, -1, 1), farPoint = inverse * Vec4(ndc, 1, 1);
         nearPoint /= nearPoint.w;
         farPoint /= farPoint.w;
@@ -493,8 +528,25 @@ struct UiSystem::Impl {
         }
     }
 
+    void UseSink(TextureSink& next) {
+        sink = &next;
+        // Textures made for the old sink mean nothing to the new one.
+        painter = std::make_unique<CanvasPainter>(text, *sink);
+        ++textureGeneration;
+    }
+
+    /// The render system, once the world has one; textures then go through it.
+    RenderSystem* Renderer() {
+        RenderSystem* rs = world.FindSystem<RenderSystem>();
+        if (rs && !sinkChosen && !systemSink) {
+            systemSink = std::make_unique<RenderSystemSink>(*rs, memory);
+            UseSink(*systemSink);
+        }
+        return rs;
+    }
+
     void PaintCanvas(Canvas& canvas) {
-        PaintContext context{*painter, *sink, text, canvas.scaleFactor(), 1};
+        PaintContext context{*painter, *sink, text, canvas.scaleFactor(), textureGeneration, 1};
         PaintNode(canvas.gameObject(), context, 1);
     }
 
@@ -508,6 +560,7 @@ struct UiSystem::Impl {
     }
 
     void Paint() {
+        RenderSystem* rs = Renderer();
         const auto roots = RootCanvases();
         size_t used = 0;
         for (Canvas* c : roots) {
@@ -529,6 +582,11 @@ struct UiSystem::Impl {
         world.CallOnGUI();
         overlay.End();
         painter->Finish();
+        // The render system draws after this one, and takes this frame's lists with the world's.
+        if (rs) {
+            for (const WorldCanvasDraw& draw : worldLists) rs->SubmitWorldCanvas(draw.list, draw.world, draw.layer);
+            rs->SubmitCanvas(screenList);
+        }
     }
 
     void SyncFocus() {
@@ -556,12 +614,6 @@ void UiSystem::Draw() {
     impl_->Layout();
     impl_->Paint();
     impl_->SyncFocus();
-    // The renderer's system draws after this one, and takes this frame's lists with the world's.
-    if (RenderSystem* render = world().FindSystem<RenderSystem>()) {
-        for (const WorldCanvasDraw& draw : worldCanvasLists())
-            render->SubmitWorldCanvas(draw.list, draw.world, draw.layer);
-        render->SubmitCanvas(drawList());
-    }
 }
 
 bool UiSystem::IsPointerOverUI(int64_t pointerId) const {
@@ -632,9 +684,9 @@ const std::vector<WorldCanvasDraw>& UiSystem::worldCanvasLists() const {
 }
 
 void UiSystem::SetTextureSink(TextureSink* sink) {
-    impl_->sink = sink ? sink : &impl_->memory;
-    // Textures made for the old sink mean nothing to the new one.
-    impl_->painter = std::make_unique<CanvasPainter>(impl_->text, *impl_->sink);
+    impl_->sinkChosen = sink != nullptr;
+    impl_->systemSink.reset();
+    impl_->UseSink(sink ? *sink : impl_->memory);
 }
 
 TextureSink& UiSystem::textureSink() {

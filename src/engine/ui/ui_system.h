@@ -58,18 +58,20 @@ public:
     /// Works the layout out now, so that rectangles are current before the next frame's.
     void ForceLayout();
 
-    /// What the last drawing step produced for the screen: the screen canvases in order, then the overlay.
+    /// What the last drawing step produced for the screen: the screen canvases in order, then the overlay. The
+    /// drawing step also submits it, and the world-space lists, to the world's render system if it has one.
     [[nodiscard]] const CanvasDrawList& drawList() const;
     /// The world-space canvases of the last drawing step, in sort order, to be drawn depth-tested in the scene.
     [[nodiscard]] const std::vector<WorldCanvasDraw>& worldCanvasLists() const;
-    /// Where textures go; null brings back the built-in one that keeps them in memory (no renderer, tests).
+    /// Where textures go. By default they go to the world's render system once it has one (which hands them to
+    /// its renderer), and copies stay in memory; a sink set here replaces that, and null brings the default back.
     void SetTextureSink(TextureSink* sink);
     [[nodiscard]] TextureSink& textureSink();
     [[nodiscard]] const MemoryTextureSink& memoryTextures() const;
     [[nodiscard]] TextEngine& text();
     [[nodiscard]] Overlay& overlay();
-    /// The camera's view-projection, through which the pointer hits world-space canvases; without one they take
-    /// no pointer events.
+    /// The view-projection through which the pointer hits world-space canvases; without one set, the render
+    /// system's main camera's; without either they take no pointer events.
     void SetWorldCamera(const Mat4& viewProjection);
     void ClearWorldCamera();
 

@@ -158,3 +158,19 @@ TEST_F(Field, HeldBackspaceRepeatsAfterADelay) {
     Step(30);
     EXPECT_EQ(utf8::unchecked::distance(field.text().begin(), field.text().end()), long(left));
 }
+
+TEST_F(Field, ALongLineScrollsToKeepTheCaretInsideTheField) {
+    Click(centre);
+    Type("Geri dönüşüm kutusuna plastik şişeleri, kâğıtları ve camları ayrı ayrı atmalıyız");
+    Step();
+    const Text& text = *label.GetComponent<Text>();
+    EXPECT_FALSE(text.wrap);  // one line
+    EXPECT_GT(text.scrollX, 0);
+    const Rect field = label.GetComponent<RectTransform>()->ScreenRect();
+    const float caretX = field.x - text.scrollX + text.LastLayout().CaretAt(0xFFFFFFFFu)->x;
+    EXPECT_LE(caretX, field.x + field.width);
+    EXPECT_GE(caretX, field.x + field.width - 20);
+    EXPECT_NE(box.GetComponent<RectMask>(), nullptr);  // what runs past the ends is clipped
+    Key(engine::Key::Home);
+    EXPECT_EQ(text.scrollX, 0);
+}

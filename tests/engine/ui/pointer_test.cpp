@@ -138,7 +138,7 @@ TEST_F(Pointer, DragInsideAListCancelsTheButtonPressAndScrollsTheList) {
     view.AddComponent<UiImage>();
     auto& scroll = view.AddComponent<ScrollRect>();
     view.AddComponent<Listener>(log, "list", kBeginDrag | kEndDrag);
-    GameObject& content = Element("content", {0.5f, 1}, {0, 0}, {400, 1200}, &view);
+    GameObject& content = Element("content", {0.5f, 1}, {0, 0}, {400, 4000}, &view);
     content.GetComponent<RectTransform>()->pivot = {0.5f, 1};
     scroll.content = *content.GetComponent<RectTransform>();
     GameObject& item = Element("item", {0.5f, 1}, {0, -50}, {300, 80}, &content);
@@ -161,16 +161,37 @@ TEST_F(Pointer, DragInsideAListCancelsTheButtonPressAndScrollsTheList) {
     Step();
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(log, (Log{"list:BeginDrag", "list:EndDrag"}));
-    EXPECT_NEAR(content.GetComponent<RectTransform>()->CanvasRect().y - before, 120, 0.5f);
+    // Let go while moving, the list glides on a little further, slows and stops.
+    const float released = content.GetComponent<RectTransform>()->CanvasRect().y - before;
+    EXPECT_GE(released, 120 - 0.5f);
+    Step(10);
+    const float glided = content.GetComponent<RectTransform>()->CanvasRect().y - before;
+    EXPECT_GT(glided, released + 20);
+    Step(240);
+    EXPECT_EQ(scroll.velocity(), Vec2(0));
     EXPECT_LT(scroll.verticalNormalizedPosition(), 1);
+    EXPECT_GT(scroll.verticalNormalizedPosition(), 0);
 
     // The wheel scrolls what lies under the pointer; it stops at the top.
     const Vec2 over = view.GetComponent<RectTransform>()->ScreenRect().Center();
     MoveMouse(over);
-    Push({.type = InputEvent::Type::MouseWheel, .delta = {0, 10}});
+    Push({.type = InputEvent::Type::MouseWheel, .delta = {0, 40}});
     Step(2);
     EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1, 1e-4f);
     EXPECT_NEAR(content.GetComponent<RectTransform>()->CanvasRect().y - before, 0, 0.5f);
+
+    // Without inertia the list stops where the finger let go.
+    scroll.inertia = false;
+    MoveMouse(start);
+    Press(start);
+    Step();
+    for (int i = 1; i <= 4; ++i) {
+        MoveMouse(start + Vec2(0, 30.0f * i));
+        Step();
+    }
+    Release(start + Vec2(0, 120));
+    Step(10);
+    EXPECT_NEAR(content.GetComponent<RectTransform>()->CanvasRect().y - before, 120, 0.5f);
 }
 
 TEST_F(Pointer, SeveralFingersPressSeveralButtonsAtOnce) {

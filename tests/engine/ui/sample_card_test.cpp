@@ -1,9 +1,9 @@
 // A quest card as the game shows it, drawn on the processor and, where a graphics context can be made, by the
 // renderer, and written to pictures that can be looked at.
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_raster.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/render_bridge.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_engine.h"
@@ -127,26 +127,33 @@ TEST_F(SampleCard, DrawsWrappedTurkishTextAButtonAndEmojiOnTheProcessor) {
     EXPECT_TRUE(blueDrop);
 }
 
-TEST_F(SampleCard, DrawsTheSameThroughTheRenderer) {
+TEST_F(SampleCard, DrawsTheSameThroughTheRenderSystem) {
     WindowOptions options;
     options.hidden = true;
     std::string error;
     auto window = Window::Open(options, error);
     if (!window) GTEST_SKIP() << "No OpenGL ES 3 context: " << error;
     Renderer renderer;
-    RendererTextureSink sink(renderer);
-    ui().SetTextureSink(&sink);
-    Step();
-    RenderFrame frame;
-    frame.width = 1280;
-    frame.height = 720;
-    frame.windowClear = kSky;
-    AddInterfaceToFrame(ui(), frame);
-    renderer.Render(frame);
+    RenderSystem& rs = world.System<RenderSystem>();
+    rs.AttachRenderer(&renderer);
+    rs.SetScreenSize({1280, 720});
+    Step();  // the interface now sends its textures and lists through the render system
     const Image image = renderer.ReadPixels();
     SavePng(image, ::testing::TempDir() + "sample_card_gl.png");
     EXPECT_EQ(renderer.TakeErrors(), "");
+    rs.AttachRenderer(nullptr);
+
+    // The processor, from the copies kept of the same textures, draws the same picture.
+    Image twin{1280, 720, std::vector<uint8_t>(size_t(1280) * 720 * 4, 0)};
+    for (size_t i = 3; i < twin.pixels.size(); i += 4) twin.pixels[i] = 255;
+    RasterizeCanvas(ui().drawList(), ui().memoryTextures(), twin);
     const Rect c = card.GetComponent<RectTransform>()->ScreenRect();
+    const Rect b = button->GetComponent<RectTransform>()->ScreenRect();
+    for (Vec2 p : {Vec2(c.x + 8, c.y + c.height / 2), b.Center() + Vec2(-150, 0), Vec2(c.x - 30, c.y + 10)}) {
+        const Vec3 gl = At(image, p), cpu = At(twin, p);
+        EXPECT_NEAR(gl.r, cpu.r, 0.03f) << p.x << "," << p.y;
+        EXPECT_NEAR(gl.g, cpu.g, 0.03f) << p.x << "," << p.y;
+        EXPECT_NEAR(gl.b, cpu.b, 0.03f) << p.x << "," << p.y;
+    }
     EXPECT_NEAR(At(image, {c.x + 8, c.y + c.height / 2}).r, 1.0f, 0.02f);
-    ui().SetTextureSink(nullptr);
 }

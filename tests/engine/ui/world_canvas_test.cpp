@@ -1,12 +1,31 @@
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/camera.h"
 #include "engine/render/camera_math.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
 
 using namespace engine;
 using engine::uitest::UiFixture;
+
+namespace {
+
+/// Looks at what the render system holds between the interface's drawing and its own.
+class FrameProbe : public WorldSystem {
+public:
+    using WorldSystem::WorldSystem;
+    int Order() const override { return 500; }
+    void Draw() override {
+        const RenderFrame frame = world().System<RenderSystem>().BuildFrame();
+        screenLists = frame.screenCanvases.size();
+        worldLists = frame.worldCanvases.size();
+    }
+    size_t screenLists = 0, worldLists = 0;
+};
+
+}  // namespace
 
 using WorldSpaceCanvas = UiFixture;
 
@@ -51,4 +70,17 @@ TEST_F(WorldSpaceCanvas, IsDrawnInItsPlaneAndClickedThroughTheCamera) {
     ui().ClearWorldCamera();
     Click(toScreen({1.5f, 2.25f, 0}));
     EXPECT_EQ(clicks, 1);
+    // With none set, the main camera serves; each frame the lists go once to the render system.
+    world.System<RenderSystem>().SetScreenSize({1280, 720});
+    FrameProbe& probe = world.System<FrameProbe>();
+    GameObject& eye = world.CreateObject("Main Camera");
+    eye.tag = "MainCamera";
+    eye.transform().SetLocalPosition({1, 2, -5});
+    const Camera& camera = eye.AddComponent<Camera>();
+    Step();
+    const Vec3 onScreen = camera.WorldToScreenPoint({1.5f, 2.25f, 0});
+    Click(Vec2(onScreen));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(probe.screenLists, 1u);
+    EXPECT_EQ(probe.worldLists, 1u);
 }
