@@ -861,7 +861,15 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         hit.distance = r.m_hitFraction * length;
         m_collisionObject = r.m_collisionObject;
         if (all) {
-            hits.push_back(hit);
+            // One hit a shape, the nearest: a ray passes through several triangles of one mesh.
+            const auto same = std::find_if(hits.begin(), hits.end(), [&](const BodyHit& h) {
+                return h.body == hit.body && h.shapeIndex == hit.shapeIndex;
+            });
+            if (same == hits.end()) {
+                hits.push_back(hit);
+            } else if (hit.distance < same->distance) {
+                *same = hit;
+            }
             return m_closestHitFraction;
         }
         hits.assign(1, hit);

@@ -445,6 +445,20 @@ TEST(PhysicsScene, CompoundShapesAndMeshesReportWhichShapeWasHit) {
     ASSERT_TRUE(far);
     EXPECT_EQ(far->body, ground);
     EXPECT_NEAR(far->normal.y, 1, 1e-3f);
+    // A mesh of two floors, one over the other, is one collider to a ray that passes through both.
+    auto storeys = std::make_shared<std::vector<Vec3>>(*vertices);
+    for (const Vec3& v : *vertices) storeys->push_back(v + Vec3(0, 3, 0));
+    auto storeyIndices = std::make_shared<std::vector<uint32_t>>(*indices);
+    for (uint32_t i : *indices) storeyIndices->push_back(i + 4);
+    BodyDesc house;
+    house.pose.position = {30, 0, 0};
+    house.shapes.push_back({TriangleMeshShape{storeys, storeyIndices}});
+    const BodyId building = scene.CreateBody(house);
+    const auto through = scene.RaycastAll({30, 10, 0}, {0, -1, 0}, 20);
+    ASSERT_EQ(through.size(), 1u);
+    EXPECT_EQ(through[0].body, building);
+    EXPECT_NEAR(through[0].distance, 7, 1e-3f);
+
     const BodyId ball = scene.CreateBody(Sphere(BodyKind::Dynamic, {6, -8, 6}, 0.5f));
     StepFor(scene, 100);
     EXPECT_NEAR(scene.GetPose(ball).position.y, -9.5f, 0.02f);
