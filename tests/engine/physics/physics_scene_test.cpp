@@ -440,11 +440,19 @@ TEST(PhysicsScene, CompoundShapesAndMeshesReportWhichShapeWasHit) {
     BodyDesc mesh;
     mesh.pose.position = {0, -10, 0};
     mesh.shapes.push_back({TriangleMeshShape{vertices, indices}, Pose{}, Vec3(2, 1, 2)});
-    const BodyId ground = scene.CreateBody(mesh);
+    const BodyId groundBody = scene.CreateBody(mesh);
     const auto far = scene.Raycast({8, -5, 8}, {0, -1, 0}, 10);
     ASSERT_TRUE(far);
-    EXPECT_EQ(far->body, ground);
+    EXPECT_EQ(far->body, groundBody);
     EXPECT_NEAR(far->normal.y, 1, 1e-3f);
+    // Ground checks work on triangles as on boxes.
+    const auto ground = scene.SphereCast({3, -8, 3}, 0.27f, {0, -1, 0}, 5);
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->body, groundBody);
+    EXPECT_NEAR(ground->distance, 2 - 0.27f, 0.01f);
+    std::array<PhysicsScene::OverlapHit, 2> touching;
+    EXPECT_EQ(scene.OverlapSphere({3, -9.9f, 3}, 0.2f, touching), 1);
+
     // A mesh of two floors, one over the other, is one collider to a ray that passes through both.
     auto storeys = std::make_shared<std::vector<Vec3>>(*vertices);
     for (const Vec3& v : *vertices) storeys->push_back(v + Vec3(0, 3, 0));
