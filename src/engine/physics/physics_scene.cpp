@@ -19,8 +19,8 @@ namespace {
 
 // Casts are finite in the library; a longer one loses precision in single floats.
 constexpr float kLongestCast = 10000.0f;
-// A sweep that hits at this fraction began inside what it hit.
-constexpr float kStartedInsideFraction = 1e-5f;
+// A sweep that hits this close to its start (metres) began inside what it hit.
+constexpr float kStartedInsideDistance = 1e-4f;
 // Resting bodies fall asleep below these speeds (metres and radians per second). The library's own defaults
 // (0.8 and 1) freeze slowly sliding props; lower costs a little more simulation near rest.
 constexpr float kSleepLinear = 0.05f;
@@ -889,7 +889,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        if (r.m_hitFraction <= kStartedInsideFraction) return m_closestHitFraction;
+        if (r.m_hitFraction * length <= kStartedInsideDistance) return m_closestHitFraction;
         const Body* b = BodyOf(r.m_hitCollisionObject);
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
         BodyHit h;

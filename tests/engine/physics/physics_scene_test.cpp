@@ -387,6 +387,13 @@ TEST(PhysicsScene, SweepsAndOverlaps) {
     EXPECT_NEAR(sphere->point.z, 4.5f, 0.01f);
     EXPECT_NEAR(sphere->normal.z, -1, 0.01f);
 
+    // Unbounded casts keep their precision near the start.
+    for (float reach : {10.0f, 1e30f}) {
+        const auto close = scene.SphereCast({0, 1, 3.95f}, 0.5f, {0, 0, 1}, reach);
+        ASSERT_TRUE(close) << reach;
+        EXPECT_NEAR(close->distance, 0.05f, 1e-3f) << reach;
+    }
+
     // A sphere cast from a point touching the floor does not report the floor it starts in.
     const auto grounded = scene.SphereCast({0, 0.3f, 0}, 0.5f, {0, 0, 1}, 10);
     ASSERT_TRUE(grounded);
