@@ -15,8 +15,13 @@
 #include "art/models/street.h"
 #include "art/models/trees.h"
 #include "art/palette.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/window/window.h"
+#include "scenes/common/first_corner.h"
 
 namespace {
 
@@ -32,7 +37,9 @@ struct Shot {
     std::vector<std::pair<Mesh, MaterialParams>> meshes;
 };
 
-MaterialParams Plain() { return {}; }
+MaterialParams Plain() {
+    return {};
+}
 MaterialParams Glowing(Color c) {
     MaterialParams m;
     m.emission = c;
@@ -52,28 +59,41 @@ std::vector<Shot> ModelShots() {
         }
         shots.push_back(std::move(shot));
     };
-    row("houses", [](uint64_t s) { return filiz::MakeHouse(s).shell; }, 3, 13);
-    row("round_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Round, s); }, 4, 5);
-    row("fruit_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Fruit, s); }, 4, 5);
-    row("conifers", [](uint64_t s) { return filiz::MakeTree(TreeKind::Conifer, s); }, 4, 4);
-    row("birches", [](uint64_t s) { return filiz::MakeTree(TreeKind::Birch, s); }, 4, 3.5f);
+    row(
+        "houses", [](uint64_t s) { return filiz::MakeHouse(s).shell; }, 3, 13);
+    row(
+        "round_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Round, s); }, 4, 5);
+    row(
+        "fruit_trees", [](uint64_t s) { return filiz::MakeTree(TreeKind::Fruit, s); }, 4, 5);
+    row(
+        "conifers", [](uint64_t s) { return filiz::MakeTree(TreeKind::Conifer, s); }, 4, 4);
+    row(
+        "birches", [](uint64_t s) { return filiz::MakeTree(TreeKind::Birch, s); }, 4, 3.5f);
     row("bushes", filiz::MakeBush, 5, 1.5f);
-    row("lamps", [](uint64_t s) { return filiz::MakeStreetLamp(s).post; }, 3, 2.5f);
+    row(
+        "lamps", [](uint64_t s) { return filiz::MakeStreetLamp(s).post; }, 3, 2.5f);
     row("benches", filiz::MakeBench, 2, 2.4f);
-    row("fences", [](uint64_t s) { return filiz::MakeFenceSegment(2, s); }, 3, 2.0f);
-    row("hedges", [](uint64_t s) { return filiz::MakeHedge(3, s); }, 2, 3.4f);
-    row("flower_beds", [](uint64_t s) { return filiz::MakeFlowerBed(2, 1, s); }, 2, 2.5f);
+    row(
+        "fences", [](uint64_t s) { return filiz::MakeFenceSegment(2, s); }, 3, 2.0f);
+    row(
+        "hedges", [](uint64_t s) { return filiz::MakeHedge(3, s); }, 2, 3.4f);
+    row(
+        "flower_beds", [](uint64_t s) { return filiz::MakeFlowerBed(2, 1, s); }, 2, 2.5f);
     row("flowers", filiz::MakeFlower, 6, 0.35f);
     row("tufts", filiz::MakeGrassTuft, 6, 0.4f);
     row("rocks", filiz::MakeRock, 5, 1.3f);
-    row("kerb_paving", [](uint64_t s) {
-        Mesh m = filiz::MakePaving(4, 3, 0.6f, 0.15f, s);
-        m.Append(filiz::MakeKerb(4, s), glm::translate(Mat4(1), Vec3(0, 0, -1.65f)));
-        m.Append(filiz::MakeRoad(4, 3, 100, s), glm::translate(Mat4(1), Vec3(0, 0, -3.3f)));
-        return m;
-    }, 1, 0);
+    row(
+        "kerb_paving",
+        [](uint64_t s) {
+            Mesh m = filiz::MakePaving(4, 3, 0.6f, 0.15f, s);
+            m.Append(filiz::MakeKerb(4, s), glm::translate(Mat4(1), Vec3(0, 0, -1.65f)));
+            m.Append(filiz::MakeRoad(4, 3, 100, s), glm::translate(Mat4(1), Vec3(0, 0, -3.3f)));
+            return m;
+        },
+        1, 0);
     row("clouds", filiz::MakeCloud, 3, 14);
-    row("hills", [](uint64_t s) { return filiz::MakeHill(25, 6, s); }, 2, 50);
+    row(
+        "hills", [](uint64_t s) { return filiz::MakeHill(25, 6, s); }, 2, 50);
     // Glass and lamp heads glow, as they do at night.
     for (Shot& shot : shots) {
         if (shot.name == "houses") {
@@ -126,6 +146,42 @@ void RenderShot(Renderer& renderer, const Shot& shot, int width, int height, con
     SavePng(renderer.ReadPixels(), fmt::format("{}/{}.png", dir, shot.name));
 }
 
+/// The corner as the game builds it, drawn through the world's render system by day and by night.
+void RenderCorner(Renderer& renderer, const std::string& dir) {
+    World world;
+    auto& system = world.System<RenderSystem>();
+    system.AttachRenderer(&renderer);
+    system.SetScreenSize({1280, 720});
+    const auto plan = filiz::PlanFirstCorner(1);
+    GameObject& root = filiz::BuildFirstCorner(world, *plan);
+    GameObject& eye = world.CreateObject("eye");
+    eye.tag = "MainCamera";
+    auto& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = 55;
+    struct View {
+        const char* name;
+        Vec3 eye, target;
+    };
+    const View views[] = {
+        {"street", {-9, 3.2f, -9}, {1, 2.5f, 12}},
+        {"player", plan->playerStart + Vec3(-1.5f, 2.6f, -4.5f), plan->playerStart + Vec3(0, 1.2f, 4)},
+        {"gate", plan->gate + Vec3(3, 2.2f, -3), plan->doorstep + Vec3(0, 1.5f, 0)},
+        {"park", {4, 2.8f, 9}, {-2, 1.5f, -12}},
+        {"along", {-24, 2.5f, 5}, {10, 1.5f, 3}}};
+    for (bool night : {false, true}) {
+        root.GetComponent<filiz::CornerLighting>()->SetNight(night);
+        for (const View& v : views) {
+            eye.transform().SetPosition(v.eye);
+            eye.transform().LookAt(v.target);
+            world.Step(1 / 30.0f);
+            SavePng(renderer.ReadPixels(), fmt::format("{}/corner_{}_{}.png", dir, v.name, night ? "night" : "day"));
+        }
+    }
+    fmt::print("corner: {} pieces, {} triangles; last frame {} triangles, {} draw calls, {:.1f} ms\n",
+               plan->pieces.size(), plan->TriangleCount(), system.lastStats().triangles, system.lastStats().drawCalls,
+               system.lastStats().cpuMilliseconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +205,9 @@ int main(int argc, char** argv) {
     Renderer renderer;
     if (what == "models" || what == "all") {
         for (const Shot& shot : ModelShots()) RenderShot(renderer, shot, 960, 600, dir);
+    }
+    if (what == "corner" || what == "all") {
+        RenderCorner(renderer, dir);
     }
     const std::string errors = renderer.TakeErrors();
     if (!errors.empty()) fmt::print(stderr, "{}\n", errors);

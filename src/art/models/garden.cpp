@@ -32,8 +32,8 @@ Mesh MakeFenceSegment(float length, uint64_t seed) {
     const float spacing = (length - 0.12f) / pickets;
     for (int i = 0; i < pickets; ++i) {
         const float h = 0.95f + rnd.Range(-0.03f, 0.03f);
-        Mesh picket = Extrude({{-0.045f, 0}, {0.045f, 0}, {0.045f, h - 0.08f}, {0, h}, {-0.045f, h - 0.08f}}, 0.025f,
-                              0.008f, paint.Scaled(rnd.Range(0.97f, 1.03f)));
+        Mesh picket = Extrude({{-0.045f, 0}, {0.045f, 0}, {0.045f, h - 0.08f}, {0, h}, {-0.045f, h - 0.08f}}, 0.025f, 0,
+                              paint.Scaled(rnd.Range(0.97f, 1.03f)));
         fence.Add(picket, {-length / 2 + 0.06f + (i + 0.5f) * spacing, 0.02f, -0.02f + 0.11f},
                   {0, 0, rnd.Range(-1.5f, 1.5f)});
     }
@@ -46,8 +46,8 @@ Mesh MakeHedge(float length, uint64_t seed) {
     const float depth = rnd.Range(0.8f, 1.0f);
     const Color base = Mix(pal::kLeafDark, pal::kLeaf, rnd.Range(0, 0.4f));
     Mesh body = BevelBox({length, height, depth}, 0.22f, base);
-    Subdivide(body, 0.5f);
-    Jitter(body, Vec3(0.04f, 0.03f, 0.04f), rnd.Next());
+    Subdivide(body, 0.8f);
+    Jitter(body, Vec3(0.05f, 0.04f, 0.05f), rnd.Next());
     for (size_t t = 0; t < body.indices.size(); t += 3) {
         const Color c = Mix(base, rnd.Chance(0.5f) ? pal::kLeafDark : pal::kLeafLight, rnd.Range(0, 0.12f));
         for (int k = 0; k < 3; ++k) body.vertices[body.indices[t + k]].color = c;
@@ -123,6 +123,25 @@ Mesh MakeGrassTuft(uint64_t seed) {
     Mesh mesh = std::move(tuft).Build("grass tuft");
     BakeCornerDarkening(mesh, {.floorReach = height, .floorBrightness = 0.75f, .cornerReach = 0});
     return mesh;
+}
+
+ButterflyModel MakeButterfly(uint64_t seed) {
+    KitRandom rnd(seed ^ 0xB077ull);
+    const Color wings[] = {pal::kSun, pal::kCoral, pal::kLavender, pal::kWater, pal::kWallLight};
+    const Color wing = rnd.Pick<Color>(wings);
+    ButterflyModel b;
+    Assembly body;
+    body.Add(Lathe({{0, -0.03f}, {0.008f, -0.02f}, {0.01f, 0.02f}, {0, 0.035f}}, 5, pal::kInk), {}, {90, 0, 0});
+    b.body = std::move(body).Take("butterfly body");
+    // Fore and hind wings as thin plates in the xz plane, the fore wing larger.
+    Assembly plates;
+    plates.Add(Extrude({{0, 0}, {0.06f, 0.045f}, {0.075f, 0.02f}, {0.05f, -0.005f}}, 0.003f, 0, wing), {}, {90, 0, 0});
+    plates.Add(Extrude({{0, 0}, {0.05f, -0.01f}, {0.045f, -0.04f}, {0.015f, -0.035f}}, 0.003f, 0,
+                       Mix(wing, pal::kWoodDark, 0.25f)),
+               {}, {90, 0, 0});
+    plates.Add(FacetedSphere(0.008f, 0, pal::kInk), {0.055f, 0.002f, 0.025f});
+    b.wing = std::move(plates).Take("butterfly wing");
+    return b;
 }
 
 Mesh MakeRock(uint64_t seed) {

@@ -23,6 +23,14 @@ namespace filiz {
 /// A tuft of grass blades, 0.15 to 0.35 metres tall.
 [[nodiscard]] engine::Mesh MakeGrassTuft(uint64_t seed);
 
+/// A butterfly: a body along z and one wing reaching out along +x from its hinge at the origin; the other wing
+/// is its mirror image. About 0.12 metres across the wings.
+struct ButterflyModel {
+    engine::Mesh body;
+    engine::Mesh wing;
+};
+[[nodiscard]] ButterflyModel MakeButterfly(uint64_t seed);
+
 /// A rock of 0.3 to 1 metre across, bedded a little into the ground.
 [[nodiscard]] engine::Mesh MakeRock(uint64_t seed);
 

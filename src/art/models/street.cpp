@@ -66,9 +66,9 @@ Mesh MakeBench(uint64_t seed) {
     return std::move(bench).Finish("bench", {.floorReach = 0.5f, .cornerReach = 0.2f});
 }
 
-Mesh MakeKerb(float length, uint64_t seed) {
+Mesh MakeKerb(float length, uint64_t seed, float stone) {
     KitRandom rnd(seed ^ 0xCE4Bull);
-    const int stones = std::max(1, static_cast<int>(std::round(length)));
+    const int stones = std::max(1, static_cast<int>(std::round(length / std::max(stone, 0.1f))));
     const float each = length / stones;
     Assembly kerb;
     for (int i = 0; i < stones; ++i) {
@@ -91,7 +91,7 @@ Mesh MakePaving(float width, float depth, float slab, float height, uint64_t see
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < nz; ++j) {
             const Color c = Mix(pal::kStone, pal::kWall, rnd.Range(0.1f, 0.8f)).Scaled(rnd.Range(0.95f, 1.03f));
-            paving.Add(BevelBox({sx - 0.03f, thickness, sz - 0.03f}, 0.02f, c),
+            paving.Add(BevelBox({sx - 0.03f, thickness, sz - 0.03f}, 0, c),
                        {-width / 2 + (i + 0.5f) * sx, height - thickness / 2 + rnd.Range(-0.004f, 0.004f),
                         -depth / 2 + (j + 0.5f) * sz});
         }

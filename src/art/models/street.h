@@ -19,10 +19,11 @@ struct StreetLampModel {
 /// A park bench 1.8 metres long, seat 0.45 high, facing -z.
 [[nodiscard]] engine::Mesh MakeBench(uint64_t seed);
 
-/// A kerb along x: stones of about a metre, 0.3 wide, their tops 0.15 above y = 0 (the road).
-[[nodiscard]] engine::Mesh MakeKerb(float length, uint64_t seed);
+/// A kerb along x: stones of about `stone` metres, 0.3 wide, their tops 0.15 above y = 0 (the road).
+[[nodiscard]] engine::Mesh MakeKerb(float length, uint64_t seed, float stone = 1.0f);
 
 /// Paving slabs over a width (x) by depth (z) area, tops at `height`, each slab tinted a little differently.
+/// A slab costs a dozen faces.
 [[nodiscard]] engine::Mesh MakePaving(float width, float depth, float slab, float height, uint64_t seed);
 
 /// A road along x, top at y = 0, with a dashed middle line and a zebra crossing at x = `crossingAt`

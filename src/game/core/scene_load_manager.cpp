@@ -501,10 +501,6 @@ SceneLoadManager::OverlayMetrics SceneLoadManager::MetricsForDensity(float dpi) 
     return {engine::RoundToEven(14 * scale), engine::RoundToEven(10 * scale), engine::RoundToEven(18 * scale)};
 }
 
-void SceneLoadManager::OnGUI() {
-    // Drawn by the immediate overlay; see load_overlay.cpp.
-}
-
 void SceneLoadManager::SaveLogToFile() {
     const std::string name =
         fmt::format("{}{}_{}.log", kLogPrefix, FileSafe(_currentSceneName), LocalTime("%Y%m%d_%H%M%S"));

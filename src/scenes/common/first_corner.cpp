@@ -1,0 +1,135 @@
+#include "scenes/common/first_corner.h"
+
+#include <cmath>
+#include <memory>
+
+#include "art/palette.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "scenes/common/outdoor_light.h"
+
+namespace filiz {
+
+using engine::GameObject;
+using engine::Material;
+using engine::MeshRenderer;
+using engine::Vec3;
+using Kind = CornerPiece::Kind;
+
+void CornerLighting::SetNight(bool night) {
+    night_ = night;
+    for (const engine::Ref<engine::Light>& lamp : lamps) {
+        if (engine::Light* light = lamp.Get()) {
+            light->intensity = lampIntensity;
+            light->range = lampRange;
+            light->SetEnabled(night);
+        }
+    }
+    if (lampGlass) lampGlass->emissionIntensity = night ? 1.0f : 0.0f;
+    if (windowGlass) windowGlass->emissionIntensity = night ? windowGlow : 0.0f;
+    world().System<engine::RenderSystem>().SetScenario(night ? "night" : "day");
+}
+
+void Drift::Update() {
+    engine::Transform& t = transform();
+    Vec3 p = t.position() + velocity * world().time().deltaTime;
+    if (p.x > wrapX) p.x -= 2 * wrapX;
+    if (p.x < -wrapX) p.x += 2 * wrapX;
+    t.SetPosition(p);
+}
+
+void Flutter::Update() {
+    const float t = static_cast<float>(world().time().time) + phase;
+    const float a = t * speed;
+    // A loop that never quite repeats, bobbing as it goes.
+    const Vec3 offset(std::cos(a) * radius, 0.25f * std::sin(a * 2.3f) + 0.1f * std::sin(t * beatRate * 0.5f),
+                      std::sin(a * 1.3f) * radius * 0.6f);
+    const Vec3 heading(-std::sin(a) * radius, 0, std::cos(a * 1.3f) * 1.3f * radius * 0.6f);
+    transform().SetPosition(home + offset);
+    if (glm::length(heading) > 1e-4f) transform().SetRotation(engine::LookRotation(glm::normalize(heading)));
+    const float beat = 55 * std::sin(t * beatRate * 2 * engine::kPi);
+    if (rightWing) rightWing->SetLocalEulerAngles({0, 0, beat});
+    if (leftWing) leftWing->SetLocalEulerAngles({0, 0, -beat});
+}
+
+GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
+    auto& render = world.System<engine::RenderSystem>();
+    render.AddScenario("day", DayLight());
+    render.AddScenario("night", NightLight());
+    render.SetScenario("day");
+
+    GameObject& root = world.CreateObject("First corner");
+    engine::Transform* parent = &root.transform();
+    auto& lighting = root.AddComponent<CornerLighting>();
+
+    // Glass takes its colour from the mesh; the materials only add the night's glow.
+    lighting.lampGlass = std::make_shared<Material>("lamp glass");
+    lighting.lampGlass->emission = palette::kLampLight;
+    lighting.windowGlass = std::make_shared<Material>("window glass");
+    lighting.windowGlass->emission = palette::kLampLight;
+
+    int clouds = 0;
+    for (const CornerPiece& piece : plan.pieces) {
+        GameObject& o = world.CreateObject(piece.name, parent);
+        o.transform().SetPosition(piece.position);
+        o.transform().SetEulerAngles({0, piece.yaw, 0});
+        o.transform().SetLocalScale(engine::Vec3(piece.scale));
+        engine::MaterialPtr material;
+        if (piece.kind == Kind::LampHead) material = lighting.lampGlass;
+        if (piece.kind == Kind::Windows) material = lighting.windowGlass;
+        // Glowing glass stays out of the static batches, whose materials are fixed once they are made.
+        o.isStatic = piece.kind == Kind::Scenery;
+        auto& renderer = o.AddComponent<MeshRenderer>(piece.mesh, material);
+        renderer.castShadows = piece.castsShadow;
+        if (piece.kind == Kind::Cloud) {
+            auto& drift = o.AddComponent<Drift>();
+            drift.velocity *= 0.8f + 0.1f * static_cast<float>(clouds++ % 5);
+        }
+    }
+
+    for (size_t i = 0; i < plan.lampLights.size(); ++i) {
+        GameObject& o = world.CreateObject("lamp light", parent);
+        o.transform().SetPosition(plan.lampLights[i]);
+        auto& light = o.AddComponent<engine::Light>(engine::Light::Type::Point);
+        light.color = palette::kLampLight;
+        light.SetEnabled(false);
+        lighting.lamps.push_back(light);
+    }
+
+    for (size_t i = 0; i < plan.butterflies.size(); ++i) {
+        const CornerButterfly& b = plan.butterflies[i];
+        GameObject& body = world.CreateObject("butterfly", parent);
+        body.AddComponent<MeshRenderer>(b.body).castShadows = false;
+        auto& flutter = body.AddComponent<Flutter>();
+        flutter.home = b.home;
+        flutter.phase = 2.1f * static_cast<float>(i);
+        flutter.speed *= 1 + 0.15f * static_cast<float>(i);
+        for (float side : {1.0f, -1.0f}) {
+            GameObject& wing = world.CreateObject(side > 0 ? "right wing" : "left wing", &body.transform());
+            wing.transform().SetLocalScale({side, 1, 1});
+            wing.AddComponent<MeshRenderer>(b.wing).castShadows = false;
+            (side > 0 ? flutter.rightWing : flutter.leftWing) = wing.transform();
+        }
+        body.transform().SetLocalScale(Vec3(1.6f));  // larger than life, to be seen from the street
+    }
+    return root;
+}
+
+engine::SceneDefinition FirstCornerScene(std::string name, uint64_t seed) {
+    engine::SceneDefinition def;
+    def.name = std::move(name);
+    def.prepare = [seed](engine::LoadProgress& progress) -> std::shared_ptr<void> {
+        auto plan = PlanFirstCorner(seed);
+        progress.Report(1);
+        return plan;
+    };
+    def.build = [](engine::World& world, const std::shared_ptr<void>& prepared) {
+        BuildFirstCorner(world, *std::static_pointer_cast<CornerPlan>(prepared));
+    };
+    return def;
+}
+
+}  // namespace filiz
