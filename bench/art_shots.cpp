@@ -170,6 +170,7 @@ void RenderCorner(Renderer& renderer, const std::string& dir) {
         {"along", {-24, 2.5f, 5}, {10, 1.5f, 3}}};
     for (bool night : {false, true}) {
         root.GetComponent<filiz::CornerLighting>()->SetNight(night);
+        world.System<engine::RenderSystem>().SetScenario(night ? "Night" : "Day");
         for (const View& v : views) {
             eye.transform().SetPosition(v.eye);
             eye.transform().LookAt(v.target);

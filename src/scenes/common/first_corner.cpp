@@ -30,7 +30,6 @@ void CornerLighting::SetNight(bool night) {
     }
     if (lampGlass) lampGlass->emissionIntensity = night ? 1.0f : 0.0f;
     if (windowGlass) windowGlass->emissionIntensity = night ? windowGlow : 0.0f;
-    world().System<engine::RenderSystem>().SetScenario(night ? "night" : "day");
 }
 
 void Drift::Update() {
@@ -57,9 +56,10 @@ void Flutter::Update() {
 
 GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
     auto& render = world.System<engine::RenderSystem>();
-    render.AddScenario("day", DayLight());
-    render.AddScenario("night", NightLight());
-    render.SetScenario("day");
+    // The day and night switch selects these by name.
+    render.AddScenario("Day", DayLight());
+    render.AddScenario("Night", NightLight());
+    render.SetScenario("Day");
 
     GameObject& root = world.CreateObject("First corner");
     engine::Transform* parent = &root.transform();

@@ -64,7 +64,7 @@ public:
 };
 
 /// Builds the corner under one root object in the active scene, lit for day; returns the root, which carries the
-/// CornerLighting. Scenery is marked static. The world's RenderSystem gains the "day" and "night" scenarios.
+/// CornerLighting. Scenery is marked static. The world's RenderSystem gains the "Day" and "Night" scenarios.
 engine::GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan);
 
 /// A scene that plans the corner in the background and builds it, for the scene catalogue.
