@@ -19,8 +19,8 @@ namespace {
 
 // Casts are finite in the library; a longer one loses precision in single floats.
 constexpr float kLongestCast = 10000.0f;
-// A sweep that hits at this fraction began inside what it hit.
-constexpr float kStartedInsideFraction = 1e-5f;
+// A sweep that hits this close to its start (metres) began inside what it hit.
+constexpr float kStartedInsideDistance = 1e-4f;
 // Resting bodies fall asleep below these speeds (metres and radians per second). The library's own defaults
 // (0.8 and 1) freeze slowly sliding props; lower costs a little more simulation near rest.
 constexpr float kSleepLinear = 0.05f;
@@ -86,6 +86,10 @@ struct Body {
     uint64_t userData = 0;
     uint64_t group = 0;
     std::vector<BodyShape> shapes;
+    // Where the library's object sits in the body's frame. A lone shape placed off the body's origin is carried
+    // this way rather than in a compound, whose contacts with a floor let go now and then, and the body turns
+    // about the shape's centre.
+    btTransform offset = btTransform::getIdentity();
     Pose previous;
     Vec3 velocityBeforeStep{0};
 
@@ -102,6 +106,8 @@ struct Body {
         return Compound() ? std::clamp(childIndex, 0, static_cast<int>(shapes.size()) - 1) : 0;
     }
     [[nodiscard]] bool Moves() const { return kind != BodyKind::Static; }
+    [[nodiscard]] btTransform ObjectPose(const Pose& p) const { return ToBt(p) * offset; }
+    [[nodiscard]] Pose BodyPose(const btTransform& t) const { return FromBt(t * offset.inverse()); }
 };
 
 Body* BodyOf(const btCollisionObject* o) {
@@ -283,6 +289,7 @@ struct PhysicsScene::Impl {
         b.meshIndices.clear();
         b.edgeInfo.clear();
         b.root = nullptr;
+        b.offset = btTransform::getIdentity();
         if (b.shapes.empty()) {
             // A body with no collider yet: it falls and can be pushed, but touches nothing.
             auto empty = std::make_unique<btEmptyShape>();
@@ -290,8 +297,9 @@ struct PhysicsScene::Impl {
             b.ownedShapes.push_back(std::move(empty));
             return;
         }
-        if (b.shapes.size() == 1 && b.shapes[0].local == Pose{}) {
+        if (b.shapes.size() == 1) {
             b.root = BuildGeometry(b, b.shapes[0]);
+            b.offset = ToBt(b.shapes[0].local);
             return;
         }
         auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.shapes.size()));
@@ -525,8 +533,8 @@ BodyId PhysicsScene::CreateBody(const BodyDesc& desc) {
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, b.root);
     b.object = std::make_unique<btRigidBody>(info);
     b.object->setUserPointer(&b);
-    b.object->setWorldTransform(ToBt(desc.pose));
-    b.object->setInterpolationWorldTransform(ToBt(desc.pose));
+    b.object->setWorldTransform(b.ObjectPose(desc.pose));
+    b.object->setInterpolationWorldTransform(b.ObjectPose(desc.pose));
     impl_->Configure(b);
     impl_->slots[index].body = std::move(body);
     impl_->AddToWorld(b);
@@ -561,7 +569,7 @@ size_t PhysicsScene::BodyCount() const {
 void PhysicsScene::SetPose(BodyId id, const Pose& pose) {
     Body& b = impl_->Get(id);
     if (b.kind == BodyKind::Static) impl_->WakeAround(b);
-    const btTransform t = ToBt(pose);
+    const btTransform t = b.ObjectPose(pose);
     b.object->setWorldTransform(t);
     b.object->setInterpolationWorldTransform(t);
     b.previous = pose;
@@ -571,7 +579,8 @@ void PhysicsScene::SetPose(BodyId id, const Pose& pose) {
 }
 
 Pose PhysicsScene::GetPose(BodyId id) const {
-    return FromBt(impl_->Get(id).object->getWorldTransform());
+    const Body& b = impl_->Get(id);
+    return b.BodyPose(b.object->getWorldTransform());
 }
 
 Pose PhysicsScene::PreviousPose(BodyId id) const {
@@ -585,15 +594,19 @@ void PhysicsScene::MovePose(BodyId id, const Pose& pose) {
         return;
     }
     // The step derives the body's velocity from where it was at the last step to here.
-    b.object->setWorldTransform(ToBt(pose));
+    b.object->setWorldTransform(b.ObjectPose(pose));
     impl_->Refresh(b);
 }
 
 void PhysicsScene::SetShapes(BodyId id, std::span<const BodyShape> shapes) {
     Body& b = impl_->Get(id);
     impl_->Rebuild(b, [&] {
+        const Pose pose = b.BodyPose(b.object->getWorldTransform());
+        const Pose before = b.BodyPose(b.object->getInterpolationWorldTransform());
         b.shapes.assign(shapes.begin(), shapes.end());
         impl_->BuildShapes(b);
+        b.object->setWorldTransform(b.ObjectPose(pose));
+        b.object->setInterpolationWorldTransform(b.ObjectPose(before));
     });
 }
 
@@ -809,8 +822,8 @@ void PhysicsScene::Simulate(float seconds) {
     if (seconds <= 0) return;
     impl_->world.setGravity(ToBt(gravity));
     for (Body* b : impl_->moving) {
-        b->previous = FromBt(b->kind == BodyKind::Kinematic ? b->object->getInterpolationWorldTransform()
-                                                            : b->object->getWorldTransform());
+        b->previous = b->BodyPose(b->kind == BodyKind::Kinematic ? b->object->getInterpolationWorldTransform()
+                                                                 : b->object->getWorldTransform());
         b->velocityBeforeStep = FromBt(b->object->getLinearVelocity());
     }
     impl_->world.stepSimulation(seconds, 0, seconds);
@@ -850,7 +863,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         const int shapeIndex = b->ShapeIndexOf(child);
         const btTransform& t = r.m_collisionObject->getWorldTransform();
         // A ray that starts inside a solid does not see it, whatever the library found on its far side.
-        if (!b->shapes.empty() && ShapeContainsPoint(b->shapes[shapeIndex], FromBt(t.invXform(from))))
+        if (!b->shapes.empty() && ShapeContainsPoint(b->shapes[shapeIndex], FromBt(b->offset * t.invXform(from))))
             return m_closestHitFraction;
         BodyHit hit;
         hit.body = b->id;
@@ -861,7 +874,15 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         hit.distance = r.m_hitFraction * length;
         m_collisionObject = r.m_collisionObject;
         if (all) {
-            hits.push_back(hit);
+            // One hit a shape, the nearest: a ray passes through several triangles of one mesh.
+            const auto same = std::find_if(hits.begin(), hits.end(), [&](const BodyHit& h) {
+                return h.body == hit.body && h.shapeIndex == hit.shapeIndex;
+            });
+            if (same == hits.end()) {
+                hits.push_back(hit);
+            } else if (hit.distance < same->distance) {
+                *same = hit;
+            }
             return m_closestHitFraction;
         }
         hits.assign(1, hit);
@@ -881,7 +902,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        if (r.m_hitFraction <= kStartedInsideFraction) return m_closestHitFraction;
+        if (r.m_hitFraction * length <= kStartedInsideDistance) return m_closestHitFraction;
         const Body* b = BodyOf(r.m_hitCollisionObject);
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
         BodyHit h;

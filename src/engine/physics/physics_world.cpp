@@ -187,7 +187,17 @@ struct PhysicsWorld::Impl {
         const Vec3 scale = c.tf_->Version() == a.version ? a.scale : c.tf_->lossyScale();
         const bool shapeChanged = !SameGeometry(a.geometry, c.Geometry()) || a.center != c.center || a.scale != scale;
         if (!ownBody) {
-            if (shapeChanged || !SameMaterial(a.material, MaterialOf(c))) c.attached_->shapesDirty_ = true;
+            Rigidbody& rb = *c.attached_;
+            if (shapeChanged) rb.shapesDirty_ = true;
+            // A character swaps its capsule's surface as it lands and takes off: only the surface changes.
+            const MaterialValues m = MaterialOf(c);
+            if (!SameMaterial(a.material, m)) {
+                c.applied_.material = m;
+                if (!rb.colliders_.empty() && rb.colliders_.front() == &c) {
+                    scene.SetMaterial(rb.body_, m);
+                    rb.applied_.material = m;
+                }
+            }
             c.applied_.version = c.tf_->Version();
             c.applied_.scale = scale;
             return;

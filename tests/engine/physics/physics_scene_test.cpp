@@ -387,6 +387,13 @@ TEST(PhysicsScene, SweepsAndOverlaps) {
     EXPECT_NEAR(sphere->point.z, 4.5f, 0.01f);
     EXPECT_NEAR(sphere->normal.z, -1, 0.01f);
 
+    // Unbounded casts keep their precision near the start.
+    for (float reach : {10.0f, 1e30f}) {
+        const auto close = scene.SphereCast({0, 1, 3.95f}, 0.5f, {0, 0, 1}, reach);
+        ASSERT_TRUE(close) << reach;
+        EXPECT_NEAR(close->distance, 0.05f, 1e-3f) << reach;
+    }
+
     // A sphere cast from a point touching the floor does not report the floor it starts in.
     const auto grounded = scene.SphereCast({0, 0.3f, 0}, 0.5f, {0, 0, 1}, 10);
     ASSERT_TRUE(grounded);
@@ -440,11 +447,33 @@ TEST(PhysicsScene, CompoundShapesAndMeshesReportWhichShapeWasHit) {
     BodyDesc mesh;
     mesh.pose.position = {0, -10, 0};
     mesh.shapes.push_back({TriangleMeshShape{vertices, indices}, Pose{}, Vec3(2, 1, 2)});
-    const BodyId ground = scene.CreateBody(mesh);
+    const BodyId groundBody = scene.CreateBody(mesh);
     const auto far = scene.Raycast({8, -5, 8}, {0, -1, 0}, 10);
     ASSERT_TRUE(far);
-    EXPECT_EQ(far->body, ground);
+    EXPECT_EQ(far->body, groundBody);
     EXPECT_NEAR(far->normal.y, 1, 1e-3f);
+    // Ground checks work on triangles as on boxes.
+    const auto ground = scene.SphereCast({3, -8, 3}, 0.27f, {0, -1, 0}, 5);
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->body, groundBody);
+    EXPECT_NEAR(ground->distance, 2 - 0.27f, 0.01f);
+    std::array<PhysicsScene::OverlapHit, 2> touching;
+    EXPECT_EQ(scene.OverlapSphere({3, -9.9f, 3}, 0.2f, touching), 1);
+
+    // A mesh of two floors, one over the other, is one collider to a ray that passes through both.
+    auto storeys = std::make_shared<std::vector<Vec3>>(*vertices);
+    for (const Vec3& v : *vertices) storeys->push_back(v + Vec3(0, 3, 0));
+    auto storeyIndices = std::make_shared<std::vector<uint32_t>>(*indices);
+    for (uint32_t i : *indices) storeyIndices->push_back(i + 4);
+    BodyDesc house;
+    house.pose.position = {30, 0, 0};
+    house.shapes.push_back({TriangleMeshShape{storeys, storeyIndices}});
+    const BodyId building = scene.CreateBody(house);
+    const auto through = scene.RaycastAll({30, 10, 0}, {0, -1, 0}, 20);
+    ASSERT_EQ(through.size(), 1u);
+    EXPECT_EQ(through[0].body, building);
+    EXPECT_NEAR(through[0].distance, 7, 1e-3f);
+
     const BodyId ball = scene.CreateBody(Sphere(BodyKind::Dynamic, {6, -8, 6}, 0.5f));
     StepFor(scene, 100);
     EXPECT_NEAR(scene.GetPose(ball).position.y, -9.5f, 0.02f);

@@ -318,3 +318,42 @@ TEST(PhysicsWorld, ForcesAndMovePositionThroughTheComponent) {
     EXPECT_NEAR(paddle.transform().position().x, 0, 1e-4f);
     EXPECT_GT(puck.transform().position().x, 0.6f);
 }
+
+// A character's capsule, centred above its feet, stands still on the floor while its surface is swapped each
+// step, as the controller does when it lands and takes off.
+TEST(PhysicsWorld, CharacterCapsuleStandsStillWhileItsSurfaceIsSwapped) {
+    World world;
+    Floor(world);
+    auto grip = std::make_shared<PhysicMaterial>("grip");
+    grip->dynamicFriction = grip->staticFriction = 1;
+    grip->frictionCombine = MaterialCombine::Maximum;
+    auto slippy = std::make_shared<PhysicMaterial>("slippy");
+    slippy->dynamicFriction = slippy->staticFriction = 0;
+    slippy->frictionCombine = MaterialCombine::Minimum;
+    GameObject& hero = world.CreateObject("Hero");
+    hero.transform().SetPosition({0, 0.01f, 0});
+    auto& body = hero.AddComponent<Rigidbody>();
+    body.constraints = kFreezeRotation;
+    auto& capsule = hero.AddComponent<CapsuleCollider>(0.3f, 1.6f, Vec3(0, 0.8f, 0));
+    for (int i = 0; i < 50; ++i) world.Step(0.02f);
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 100; ++i) {
+        capsule.material = i % 2 ? grip : slippy;
+        world.Step(0.02f);
+        low = std::min(low, hero.transform().position().y);
+        high = std::max(high, hero.transform().position().y);
+    }
+    EXPECT_LT(high - low, 0.002f);
+    // The surface is felt: a push slides far on the slippery one and hardly at all on the other.
+    auto slide = [&](std::shared_ptr<PhysicMaterial> m) {
+        capsule.material = std::move(m);
+        body.SetVelocity({0, 0, 0});
+        world.Step(0.02f);
+        const float start = hero.transform().position().x;
+        body.AddForce({3, 0, 0}, ForceMode::VelocityChange);
+        for (int i = 0; i < 50; ++i) world.Step(0.02f);
+        return hero.transform().position().x - start;
+    };
+    EXPECT_GT(slide(slippy), 2.5f);
+    EXPECT_LT(slide(grip), 0.6f);
+}
