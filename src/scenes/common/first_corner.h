@@ -23,8 +23,8 @@ namespace filiz {
 /// Turns the corner from day to night and back: the lamps and windows light up and the sky changes.
 class CornerLighting : public engine::Component {
 public:
-    float lampIntensity = 2.2f;  ///< of each lamp's point light at night, in linear light
-    float lampRange = 10.0f;     ///< metres
+    float lampIntensity = 3.0f;  ///< of each lamp's point light at night, in linear light
+    float lampRange = 11.0f;     ///< metres; longer pools cost nothing extra but overlap more
     float windowGlow = 0.85f;    ///< emission of the lit windows at night, 0 to 1
 
     std::vector<engine::Ref<engine::Light>> lamps;

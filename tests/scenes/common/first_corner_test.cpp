@@ -49,12 +49,12 @@ TEST_F(FirstCornerPlan, IsTheSameForASeedAndDiffersBetweenSeeds) {
 // The carriageway must stay clear: a tree, bush or fence standing in the road is the fault this catches. Lamps
 // may reach over it, but only above head height.
 TEST_F(FirstCornerPlan, NothingStandsInTheRoad) {
-    const std::set<std::string> groundwork = {"road", "kerb", "pavement", "meadow", "garden lawn", "park lawn",
-                                              "hill", "cloud"};
+    const std::set<std::string> groundwork = {"road",        "kerb",      "pavement", "meadow",
+                                              "garden lawn", "park lawn", "hill",     "cloud"};
     for (const CornerPiece& p : plan->pieces) {
         if (groundwork.count(p.name)) continue;
-        const engine::Mat4 place = glm::translate(engine::Mat4(1), p.position) *
-                                   glm::mat4_cast(engine::EulerToQuat({0, p.yaw, 0}));
+        const engine::Mat4 place =
+            glm::translate(engine::Mat4(1), p.position) * glm::mat4_cast(engine::EulerToQuat({0, p.yaw, 0}));
         float lowest = 1e9f;
         for (const engine::Vertex& v : p.mesh->vertices) {
             const Vec3 w = Vec3(place * engine::Vec4(v.position * p.scale, 1));
@@ -76,12 +76,11 @@ TEST_F(FirstCornerPlan, WayInRunsFromThePavementThroughTheGateToTheDoor) {
     for (const CornerPiece& p : plan->pieces) {
         if (underfoot.count(p.name) || p.kind == Kind::Cloud) continue;
         const Bounds b = PieceBounds(p);
-        const bool blocksWay = b.max.x > way.min.x && b.min.x < way.max.x && b.max.z > way.min.z &&
-                               b.min.z < way.max.z && b.min.y < 1;
+        const bool blocksWay =
+            b.max.x > way.min.x && b.min.x < way.max.x && b.max.z > way.min.z && b.min.z < way.max.z && b.min.y < 1;
         EXPECT_FALSE(blocksWay) << p.name << " at " << p.position.x << ", " << p.position.z;
         const Vec3 s = plan->playerStart;
-        EXPECT_FALSE(s.x > b.min.x && s.x < b.max.x && s.z > b.min.z && s.z < b.max.z && b.min.y < 1 &&
-                     b.max.y > 0.3f)
+        EXPECT_FALSE(s.x > b.min.x && s.x < b.max.x && s.z > b.min.z && s.z < b.max.z && b.min.y < 1 && b.max.y > 0.3f)
             << p.name << " covers the start";
     }
 }
@@ -163,7 +162,8 @@ TEST_F(FirstCornerScene, NightLightsTheLampsAndWindowsAndDayPutsThemOut) {
 
 TEST_F(FirstCornerScene, CloudsDriftAndWrapRoundAndButterfliesFlap) {
     std::vector<std::pair<engine::Transform*, Vec3>> clouds;
-    for (Drift* d : root->GetComponentsInChildren<Drift>()) clouds.push_back({&d->transform(), d->transform().position()});
+    for (Drift* d : root->GetComponentsInChildren<Drift>())
+        clouds.push_back({&d->transform(), d->transform().position()});
     ASSERT_FALSE(clouds.empty());
     Flutter* butterfly = root->GetComponentInChildren<Flutter>();
     ASSERT_NE(butterfly, nullptr);
