@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+float Mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 Vec3 Mix(Vec3 a, Vec3 b, float t) {
     return a + (b - a) * t;
 }
@@ -13,11 +16,12 @@ Quat Mix(Quat a, Quat b, float t) {
     return glm::slerp(a, b, t);
 }
 
-Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t0, float t1, float t2, float t3, float t) {
+template <class V>
+V CatmullRom(V p0, V p1, V p2, V p3, float t0, float t1, float t2, float t3, float t) {
     // Tangents from the neighbouring keys, scaled for uneven spacing.
     const float span = t2 - t1;
-    const Vec3 m1 = (t2 - t0) > 0 ? (p2 - p0) / (t2 - t0) * span : Vec3(0);
-    const Vec3 m2 = (t3 - t1) > 0 ? (p3 - p1) / (t3 - t1) * span : Vec3(0);
+    const V m1 = (t2 - t0) > 0 ? (p2 - p0) / (t2 - t0) * span : V(0);
+    const V m2 = (t3 - t1) > 0 ? (p3 - p1) / (t3 - t1) * span : V(0);
     const float t2s = t * t, t3s = t2s * t;
     return (2 * t3s - 3 * t2s + 1) * p1 + (t3s - 2 * t2s + t) * m1 + (-2 * t3s + 3 * t2s) * p2 + (t3s - t2s) * m2;
 }
@@ -71,6 +75,7 @@ T Curve<T>::Evaluate(float time) const {
     }
 }
 
+template struct Curve<float>;
 template struct Curve<Vec3>;
 template struct Curve<Quat>;
 

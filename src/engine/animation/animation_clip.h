@@ -30,6 +30,7 @@ struct Curve {
     /// The value at `time`, holding the first and last keys beyond the ends.
     [[nodiscard]] T Evaluate(float time) const;
 };
+using FloatCurve = Curve<float>;
 using Vec3Curve = Curve<Vec3>;
 using QuatCurve = Curve<Quat>;
 
@@ -39,6 +40,13 @@ struct BoneTrack {
     std::optional<Vec3Curve> position;  ///< local position, metres
     std::optional<QuatCurve> rotation;  ///< local rotation
     std::optional<Vec3Curve> scale;     ///< local scale
+};
+
+/// A number that the clip drives: it sets the animator's float parameter of the same name while the clip plays,
+/// so that a component can read it (a panel's opacity, a lamp's glow).
+struct ParameterCurve {
+    std::string parameter;
+    FloatCurve curve;
 };
 
 /// A call made when playback passes a time: the method `function` on the animated object's components.
@@ -64,6 +72,7 @@ struct AnimationClip {
     float length = 1;  ///< seconds; at least one key's time
     bool loop = false;
     std::vector<BoneTrack> tracks;
+    std::vector<ParameterCurve> curves;
     std::vector<AnimationEvent> events;  ///< in time order
 
     /// The pose of the bone that `track` animates, at `time` seconds (already within 0 and `length`).

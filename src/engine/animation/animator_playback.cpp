@@ -408,6 +408,7 @@ void AnimatorPlayback::ComposePose() {
     deltaPosition_ = Vec3(0);
     deltaRotation_ = Quat(1, 0, 0, 0);
     rootSum_ = RootSum{};
+    for (auto& [name, sum] : curveSums_) sum = CurveSum{};
     const float w = TransitionProgress();
     Blend(current_, IsInTransition() ? 1 - w : 1);
     if (IsInTransition()) Blend(next_, w);
@@ -435,6 +436,10 @@ void AnimatorPlayback::ComposePose() {
         deltaPosition_ = rootSum_.position / rootSum_.weight;
         deltaRotation_ = FromSum(rootSum_.rotation);
     }
+    for (const auto& [name, sum] : curveSums_) {
+        if (sum.weight <= 0) continue;
+        if (Param* p = Find(name, ParameterType::Float)) p->value = sum.value / sum.weight;
+    }
 }
 
 void AnimatorPlayback::Blend(const Layer& layer, float weight) {
@@ -445,6 +450,11 @@ void AnimatorPlayback::Blend(const Layer& layer, float weight) {
         const float w = weight * m.weight;
         const AnimationClip& clip = *m.clip;
         const float time = clip.WrapTime(layer.normalized * clip.length);
+        for (const ParameterCurve& c : clip.curves) {
+            CurveSum& sum = curveSums_[c.parameter];
+            sum.value += c.curve.Evaluate(time) * w;
+            sum.weight += w;
+        }
         for (const BoneTrack& track : clip.tracks) {
             const int bone = boneIndex_.at(track.bone);
             BonePose sample = clip.SampleTrack(track, time);

@@ -121,6 +121,11 @@ private:
     Vec3 deltaPosition_{0};
     Quat deltaRotation_{1, 0, 0, 0};
     std::vector<Vec4> rotationSum_;
+    struct CurveSum {
+        float value = 0;
+        float weight = 0;
+    };
+    std::unordered_map<std::string, CurveSum> curveSums_;
     struct RootSum {
         Vec3 position{0};
         Vec4 rotation{0};

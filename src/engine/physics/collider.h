@@ -31,9 +31,11 @@ public:
 private:
     friend class PhysicsWorld;
     Rigidbody* attached_ = nullptr;
-    BodyId body_;  // its own body: without a rigid body, or a trigger on one
+    BodyId body_;                    // its own body: without a rigid body, or a trigger on one
+    const Transform* tf_ = nullptr;  // kept at hand: every query looks at every collider's transform
     uint64_t seenVersion_ = 0;
     struct Applied {
+        uint64_t version = 0;  // of the transform, when the scale below was read
         ShapeGeometry geometry;
         Vec3 center{0};
         Vec3 scale{1};

@@ -1,5 +1,6 @@
 #include "engine/physics/physics_scene.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -92,6 +93,7 @@ struct Body {
     std::vector<std::unique_ptr<btCollisionShape>> ownedShapes;
     std::vector<std::unique_ptr<btTriangleIndexVertexArray>> meshArrays;
     std::vector<std::vector<int>> meshIndices;
+    std::vector<std::unique_ptr<btTriangleInfoMap>> edgeInfo;
     btCollisionShape* root = nullptr;
     std::unique_ptr<btRigidBody> object;
 
@@ -120,6 +122,16 @@ btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject
     if (!x || !y) return 0;
     return CombineMaterialValue(x->material.bounciness, x->material.bounceCombine, y->material.bounciness,
                                 y->material.bounceCombine);
+}
+
+// Contacts with triangles get their normals mended at edges inside the surface (see the edge info above).
+bool MendEdgeContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0, int index0,
+                     const btCollisionObjectWrapper* w1, int partId1, int index1) {
+    if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
+    else if (w0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        btAdjustInternalEdgeContacts(cp, w0, w1, partId0, index0);
+    return true;
 }
 
 // Which pairs the simulation keeps: the layer matrix, and never a pair in which nothing can move, which is
@@ -194,6 +206,7 @@ struct PhysicsScene::Impl {
         world.setForceUpdateAllAabbs(false);
         gCalculateCombinedFrictionCallback = CombinedFriction;
         gCalculateCombinedRestitutionCallback = CombinedRestitution;
+        gContactAddedCallback = MendEdgeContact;
     }
 
     ~Impl() {
@@ -245,6 +258,10 @@ struct PhysicsScene::Impl {
                 auto array = std::make_unique<btTriangleIndexVertexArray>();
                 array->addIndexedMesh(part, PHY_INTEGER);
                 auto bvh = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+                // Which triangle edges are inside the surface, so that a body sliding over them is not kicked
+                // up by a contact with an edge it should never touch.
+                auto& info = b.edgeInfo.emplace_back(std::make_unique<btTriangleInfoMap>());
+                btGenerateInternalEdgeInfo(bvh.get(), info.get());
                 b.meshArrays.push_back(std::move(array));
                 if (scale != Vec3(1)) {
                     auto scaled = std::make_unique<btScaledBvhTriangleMeshShape>(bvh.get(), ToBt(scale));
@@ -264,6 +281,7 @@ struct PhysicsScene::Impl {
         b.ownedShapes.clear();
         b.meshArrays.clear();
         b.meshIndices.clear();
+        b.edgeInfo.clear();
         b.root = nullptr;
         if (b.shapes.empty()) {
             // A body with no collider yet: it falls and can be pushed, but touches nothing.
@@ -296,9 +314,10 @@ struct PhysicsScene::Impl {
             LogWarning("A physics body with triangles cannot be moved by the simulation; it is made kinematic");
             b.kind = BodyKind::Kinematic;
         }
-        int flags =
-            o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        int flags = o.getCollisionFlags() &
+                    ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                      btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+        if (HasMesh(b)) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
         if (b.kind == BodyKind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
         if (b.kind == BodyKind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         if (b.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;

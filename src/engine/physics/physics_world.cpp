@@ -87,12 +87,6 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<PhysicsScene::OverlapHit> overlapScratch;
-    // Last pose of each solid collider within its rigid body, to notice children that moved inside it.
-    struct Inside {
-        Collider* collider;
-        Pose local;
-    };
-
     explicit Impl(World& w) : world(w) {}
 
     Rigidbody* FindBody(const Collider& c) const {
@@ -104,6 +98,7 @@ struct PhysicsWorld::Impl {
     }
 
     void RecordApplied(Collider& c) {
+        c.applied_.version = c.tf_->Version();
         c.applied_.geometry = c.Geometry();
         c.applied_.center = c.center;
         c.applied_.scale = c.transform().lossyScale();
@@ -188,10 +183,13 @@ struct PhysicsWorld::Impl {
             return;
         }
         const Collider::Applied& a = c.applied_;
-        const Vec3 scale = c.transform().lossyScale();
+        // Only a moved transform can have a new scale, and reading the scale costs a matrix decomposition.
+        const Vec3 scale = c.tf_->Version() == a.version ? a.scale : c.tf_->lossyScale();
         const bool shapeChanged = !SameGeometry(a.geometry, c.Geometry()) || a.center != c.center || a.scale != scale;
         if (!ownBody) {
             if (shapeChanged || !SameMaterial(a.material, MaterialOf(c))) c.attached_->shapesDirty_ = true;
+            c.applied_.version = c.tf_->Version();
+            c.applied_.scale = scale;
             return;
         }
         if (shapeChanged) {
@@ -230,7 +228,7 @@ struct PhysicsWorld::Impl {
         }
         for (Collider* c : colliders) {
             if (!c->body_.Valid()) continue;
-            const Transform& t = c->transform();
+            const Transform& t = *c->tf_;
             if (t.Version() == c->seenVersion_) continue;
             c->seenVersion_ = t.Version();
             scene.SetPose(c->body_, WorldPose(t));
@@ -345,6 +343,7 @@ PhysicsScene& PhysicsWorld::scene() {
 void PhysicsWorld::Add(Collider& c) {
     if (c.registered_) return;
     c.registered_ = true;
+    c.tf_ = &c.transform();
     impl_->colliders.push_back(&c);
     impl_->Attach(c);
 }

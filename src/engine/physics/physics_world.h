@@ -24,6 +24,7 @@ struct RaycastHit {
     float distance = 0;  ///< metres along the cast
     Collider* collider = nullptr;
     [[nodiscard]] Rigidbody* rigidbody() const;
+    /// The hit collider's own transform, also when it is part of a body on a parent.
     [[nodiscard]] Transform& transform() const;
 };
 

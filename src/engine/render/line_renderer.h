@@ -3,6 +3,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
     float startWidth = 0.1f;  ///< metres
     float endWidth = 0.1f;    ///< metres
     Color color{};
+    /// When set, its colour multiplies `color`, so that lines can share a recolourable look.
+    MaterialPtr material;
     bool loop = false;
 
     void SetPositions(std::vector<Vec3> points) { positions = std::move(points); }

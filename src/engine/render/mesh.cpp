@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Bounds Mesh::ComputeBounds() const {
@@ -12,11 +14,16 @@ Bounds Mesh::ComputeBounds() const {
 void Mesh::Append(const Mesh& other, const Mat4& transform) {
     const auto base = static_cast<uint32_t>(vertices.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
-    vertices.reserve(vertices.size() + other.vertices.size());
+    // Grown geometrically: an exact reserve per call makes merging many small meshes quadratic.
+    if (vertices.capacity() < vertices.size() + other.vertices.size()) {
+        vertices.reserve(std::max(vertices.size() + other.vertices.size(), vertices.capacity() * 2));
+    }
     for (const Vertex& v : other.vertices) {
         vertices.push_back({Vec3(transform * Vec4(v.position, 1)), glm::normalize(normalMatrix * v.normal), v.color});
     }
-    indices.reserve(indices.size() + other.indices.size());
+    if (indices.capacity() < indices.size() + other.indices.size()) {
+        indices.reserve(std::max(indices.size() + other.indices.size(), indices.capacity() * 2));
+    }
     for (uint32_t i : other.indices) indices.push_back(base + i);
 }
 

@@ -96,12 +96,44 @@ bool RenderSystem::SetScenario(const std::string& name) {
     return true;
 }
 
+const Environment* RenderSystem::FindScenario(const std::string& name) const {
+    auto it = scenarios_.find(name);
+    return it == scenarios_.end() ? nullptr : &it->second;
+}
+
 void RenderSystem::SubmitCanvas(const CanvasDrawList& list) {
     canvases_.push_back(&list);
 }
 
 void RenderSystem::SubmitWorldCanvas(const CanvasDrawList& list, const Mat4& world, int layer) {
     worldCanvases_.push_back({&list, world, static_cast<uint8_t>(std::clamp(layer, 0, 31))});
+}
+
+TextureId RenderSystem::CreateTexture(const Image& image) {
+    if (renderer_) return renderer_->CreateTexture(image);
+    const TextureId id = nextHeadlessTarget_++;
+    targetSizes_[id] = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    return id;
+}
+
+void RenderSystem::UpdateTexture(TextureId id, const Image& image) {
+    if (renderer_) {
+        renderer_->UpdateTexture(id, image);
+    } else if (auto it = targetSizes_.find(id); it != targetSizes_.end()) {
+        it->second = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    }
+}
+
+void RenderSystem::DestroyTexture(TextureId id) {
+    if (renderer_) renderer_->DestroyTexture(id);
+    targetSizes_.erase(id);
+}
+
+void RenderSystem::SceneUnloading(Scene& scene) {
+    if (&scene != &world().ActiveScene()) return;
+    environment_ = Environment{};
+    scenarios_.clear();
+    scenario_.clear();
 }
 
 TextureId RenderSystem::CreateRenderTexture(int width, int height) {
@@ -199,6 +231,10 @@ RenderFrame RenderSystem::BuildFrame() {
         item.width = l->startWidth;
         item.endWidth = l->endWidth;
         item.color = l->color;
+        if (l->material) {
+            const Color m = l->material->color;
+            item.color = {item.color.r * m.r, item.color.g * m.g, item.color.b * m.b, item.color.a * m.a};
+        }
         item.loop = l->loop;
         item.layer = LayerOf(*l);
         frame.lines.push_back(std::move(item));

@@ -35,13 +35,17 @@ public:
     void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
     [[nodiscard]] Vec2 screenSize() const { return screenSize_; }
 
-    /// The scene's sky, ambient light, fog and sun; a directional Light overrides the sun.
+    /// The scene's sky, ambient light, fog and sun; a directional Light overrides the sun. Each scene starts from
+    /// the defaults (a clear day) with no scenarios: what a scene sets is gone when it unloads.
     [[nodiscard]] Environment& environment() { return environment_; }
     /// Named lighting (day, night, an interior); SetScenario copies one into the environment.
     void AddScenario(const std::string& name, const Environment& environment);
     /// False, with a console warning, when no scenario has that name.
     bool SetScenario(const std::string& name);
     [[nodiscard]] const std::string& scenario() const { return scenario_; }
+    /// The scenario of that name, or null.
+    [[nodiscard]] const Environment* FindScenario(const std::string& name) const;
+    [[nodiscard]] bool HasScenarios() const { return !scenarios_.empty(); }
 
     /// Screen-space canvas lists for this frame, drawn over everything in the order submitted. The lists must
     /// live until this frame's drawing is done.
@@ -49,6 +53,11 @@ public:
     /// A canvas placed in the world; `world` maps canvas pixels to metres.
     void SubmitWorldCanvas(const CanvasDrawList& list, const Mat4& world, int layer = 0);
 
+    /// Pictures for sprites and canvases, passed to the renderer. Without one, ids are handed out and the pixels
+    /// dropped, so that a world runs the same with and without a window.
+    [[nodiscard]] TextureId CreateTexture(const Image& image);
+    void UpdateTexture(TextureId id, const Image& image);
+    void DestroyTexture(TextureId id);
     /// A texture that cameras can draw into. Without a renderer it has a size but no pixels.
     [[nodiscard]] TextureId CreateRenderTexture(int width, int height);
     /// Pixels of a camera target: 0 is the screen.
@@ -61,6 +70,7 @@ public:
     [[nodiscard]] const RenderStats& lastStats() const { return stats_; }
 
     void Draw() override;
+    void SceneUnloading(Scene& scene) override;
 
 private:
     friend class Camera;

@@ -232,6 +232,8 @@ struct Renderer::Impl {
 
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::vector<GpuBatch> batches;
+    // Held while their batches stand, so that no other mesh can take an address the set's hash was made from.
+    std::vector<MeshPtr> batchedMeshes;
     uint64_t staticHash = 0;
     bool haveStaticHash = false;
 
@@ -254,6 +256,7 @@ struct Renderer::Impl {
 
     RenderStats stats;
     std::string errors;
+    bool warnedOfGlError = false;
     uint64_t frameIndex = 0;
 
     // Per-frame scratch, kept to reuse its memory.
@@ -467,6 +470,8 @@ struct Renderer::Impl {
         staticHash = h;
         for (GpuBatch& b : batches) b.gpu.Release();
         batches.clear();
+        batchedMeshes.clear();
+        for (const DrawItem* item : staticItems) batchedMeshes.push_back(item->mesh);
         StaticBatchSettings bs;
         bs.cellSize = settings.staticCellSize;
         for (StaticBatch& sb : BuildStaticBatches(staticItems, bs)) {
@@ -1056,6 +1061,9 @@ struct Renderer::Impl {
         if (frameIndex % 120 == 0) PurgeMeshes();
         for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
             if (errors.size() < 400) errors += fmt::format("GL error 0x{:04X}; ", e);
+            // Once: a driver that rejects a call tends to reject it every frame.
+            if (!warnedOfGlError) LogWarning("The graphics driver rejected a drawing call (GL error 0x{:04X})", e);
+            warnedOfGlError = true;
         }
         frame = nullptr;
         stats.cpuMilliseconds =

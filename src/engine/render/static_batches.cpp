@@ -29,12 +29,18 @@ BatchKey KeyOf(const DrawItem& item, const Bounds& worldBounds, float cell) {
             static_cast<int>(std::floor(c.z / cell))};
 }
 
+// Word at a time: the whole static set is hashed every frame, so this has to stay well under a millisecond
+// for a few thousand props.
 void Mix64(uint64_t& h, const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, p + i, 8);
+        h = (h ^ w) * 0x100000001B3ull;
+        h ^= h >> 29;
     }
+    for (; i < size; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
 }
 
 }  // namespace

@@ -158,6 +158,19 @@ void InputField::Insert(std::string_view typed) {
     caret_ = anchor_ = caret_ + clean.size();
 }
 
+bool InputField::Pressed(Key key) {
+    const Input& in = world().input();
+    const double now = world().time().unscaledTime;
+    if (in.RawKeyDown(key)) {
+        repeatKey_ = key;
+        repeatAt_ = now + keyRepeatDelay;
+        return true;
+    }
+    if (repeatKey_ != key || !in.RawKey(key) || now < repeatAt_) return false;
+    repeatAt_ = std::max(repeatAt_ + keyRepeatInterval, now - keyRepeatInterval);
+    return true;
+}
+
 void InputField::HandleKeys() {
     Input& in = world().input();
     const std::string before = text_;
@@ -180,7 +193,7 @@ void InputField::HandleKeys() {
     if (in.PasteRequested() || (ctrl && in.RawKeyDown(Key::V))) Insert(Clipboard::Get());
     if (!ctrl && !in.InputString().empty()) Insert(in.InputString());
 
-    if (in.RawKeyDown(Key::Backspace)) {
+    if (Pressed(Key::Backspace)) {
         if (caret_ != anchor_) {
             EraseSelection();
         } else if (caret_ > 0) {
@@ -189,17 +202,17 @@ void InputField::HandleKeys() {
             caret_ = anchor_ = from;
         }
     }
-    if (in.RawKeyDown(Key::Delete)) {
+    if (Pressed(Key::Delete)) {
         if (caret_ != anchor_) {
             EraseSelection();
         } else if (caret_ < text_.size()) {
             text_.erase(caret_, NextCharacter(text_, caret_) - caret_);
         }
     }
-    if (in.RawKeyDown(Key::Left)) {
+    if (Pressed(Key::Left)) {
         SetCaret(!shift && hasSelection ? std::min(caret_, anchor_) : PriorCharacter(text_, caret_), shift);
     }
-    if (in.RawKeyDown(Key::Right)) {
+    if (Pressed(Key::Right)) {
         SetCaret(!shift && hasSelection ? std::max(caret_, anchor_) : NextCharacter(text_, caret_), shift);
     }
     if (in.RawKeyDown(Key::Home)) SetCaret(0, shift);

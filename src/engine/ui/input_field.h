@@ -23,6 +23,9 @@ public:
     Color selectionColor = Color::Hex(0x4FC3E8, 0.4f);
     float caretWidth = 2;         ///< canvas units
     float caretBlinkRate = 1.7f;  ///< blinks per second; 0 keeps the caret lit
+    /// Holding Backspace, Delete or an arrow repeats it after the delay, at the rate; seconds of real time.
+    float keyRepeatDelay = 0.5f;
+    float keyRepeatInterval = 0.05f;
 
     /// Raised with the new text after every change, whether typed or set.
     Event<const std::string&> onValueChanged;
@@ -61,6 +64,8 @@ public:
 
 private:
     void HandleKeys();
+    /// Pressed this frame, or held long enough to repeat.
+    [[nodiscard]] bool Pressed(Key key);
     void Insert(std::string_view typed);
     void EraseSelection();
     void Changed();
@@ -74,6 +79,8 @@ private:
     bool focused_ = false;
     int64_t focusFrame_ = -1;
     float blinkStart_ = 0;
+    Key repeatKey_ = Key::None;
+    double repeatAt_ = 0;
 };
 
 }  // namespace engine

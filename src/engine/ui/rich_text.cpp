@@ -80,7 +80,7 @@ std::optional<Tag> ReadTag(std::string_view text) {
 
 /// Walks the text, calling `onText(begin, end, style)` for each untagged stretch.
 template <class F>
-void WalkMarkup(std::string_view text, const SpanStyle& base, F&& onText) {
+void WalkMarkup(std::string_view text, const SpanStyle& base, float sizeScale, F&& onText) {
     struct Open {
         TagKind kind;
         SpanStyle before;
@@ -121,7 +121,7 @@ void WalkMarkup(std::string_view text, const SpanStyle& base, F&& onText) {
                     next.color = tag->color;
                     break;
                 case TagKind::Size:
-                    next.size = tag->size;
+                    next.size = tag->size * sizeScale;
                     break;
             }
         }
@@ -134,19 +134,19 @@ void WalkMarkup(std::string_view text, const SpanStyle& base, F&& onText) {
 
 }  // namespace
 
-std::vector<StyledSpan> ParseMarkup(std::string_view text, const SpanStyle& base, bool rich) {
+std::vector<StyledSpan> ParseMarkup(std::string_view text, const SpanStyle& base, bool rich, float sizeScale) {
     std::vector<StyledSpan> spans;
     if (!rich) {
         if (!text.empty()) spans.push_back({0, text.size(), base});
         return spans;
     }
-    WalkMarkup(text, base, [&](size_t b, size_t e, const SpanStyle& s) { spans.push_back({b, e, s}); });
+    WalkMarkup(text, base, sizeScale, [&](size_t b, size_t e, const SpanStyle& s) { spans.push_back({b, e, s}); });
     return spans;
 }
 
 std::string StripMarkup(std::string_view text) {
     std::string out;
-    WalkMarkup(text, SpanStyle{}, [&](size_t b, size_t e, const SpanStyle&) { out.append(text.substr(b, e - b)); });
+    WalkMarkup(text, SpanStyle{}, 1, [&](size_t b, size_t e, const SpanStyle&) { out.append(text.substr(b, e - b)); });
     return out;
 }
 

@@ -25,7 +25,9 @@ struct StyledSpan {
 
 /// Splits marked-up text into styled spans; the tags themselves fall between the spans. With `rich` off the whole
 /// text is one span, shown literally: use that for whatever a player or a server wrote.
-[[nodiscard]] std::vector<StyledSpan> ParseMarkup(std::string_view text, const SpanStyle& base, bool rich = true);
+/// A <size=N> tag gives N times `sizeScale` pixels, so that sizes written for a canvas scale with it.
+[[nodiscard]] std::vector<StyledSpan> ParseMarkup(std::string_view text, const SpanStyle& base, bool rich = true,
+                                                  float sizeScale = 1);
 
 /// The text with every tag that ParseMarkup would honour removed.
 [[nodiscard]] std::string StripMarkup(std::string_view text);

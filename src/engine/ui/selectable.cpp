@@ -34,7 +34,8 @@ void Selectable::OnDisable() {
 
 Color Selectable::TargetTint() const {
     if (!IsInteractable()) return tints.disabled;
-    if (pressed_) return tints.pressed;
+    // A press that has wandered off the control shows as released, so that letting go there plainly does nothing.
+    if (pressed_ && hovered_) return tints.pressed;
     if (hovered_) return tints.highlighted;
     if (IsSelected()) return tints.selected;
     return tints.normal;

@@ -10,8 +10,8 @@ namespace {
 
 bool SameSettings(const TextSettings& a, const TextSettings& b) {
     return a.size == b.size && a.color == b.color && a.bold == b.bold && a.italic == b.italic && a.rich == b.rich &&
-           a.wrap == b.wrap && a.lineSpacing == b.lineSpacing && a.horizontal == b.horizontal &&
-           a.vertical == b.vertical;
+           a.wrap == b.wrap && a.lineSpacing == b.lineSpacing && a.markupScale == b.markupScale &&
+           a.horizontal == b.horizontal && a.vertical == b.vertical;
 }
 
 }  // namespace
@@ -30,6 +30,7 @@ TextSettings Text::Settings(float scale) const {
     s.rich = rich;
     s.wrap = wrap;
     s.lineSpacing = lineSpacing;
+    s.markupScale = scale;
     s.horizontal = horizontal;
     s.vertical = vertical;
     return s;

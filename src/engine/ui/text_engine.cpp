@@ -202,7 +202,7 @@ struct TextEngine::Impl {
     std::vector<Item> Itemize(std::string_view text, const TextSettings& settings) {
         SpanStyle base{settings.size, settings.color, settings.bold, settings.italic};
         std::vector<Item> items;
-        for (const StyledSpan& span : ParseMarkup(text, base, settings.rich)) {
+        for (const StyledSpan& span : ParseMarkup(text, base, settings.rich, settings.markupScale)) {
             // Runs of one face, cut at line breaks and skipped characters.
             uint32_t runStart = uint32_t(span.begin);
             int runFace = -1;

@@ -20,6 +20,7 @@ struct TextSettings {
     bool rich = true;       ///< honour markup; off for whatever a player or a server wrote
     bool wrap = true;       ///< at word boundaries, within the box's width
     float lineSpacing = 1;  ///< multiple of the font's own line height
+    float markupScale = 1;  ///< pixels per unit of a <size=N> tag
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
 };

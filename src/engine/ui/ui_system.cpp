@@ -566,6 +566,27 @@ GameObject* UiSystem::Raycast(Vec2 screenPoint) const {
     return impl_->Raycast(screenPoint);
 }
 
+std::optional<Vec2> UiSystem::ReachablePoint(const GameObject& element) const {
+    if (!element.activeInHierarchy()) return std::nullopt;
+    const RectTransform* rt = UiPartsOf(element).rect;
+    const Canvas* canvas = element.GetComponentInParent<Canvas>();
+    if (!rt || !canvas || canvas->renderMode != CanvasRenderMode::ScreenOverlay) return std::nullopt;
+    const Rect screen = Rect{0, 0, impl_->Screen().x, impl_->Screen().y}.Intersect(rt->ScreenRect());
+    if (screen.width < 1 || screen.height < 1) return std::nullopt;
+    // The centre first, then a grid over the rest, for an element that is only partly covered.
+    constexpr float kSpots[] = {0.5f, 0.25f, 0.75f, 0.1f, 0.9f};
+    for (float fy : kSpots) {
+        for (float fx : kSpots) {
+            const Vec2 p{screen.x + screen.width * fx, screen.y + screen.height * fy};
+            for (const GameObject* hit = impl_->Raycast(p); hit;
+                 hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr) {
+                if (hit == &element) return p;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 GameObject* UiSystem::selected() const {
     return impl_->selected.Get();
 }

@@ -3,6 +3,7 @@
 // and touch events to the topmost raycast target; in the drawing step it lays out again, paints the canvases in
 // sort order into one draw list and records the immediate overlay from components' OnGUI on top.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/canvas_draw.h"
@@ -42,6 +43,11 @@ public:
     [[nodiscard]] bool IsPointerOverUI(int64_t pointerId = kMousePointer) const;
     /// The topmost raycast target at a screen point, as of the last layout.
     [[nodiscard]] GameObject* Raycast(Vec2 screenPoint) const;
+
+    /// A point on screen where a press would reach the element (or something inside it): within the screen and not
+    /// covered by anything above it. None when it is hidden, off screen, covered or on a world-space canvas.
+    /// For the scripted player, which clicks only what a person could.
+    [[nodiscard]] std::optional<Vec2> ReachablePoint(const GameObject& element) const;
 
     /// The element that has the selection (a pressed control, a focused text field), or null.
     [[nodiscard]] GameObject* selected() const;

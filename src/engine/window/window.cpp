@@ -223,6 +223,10 @@ void Window::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(impl_->window, title.c_str());
 }
 
+void Window::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 Vec2 Window::DrawableSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(impl_->window, &w, &h);

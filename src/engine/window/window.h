@@ -53,6 +53,8 @@ public:
     [[nodiscard]] std::string ClipboardText() const;
     void SetClipboardText(const std::string& text);
     void SetTitle(const std::string& title);
+    /// Borderless over the whole display, or back to a window.
+    void SetFullscreen(bool fullscreen);
 
     [[nodiscard]] Vec2 DrawableSize() const;
     /// Dots per inch of the window's display; 0 when unknown.

@@ -272,3 +272,26 @@ TEST(AnimatorPlayback, RootMotionMovesTheObjectNotTheBone) {
     EXPECT_NEAR(a.Pose()[0].position.z, 0.75f, 1e-3f);
     EXPECT_NEAR(a.DeltaPosition().z, 0.25f, 1e-3f);
 }
+
+TEST(AnimatorPlayback, ClipCurvesDriveFloatParametersOfTheirName) {
+    // A panel that fades in when opened, as interface animations do.
+    auto hidden = std::make_shared<AnimationClip>();
+    hidden->curves.push_back({"Opacity", FloatCurve{{{0, 0.0f}}}});
+    auto shown = std::make_shared<AnimationClip>();
+    shown->length = 0.5f;
+    shown->curves.push_back({"Opacity", FloatCurve{{{0, 0.0f}, {0.5f, 1.0f}}}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters = {{"Opacity", ParameterType::Float, 1}, {"Open", ParameterType::Trigger}};
+    AnimatorTransition open{"Shown"};
+    open.conditions.push_back({"Open", ConditionMode::If});
+    open.duration = 0;
+    controller->states = {State("Hidden", hidden, {open}), State("Shown", shown)};
+    AnimatorPlayback a(controller);
+    EXPECT_FLOAT_EQ(a.GetFloat("Opacity"), 0);  // the clip overrides the default at once
+    a.SetTrigger("Open");
+    a.Update(kFrame);
+    Frames(a, 0.25f);
+    EXPECT_NEAR(a.GetFloat("Opacity"), 0.5f, 0.04f);
+    Frames(a, 0.5f);
+    EXPECT_FLOAT_EQ(a.GetFloat("Opacity"), 1);
+}

@@ -128,34 +128,58 @@ TEST(PhysicsScene, PlacedBodiesAreSeenByTheVeryNextQuery) {
     }
 }
 
-TEST(PhysicsScene, CapsuleRestingOnOneFloorBoxDoesNotHop) {
-    PhysicsScene scene;
-    Floor(scene);
-    BodyDesc d;
-    d.kind = BodyKind::Dynamic;
-    d.pose.position = {0, 0.92f, 0};
-    d.shapes.push_back({CapsuleShape{0.3f, 1.8f, 1}});
-    d.constraints = kFreezeRotation;
-    d.mass = 40;
-    const BodyId capsule = scene.CreateBody(d);
-    StepFor(scene, 50);
-    float low = 1e9f, high = -1e9f;
-    // Standing, then walking across the floor as the character controller does, by setting velocity.
-    for (int i = 0; i < 300; ++i) {
-        if (i >= 100) {
-            const Vec3 v = scene.Velocity(capsule);
-            scene.SetVelocity(capsule, {2, v.y, 1});
+// A flat floor of triangles in cells of one metre, as terrain and room meshes are.
+BodyDesc TriangleGrid(int cells) {
+    auto vertices = std::make_shared<std::vector<Vec3>>();
+    auto indices = std::make_shared<std::vector<uint32_t>>();
+    const float half = cells * 0.5f;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x) vertices->push_back({x - half, 0, z - half});
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x) {
+            const uint32_t a = z * (cells + 1) + x, b = a + 1, c = a + cells + 1, d = c + 1;
+            indices->insert(indices->end(), {a, c, b, b, c, d});
         }
-        scene.Step(kStep);
-        const float y = scene.GetPose(capsule).position.y;
-        low = std::min(low, y);
-        high = std::max(high, y);
+    BodyDesc floor;
+    floor.shapes.push_back({TriangleMeshShape{vertices, indices}});
+    return floor;
+}
+
+TEST(PhysicsScene, CapsuleWalkingOnOneFloorColliderDoesNotHop) {
+    struct Case {
+        const char* floor;
+        BodyDesc desc;
+        float hop;  // metres
+    };
+    for (const Case& c : {Case{"box", Box(BodyKind::Static, {0, -0.5f, 0}, {40, 1, 40}), 0.002f},
+                          Case{"triangles", TriangleGrid(30), 0.005f}}) {
+        PhysicsScene scene;
+        scene.CreateBody(c.desc);
+        BodyDesc d;
+        d.kind = BodyKind::Dynamic;
+        d.pose.position = {-10, 0.92f, -10};
+        d.shapes.push_back({CapsuleShape{0.3f, 1.8f, 1}});
+        d.constraints = kFreezeRotation;
+        d.mass = 40;
+        const BodyId capsule = scene.CreateBody(d);
+        StepFor(scene, 50);
+        float low = 1e9f, high = -1e9f;
+        // Standing, then walking across seams as the character controller does, by setting velocity.
+        for (int i = 0; i < 400; ++i) {
+            if (i >= 100) {
+                const Vec3 v = scene.Velocity(capsule);
+                scene.SetVelocity(capsule, {2, v.y, 1.3f});
+            }
+            scene.Step(kStep);
+            const float y = scene.GetPose(capsule).position.y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        EXPECT_NEAR(low, 0.9f, 0.01f) << c.floor;
+        EXPECT_LT(high - low, c.hop) << c.floor;
+        EXPECT_GT(scene.GetPose(capsule).position.x, 0.0f) << c.floor;
+        EXPECT_NEAR(std::abs(scene.GetPose(capsule).rotation.w), 1, 1e-4f) << c.floor;  // frozen upright
     }
-    EXPECT_NEAR(low, 0.9f, 0.01f);
-    EXPECT_LT(high - low, 0.002f);
-    EXPECT_GT(scene.GetPose(capsule).position.x, 6.0f);
-    const Quat r = scene.GetPose(capsule).rotation;
-    EXPECT_NEAR(std::abs(r.w), 1, 1e-4f);  // frozen rotation stays upright
 }
 
 TEST(PhysicsScene, TriggerContactsEnterStayAndExitWhenEitherSideMoves) {

@@ -63,6 +63,14 @@ TEST(PhysicsWorld, BodyFallsAndRestsAndBothSidesHearTheCollision) {
     crate.AddComponent<BoxCollider>();
     auto& crateLog = crate.AddComponent<ContactLog>();
 
+    // While it falls, a frame between physics steps draws it between its last two poses.
+    for (int i = 0; i < 10; ++i) world.Step(0.02f);
+    const float now = crate.transform().position().y;
+    const float fallPerStep = -body.velocity().y * 0.02f;
+    world.Step(0.01f);  // half way to the next step
+    EXPECT_EQ(crate.transform().position().y, now);
+    EXPECT_NEAR(crate.transform().RenderMatrix()[3].y, now + fallPerStep * 0.5f, fallPerStep * 0.1f);
+
     Frames(world, 180);
     EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
     EXPECT_NEAR(crate.transform().eulerAngles().y, 30, 0.5f);

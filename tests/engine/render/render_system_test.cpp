@@ -112,6 +112,9 @@ TEST_F(Gathering, LinesSpritesScenariosAndCanvases) {
     ASSERT_EQ(frame.lines.size(), 1u);
     EXPECT_EQ(frame.lines[0].points[1], Vec3(10, 0, 5));
     EXPECT_FLOAT_EQ(frame.lines[0].endWidth, 0.1f);
+    EXPECT_EQ(frame.lines[0].color, Color{});
+    line.material = std::make_shared<Material>("path", Color::Hex(0xFFC94D, 0.5f));
+    EXPECT_EQ(system.BuildFrame().lines[0].color, Color::Hex(0xFFC94D, 0.5f));
     ASSERT_EQ(frame.sprites.size(), 1u);
     EXPECT_TRUE(frame.sprites[0].billboard);
     ASSERT_EQ(frame.screenCanvases.size(), 1u);
@@ -139,6 +142,27 @@ TEST_F(Gathering, AWorldWithoutARendererStepsAndDrawsNothing) {
     for (int i = 0; i < 3; ++i) world.Step(0.016f);
     EXPECT_EQ(world.System<RenderSystem>().lastStats().drawCalls, 0);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(Gathering, EachSceneStartsFromTheDefaultLighting) {
+    int builds = 0;
+    world.catalog().Add({"Street", nullptr, [&](World& w, const std::shared_ptr<void>&) {
+                             ++builds;
+                             Environment night;
+                             night.stars = 1;
+                             w.System<RenderSystem>().AddScenario("night", night);
+                         }});
+    world.catalog().Add({"Kitchen", nullptr, nullptr});
+    ASSERT_TRUE(world.LoadSceneNow("Street"));
+    RenderSystem& system = world.System<RenderSystem>();
+    ASSERT_TRUE(system.SetScenario("night"));
+    EXPECT_EQ(system.environment().stars, 1);
+    ASSERT_TRUE(world.LoadSceneNow("Kitchen"));
+    EXPECT_EQ(system.environment().stars, 0);
+    EXPECT_EQ(system.scenario(), "");
+    LogCapture log;
+    EXPECT_FALSE(system.SetScenario("night"));
+    EXPECT_EQ(builds, 1);
 }
 
 }  // namespace

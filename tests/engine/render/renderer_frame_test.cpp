@@ -54,6 +54,20 @@ TEST_F(FrameDrawing, StaticShadowsAreCachedAndStaticCellsCulled) {
     EXPECT_EQ(renderer->Stats().shadowMapRedraws, 1);
 }
 
+TEST_F(FrameDrawing, TheWindowSizeMayChangeBetweenFrames) {
+    frame.items.push_back({cube, At({0, 1, -5}), {}, false});
+    for (Vec2 size : {Vec2(160, 120), Vec2(320, 240), Vec2(200, 100)}) {
+        frame.width = static_cast<int>(size.x);
+        frame.height = static_cast<int>(size.y);
+        renderer->Render(frame);
+        const Image image = renderer->ReadPixels();
+        EXPECT_EQ(image.width, frame.width);
+        EXPECT_EQ(image.height, frame.height);
+        // The cube fills the middle of the view whatever the size.
+        EXPECT_LT(Luma(Pixel(image, {frame.width / 2, frame.height / 2})), 200);
+    }
+}
+
 TEST_F(FrameDrawing, CullingMaskLayersAndDistance) {
     frame.items.push_back({cube, At({0, 1, -5}), {}, false, 3});
     frame.cameras[0].cullingMask = ~(1u << 3);

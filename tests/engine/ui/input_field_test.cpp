@@ -1,5 +1,7 @@
 #include "engine/ui/input_field.h"
 
+#include <utf8.h>
+
 #include "engine/ui/clipboard.h"
 #include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
@@ -140,4 +142,19 @@ TEST_F(Field, TheKeyThatGaveTheFocusIsNotTyped) {
     EXPECT_EQ(field.text(), "");
     Type("t");
     EXPECT_EQ(field.text(), "t");
+}
+
+TEST_F(Field, HeldBackspaceRepeatsAfterADelay) {
+    Click(centre);
+    Type("çiçekçiçekçiçekçiçek");
+    Push({.type = InputEvent::Type::KeyDown, .key = engine::Key::Backspace});
+    Step(20);  // a third of a second: still inside the delay
+    EXPECT_EQ(field.text(), "çiçekçiçekçiçekçiçe");
+    Step(30);  // then 0.05 s apiece
+    const size_t left = utf8::unchecked::distance(field.text().begin(), field.text().end());
+    EXPECT_GE(left, 19u - 12u);
+    EXPECT_LE(left, 19u - 6u);
+    Push({.type = InputEvent::Type::KeyUp, .key = engine::Key::Backspace});
+    Step(30);
+    EXPECT_EQ(utf8::unchecked::distance(field.text().begin(), field.text().end()), long(left));
 }

@@ -181,3 +181,47 @@ TEST_F(Layout, ScrollRectClampsContentAndMovesToANormalisedPosition) {
     // The viewport clips its content.
     EXPECT_NE(view.GetComponent<RectMask>(), nullptr);
 }
+
+TEST_F(Layout, GroupsFadeTheirSubtreeAndCanvasesDrawInSortOrder) {
+    GameObject& panel = Element("panel", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    panel.AddComponent<UiImage>().color = Color::Hex(0xF0705A, 0.8f);
+    panel.AddComponent<CanvasGroup>().alpha = 0.5f;
+    GameObject& inner = Element("inner", {0.5f, 0.5f}, {0, 0}, {50, 50}, &panel);
+    inner.AddComponent<UiImage>();
+    GameObject& own = Element("own", {0.5f, 0.5f}, {0, 0}, {20, 20}, &panel);
+    own.AddComponent<UiImage>();
+    auto& ownGroup = own.AddComponent<CanvasGroup>();
+    ownGroup.alpha = 0.9f;
+    ownGroup.ignoreParentGroups = true;
+
+    GameObject& under = world.CreateObject("Under");
+    under.AddComponent<Canvas>().sortOrder = -1;
+    Element("back", {0, 0}, {0, 0}, {10, 10}, &under).AddComponent<UiImage>().color = Color::Hex(0x4FC3E8);
+    Step();
+
+    // One quad each, in drawing order: the lower canvas first, then the panel, its child and grandchild.
+    const auto& v = ui().drawList().vertices;
+    ASSERT_EQ(v.size(), 16u);
+    EXPECT_EQ(v[0].color, Color::Hex(0x4FC3E8));
+    EXPECT_NEAR(v[4].color.a, 0.4f, 1e-5f);
+    EXPECT_NEAR(v[8].color.a, 0.5f, 1e-5f);
+    EXPECT_NEAR(v[12].color.a, 0.9f, 1e-5f);
+    // A group at alpha 0 still blocks the pointer unless told not to.
+    panel.GetComponent<CanvasGroup>()->alpha = 0;
+    Step();
+    EXPECT_EQ(ui().Raycast({640, 360}), &own);
+    EXPECT_EQ(ui().Raycast({640 + 20, 360}), &inner);
+}
+
+TEST_F(Layout, LabelsAndTheirSizeTagsScaleWithTheCanvas) {
+    GameObject& o = Element("label", {0.5f, 0.5f}, {0, 0}, {600, 200});
+    auto& label = o.AddComponent<Text>();
+    label.text = "Küçük <size=40>BÜYÜK</size>";
+    Step();
+    const float small = label.LastLayout().size.y;
+    const float glyph = label.LastLayout().glyphs.back().max.y - label.LastLayout().glyphs.back().min.y;
+    Resize({2560, 1440});
+    EXPECT_NEAR(label.LastLayout().size.y, 2 * small, 2);
+    EXPECT_NEAR(label.LastLayout().glyphs.back().max.y - label.LastLayout().glyphs.back().min.y, 2 * glyph, 2);
+    EXPECT_EQ(label.LastLayout().lines.size(), 1u);  // the same breaks at every scale
+}

@@ -62,10 +62,12 @@ TEST_F(Pointer, ButtonClicksOnceAndShowsHoverAndPress) {
     Step();
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(button.IsPressed());
-    // Pressed on the button but let go elsewhere: no click.
+    // Pressed on the button, dragged off (no longer shown pressed) and let go elsewhere: no click.
     Press(centre);
     Step();
     MoveMouse({10, 10});
+    Step();
+    EXPECT_EQ(image.tint(), button.tints.normal);
     Release({10, 10});
     Step();
     EXPECT_EQ(clicks, 1);
@@ -108,6 +110,17 @@ TEST_F(Pointer, TopmostTargetWinsAndEventsBubbleToTheNearestHandler) {
     Click({640, 360});
     EXPECT_EQ(log, (Log{"cover:Exit", "panel:Enter", "panel:Down", "panel:Up", "panel:Click"}));
     EXPECT_TRUE(ui().IsPointerOverUI());
+
+    // Where a person could press: the icon's centre is reachable, the covered part of the panel is not.
+    EXPECT_EQ(ui().ReachablePoint(icon), Vec2(640, 360));
+    const std::optional<Vec2> onPanel = ui().ReachablePoint(panel);
+    ASSERT_TRUE(onPanel.has_value());
+    EXPECT_EQ(ui().Raycast(*onPanel), &icon) << "the panel is reached through its child";
+    GameObject& hidden = Element("hidden", {0, 0}, {0, 0}, {100, 100});
+    hidden.AddComponent<UiImage>();
+    Step();
+    EXPECT_FALSE(ui().ReachablePoint(hidden).has_value()) << "wholly under the popup's cover";
+    hidden.SetActive(false);
 
     // A group that does not block raycasts takes its subtree out; lower canvases show through.
     log.clear();

@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_raster.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/render_bridge.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_engine.h"
@@ -28,16 +29,6 @@ public:
         const Vec2 size = gui.CalcSize("<b>FPS:</b> 60", style);
         gui.Box({10, 10, size.x, size.y}, "<b>FPS:</b> 60", style);
     }
-};
-
-class RendererSink : public TextureSink {
-public:
-    explicit RendererSink(Renderer& r) : renderer_(r) {}
-    TextureId CreateTexture(const Image& image) override { return renderer_.CreateTexture(image); }
-    void UpdateTexture(TextureId id, const Image& image) override { renderer_.UpdateTexture(id, image); }
-
-private:
-    Renderer& renderer_;
 };
 
 Image Sky(int w, int h) {
@@ -143,14 +134,14 @@ TEST_F(SampleCard, DrawsTheSameThroughTheRenderer) {
     auto window = Window::Open(options, error);
     if (!window) GTEST_SKIP() << "No OpenGL ES 3 context: " << error;
     Renderer renderer;
-    RendererSink sink(renderer);
+    RendererTextureSink sink(renderer);
     ui().SetTextureSink(&sink);
     Step();
     RenderFrame frame;
     frame.width = 1280;
     frame.height = 720;
     frame.windowClear = kSky;
-    frame.screenCanvases.push_back(&ui().drawList());
+    AddInterfaceToFrame(ui(), frame);
     renderer.Render(frame);
     const Image image = renderer.ReadPixels();
     SavePng(image, ::testing::TempDir() + "sample_card_gl.png");
