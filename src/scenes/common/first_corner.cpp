@@ -30,6 +30,8 @@ void CornerLighting::SetNight(bool night) {
     }
     if (lampGlass) lampGlass->emissionIntensity = night ? 1.0f : 0.0f;
     if (windowGlass) windowGlass->emissionIntensity = night ? windowGlow : 0.0f;
+    if (cloudTint)
+        cloudTint->color = night ? engine::Mix(palette::kNightSkyHorizon, palette::kWallLight, 0.3f) : engine::Color{};
     world().System<engine::RenderSystem>().SetScenario(night ? "night" : "day");
 }
 
@@ -70,6 +72,8 @@ GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
     lighting.lampGlass->emission = palette::kLampLight;
     lighting.windowGlass = std::make_shared<Material>("window glass");
     lighting.windowGlass->emission = palette::kLampLight;
+    lighting.cloudTint = std::make_shared<Material>("cloud");
+    lighting.cloudTint->unlit = true;
 
     int clouds = 0;
     for (const CornerPiece& piece : plan.pieces) {
@@ -80,6 +84,7 @@ GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
         engine::MaterialPtr material;
         if (piece.kind == Kind::LampHead) material = lighting.lampGlass;
         if (piece.kind == Kind::Windows) material = lighting.windowGlass;
+        if (piece.kind == Kind::Cloud) material = lighting.cloudTint;
         // Glowing glass stays out of the static batches, whose materials are fixed once they are made.
         o.isStatic = piece.kind == Kind::Scenery;
         auto& renderer = o.AddComponent<MeshRenderer>(piece.mesh, material);

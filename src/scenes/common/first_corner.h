@@ -30,6 +30,8 @@ public:
     std::vector<engine::Ref<engine::Light>> lamps;
     engine::MaterialPtr lampGlass;    ///< shared by every lamp head
     engine::MaterialPtr windowGlass;  ///< shared by every window pane
+    /// Clouds are drawn unlit, so that their shaded sides never turn grey; night only dims them.
+    engine::MaterialPtr cloudTint;
 
     void SetNight(bool night);
     [[nodiscard]] bool night() const { return night_; }
