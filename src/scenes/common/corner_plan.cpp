@@ -52,6 +52,7 @@ public:
         Put(name + " windows", Share(std::move(house.windows)), at, yaw, Kind::Windows, false);
         const engine::Mat4 place = kit::Pose(at, {0, yaw, 0});
         frontZ_ = at.z - house.size.z / 2;
+        plan_->chimneys.push_back(Vec3(place * engine::Vec4(house.chimneyTop, 1)));
         return Vec3(place * engine::Vec4(house.doorstep, 1));
     }
 
