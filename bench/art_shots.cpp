@@ -174,6 +174,7 @@ void RenderCorner(Renderer& renderer, const std::string& dir) {
     system.AttachRenderer(&renderer);
     for (bool night : {false, true}) {
         root.GetComponent<filiz::CornerLighting>()->SetNight(night);
+        world.System<engine::RenderSystem>().SetScenario(night ? "Night" : "Day");
         for (const View& v : views) {
             eye.transform().SetPosition(v.eye);
             eye.transform().LookAt(v.target);

@@ -1,6 +1,35 @@
 #include <fmt/format.h>
 
-int main() {
-    fmt::print("filiz {}\n", FILIZ_VERSION);
-    return 0;
+#include "app/game_host.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+    filiz::TuneAllocator();
+    const auto parsed = filiz::ParseGameOptions(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    const filiz::GameOptions& o = *parsed.options;
+
+    filiz::HostSettings s;
+    s.seed = o.seed;
+    s.width = o.width;
+    s.height = o.height;
+    s.fullscreen = o.fullscreen;
+    s.maxFps = o.maxFps;
+    s.touch = o.touch;
+    s.verbose = o.verbose;
+    s.requireDisplay = true;
+    if (!o.dataDir.empty()) s.dataDir = o.dataDir;
+    if (!o.configFile.empty()) s.configFile = o.configFile;
+
+    std::string error;
+    auto host = filiz::GameHost::Create(s, error);
+    if (!host) {
+        fmt::print(stderr, "error: {}\n", error);
+        return 1;
+    }
+    if (!host->StartScene(o.scene, error)) {
+        fmt::print(stderr, "error: {}\n", error);
+        return 2;
+    }
+    return host->RunInteractive();
 }

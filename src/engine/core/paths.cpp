@@ -8,7 +8,7 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-Environment SystemEnvironment() {
+EnvironmentVariables SystemEnvironment() {
     return [](const std::string& name) -> std::optional<std::string> {
         const char* v = std::getenv(name.c_str());
         if (v == nullptr || *v == '\0') return std::nullopt;
@@ -18,20 +18,20 @@ Environment SystemEnvironment() {
 
 namespace {
 
-fs::path Home(const Environment& env) {
+fs::path Home(const EnvironmentVariables& env) {
     if (auto home = env("HOME")) return *home;
     return fs::temp_directory_path();
 }
 
 // XDG says a relative value is to be ignored.
-fs::path XdgDir(const Environment& env, const std::string& var, const fs::path& fallback) {
+fs::path XdgDir(const EnvironmentVariables& env, const std::string& var, const fs::path& fallback) {
     if (auto v = env(var); v && fs::path(*v).is_absolute()) return *v;
     return Home(env) / fallback;
 }
 
 }  // namespace
 
-Paths Paths::Resolve(const PathOverrides& overrides, const Environment& env) {
+Paths Paths::Resolve(const PathOverrides& overrides, const EnvironmentVariables& env) {
     Paths p;
     p.dataDir = overrides.dataDir ? *overrides.dataDir : XdgDir(env, "XDG_DATA_HOME", ".local/share") / "filiz";
     p.configFile = overrides.configFile ? *overrides.configFile

@@ -8,8 +8,8 @@
 namespace engine {
 
 /// Reads one environment variable; nothing when it is unset or empty. Tests pass their own.
-using Environment = std::function<std::optional<std::string>(const std::string& name)>;
-[[nodiscard]] Environment SystemEnvironment();
+using EnvironmentVariables = std::function<std::optional<std::string>(const std::string& name)>;
+[[nodiscard]] EnvironmentVariables SystemEnvironment();
 
 /// What the command line may say about paths; unset fields take the defaults.
 struct PathOverrides {
@@ -23,7 +23,7 @@ struct Paths {
     std::filesystem::path assetsDir;   ///< beside the executable
 
     /// The XDG rules, then the overrides. Creates nothing.
-    static Paths Resolve(const PathOverrides& overrides, const Environment& env = SystemEnvironment());
+    static Paths Resolve(const PathOverrides& overrides, const EnvironmentVariables& env = SystemEnvironment());
 };
 
 /// The folder that holds the running executable, whatever the working directory.

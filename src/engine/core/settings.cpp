@@ -115,7 +115,7 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
     return v;
 }
 
-Settings Settings::Load(const std::filesystem::path& file, const Environment& env) {
+Settings Settings::Load(const std::filesystem::path& file, const EnvironmentVariables& env) {
     Settings s;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
@@ -133,7 +133,7 @@ Settings Settings::Load(const std::filesystem::path& file, const Environment& en
     return s;
 }
 
-Settings Settings::Parse(std::string_view text, std::string_view origin, const Environment& env) {
+Settings Settings::Parse(std::string_view text, std::string_view origin, const EnvironmentVariables& env) {
     Settings s;
     s.ParseInto(text, origin);
     s.ApplyEnvironment(env);
@@ -218,7 +218,7 @@ void Settings::ParseInto(std::string_view text, std::string_view origin) {
     }
 }
 
-void Settings::ApplyEnvironment(const Environment& env) {
+void Settings::ApplyEnvironment(const EnvironmentVariables& env) {
     static const std::pair<const char*, const char*> kVariables[] = {
         {"FILIZ_FIRESTORE_PROJECT", "firestore.project"},
         {"FILIZ_FIRESTORE_KEY", "firestore.key"},

@@ -45,10 +45,10 @@ public:
 
     /// Reads `file` if it exists (a missing file is no error), then applies the environment. A line that cannot be
     /// read gives one warning naming the file and line, never its value, and the rest still counts.
-    static Settings Load(const std::filesystem::path& file, const Environment& env = SystemEnvironment());
+    static Settings Load(const std::filesystem::path& file, const EnvironmentVariables& env = SystemEnvironment());
     /// The same from text; `origin` names it in warnings.
     static Settings Parse(std::string_view text, std::string_view origin = "settings",
-                          const Environment& env = SystemEnvironment());
+                          const EnvironmentVariables& env = SystemEnvironment());
 
     [[nodiscard]] bool Has(const std::string& key) const { return values_.count(key) != 0; }
     [[nodiscard]] std::optional<std::string> GetString(const std::string& key) const;
@@ -66,7 +66,7 @@ public:
 
 private:
     void ParseInto(std::string_view text, std::string_view origin);
-    void ApplyEnvironment(const Environment& env);
+    void ApplyEnvironment(const EnvironmentVariables& env);
 
     std::map<std::string, Value> values_;
     std::vector<std::string> problems_;

@@ -18,7 +18,7 @@ std::unique_ptr<Localization>& CurrentSlot() {
 
 }  // namespace
 
-std::string Localization::DefaultLocaleCode(const Environment& env) {
+std::string Localization::DefaultLocaleCode(const EnvironmentVariables& env) {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (auto v = env(var)) return v->rfind("tr", 0) == 0 ? "tr" : "en";
     }

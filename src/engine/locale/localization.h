@@ -27,7 +27,7 @@ public:
     static constexpr std::string_view kLocaleOrder[] = {"tr", "en"};
 
     /// Turkish on a Turkish system (the first set of LC_ALL, LC_MESSAGES and LANG begins with "tr"), else English.
-    [[nodiscard]] static std::string DefaultLocaleCode(const Environment& env = SystemEnvironment());
+    [[nodiscard]] static std::string DefaultLocaleCode(const EnvironmentVariables& env = SystemEnvironment());
 
     /// The instance that localized strings read. Until the app installs one it is loaded from the assets beside the
     /// executable, in the system's default locale.

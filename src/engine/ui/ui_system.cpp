@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/render/render_system.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -554,6 +556,12 @@ void UiSystem::Draw() {
     impl_->Layout();
     impl_->Paint();
     impl_->SyncFocus();
+    // The renderer's system draws after this one, and takes this frame's lists with the world's.
+    if (RenderSystem* render = world().FindSystem<RenderSystem>()) {
+        for (const WorldCanvasDraw& draw : worldCanvasLists())
+            render->SubmitWorldCanvas(draw.list, draw.world, draw.layer);
+        render->SubmitCanvas(drawList());
+    }
 }
 
 bool UiSystem::IsPointerOverUI(int64_t pointerId) const {

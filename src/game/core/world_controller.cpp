@@ -51,11 +51,9 @@ void WorldController::ApplySky(const Skybox& sky, engine::Color light) {
 // A scenario carries the scene's baked lighting: the rest of the ambient light, the exposure and the sun's
 // strength and angle. The sky, the ambient sky colour and the fog stay as the switch set them.
 void WorldController::SelectScenario(const std::string& name) {
-    const engine::Environment* scenario = scenarios_->FindScenario(name);
-    if (!scenario) return;
     engine::Environment& env = scenarios_->environment();
     const engine::Environment kept = env;
-    env = *scenario;
+    if (!scenarios_->SetScenario(name)) return;
     env.skyTop = kept.skyTop;
     env.skyHorizon = kept.skyHorizon;
     env.stars = kept.stars;

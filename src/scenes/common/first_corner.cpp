@@ -33,7 +33,6 @@ void CornerLighting::SetNight(bool night) {
     if (windowGlass) windowGlass->emissionIntensity = night ? windowGlow : 0.0f;
     if (cloudTint)
         cloudTint->color = night ? engine::Mix(palette::kNightSkyHorizon, palette::kWallLight, 0.3f) : engine::Color{};
-    world().System<engine::RenderSystem>().SetScenario(night ? "night" : "day");
 }
 
 void Drift::Update() {
@@ -60,9 +59,10 @@ void Flutter::Update() {
 
 GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
     auto& render = world.System<engine::RenderSystem>();
-    render.AddScenario("day", DayLight());
-    render.AddScenario("night", NightLight());
-    render.SetScenario("day");
+    // The day and night switch selects these by name.
+    render.AddScenario("Day", DayLight());
+    render.AddScenario("Night", NightLight());
+    render.SetScenario("Day");
 
     GameObject& root = world.CreateObject("First corner");
     engine::Transform* parent = &root.transform();

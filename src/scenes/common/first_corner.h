@@ -20,7 +20,8 @@ class World;
 
 namespace filiz {
 
-/// Turns the corner from day to night and back: the lamps and windows light up and the sky changes.
+/// Turns the corner from day to night and back: the lamps and windows light up and the clouds dim. The sky is the
+/// scene's "Day" or "Night" scenario, chosen with it by whoever switches the time of day.
 class CornerLighting : public engine::Component {
 public:
     float lampIntensity = 3.0f;  ///< of each lamp's point light at night, in linear light
@@ -66,7 +67,7 @@ public:
 };
 
 /// Builds the corner under one root object in the active scene, lit for day; returns the root, which carries the
-/// CornerLighting. Scenery is marked static. The world's RenderSystem gains the "day" and "night" scenarios.
+/// CornerLighting. Scenery is marked static. The world's RenderSystem gains the "Day" and "Night" scenarios.
 engine::GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan);
 
 /// A scene that plans the corner in the background and builds it, for the scene catalogue.

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-Environment Env(std::map<std::string, std::string> vars) {
+EnvironmentVariables Env(std::map<std::string, std::string> vars) {
     return [vars = std::move(vars)](const std::string& name) -> std::optional<std::string> {
         auto it = vars.find(name);
         if (it == vars.end() || it->second.empty()) return std::nullopt;

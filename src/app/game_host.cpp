@@ -1,0 +1,148 @@
+#include "app/game_host.h"
+
+#include <malloc.h>
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/device_info.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/settings.h"
+#include "engine/locale/localization.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/render_bridge.h"
+#include "engine/ui/ui_system.h"
+#include "engine/window/frame_limiter.h"
+#include "engine/window/window.h"
+#include "scenes/scene_list.h"
+
+namespace filiz {
+
+void TuneAllocator() {
+    // With the default thresholds the allocator returns memory to the system and maps large blocks anew all the
+    // time, which made frames erratically three times slower.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+std::unique_ptr<GameHost> GameHost::Create(const HostSettings& s, std::string& error) {
+    std::unique_ptr<GameHost> host(new GameHost());
+    host->settings_ = s;
+    engine::SetConsoleVerbose(s.verbose);
+
+    const engine::Paths paths = engine::Paths::Resolve({s.dataDir, s.configFile});
+    const engine::Settings settings = engine::Settings::Load(paths.configFile);
+    (void)settings;  // the online services that read it come later
+    if (paths.assetsDir.empty()) {
+        error = "cannot find the game's assets folder beside the executable; build with scripts/play";
+        return nullptr;
+    }
+    engine::Prefs::Install(s.memoryStore ? engine::KeyValueStore::InMemory()
+                                         : engine::KeyValueStore::Open(paths.dataDir / "store.sqlite"));
+    auto texts = std::make_unique<engine::Localization>();
+    texts->Initialize(paths.assetsDir / "locales", s.locale);
+    engine::Localization::Install(std::move(texts));
+
+    engine::WindowOptions w;
+    w.width = s.width;
+    w.height = s.height;
+    w.fullscreen = s.fullscreen;
+    w.hidden = s.hidden;
+    w.requireDisplay = s.requireDisplay;
+    host->window_ = engine::Window::Open(w, error);
+    if (!host->window_) return nullptr;
+    const engine::GraphicsDeviceInfo& gpu = host->window_->Device();
+    engine::DeviceInfo& device = engine::CurrentDeviceInfo();
+    device.graphicsDeviceName = gpu.gpuName;
+    device.graphicsApi = gpu.apiVersion;
+    device.graphicsMemoryMB = static_cast<int>(gpu.gpuMemoryBytes / 1048576);
+    device.maxTextureSize = gpu.maxTextureSize;
+    device.npotSupport = gpu.npotTextures ? "Full" : "None";
+    device.shaderLevel = 30;
+    device.targetFrameRate = s.maxFps == 0 ? -1 : s.maxFps;
+    device.screenDpi = host->window_->DisplayDpi();
+    host->renderer_ = std::make_unique<engine::Renderer>();
+    host->limiter_ = std::make_unique<engine::FrameLimiter>(s.hidden ? 0 : s.maxFps);
+
+    engine::AudioDevice::Install(s.hidden ? engine::AudioDevice::Silent() : engine::AudioDevice::OpenDefault());
+
+    host->world_ = std::make_unique<engine::World>(engine::World::Options{s.seed, s.deterministic});
+    engine::World& world = *host->world_;
+    world.input().SetTouchSupported(s.touch);
+    const engine::Vec2 size = host->window_->DrawableSize();
+    world.input().SetScreenSize(size);
+    device.screenWidth = static_cast<int>(size.x);
+    device.screenHeight = static_cast<int>(size.y);
+    auto& render = world.System<engine::RenderSystem>();
+    render.AttachRenderer(host->renderer_.get());
+    render.SetScreenSize(size);
+    host->textures_ = std::make_unique<engine::RendererTextureSink>(*host->renderer_);
+    world.System<engine::UiSystem>().SetTextureSink(host->textures_.get());
+    RegisterScenes(world.catalog(), {.verbose = s.verbose, .dataDir = paths.dataDir});
+    CreateRunServices(world, {.verbose = s.verbose, .dataDir = paths.dataDir});
+    return host;
+}
+
+GameHost::~GameHost() {
+    world_.reset();
+    textures_.reset();
+    renderer_.reset();
+    window_.reset();
+}
+
+bool GameHost::StartScene(const std::string& name, std::string& error) {
+    engine::World& world = *world_;
+    const std::string scene = name.empty() ? FirstSceneName() : name;
+    if (!world.catalog().Find(scene)) {
+        error = "there is no scene named '" + scene + "'; the scenes are: " + SceneNames(world.catalog());
+        return false;
+    }
+    return world.LoadSceneNow(scene);
+}
+
+void GameHost::Frame(float seconds) {
+    engine::World& world = *world_;
+    std::vector<engine::InputEvent> events;
+    window_->PollEvents(events);
+    for (engine::InputEvent& e : events) {
+        if (e.type == engine::InputEvent::Type::Quit) quit_ = true;
+        if (e.type == engine::InputEvent::Type::Resized) {
+            engine::CurrentDeviceInfo().screenWidth = static_cast<int>(e.size.x);
+            engine::CurrentDeviceInfo().screenHeight = static_cast<int>(e.size.y);
+            world.System<engine::RenderSystem>().SetScreenSize(e.size);
+        }
+        world.input().Push(std::move(e));
+    }
+    world.Step(seconds);
+    window_->SetCursorCaptured(world.input().CursorCaptured());
+    const bool typing = world.System<engine::UiSystem>().TextFieldFocused();
+    if (typing != textInput_) {
+        textInput_ = typing;
+        if (typing) {
+            window_->StartTextInput();
+        } else {
+            window_->StopTextInput();
+        }
+    }
+    window_->SwapBuffers();
+}
+
+int GameHost::RunInteractive() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!quit_) {
+        const auto now = Clock::now();
+        const float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Frame(dt);
+        limiter_->Wait();
+    }
+    return 0;
+}
+
+engine::Image GameHost::Screenshot() const {
+    return renderer_->ReadPixels();
+}
+
+}  // namespace filiz

@@ -1,0 +1,74 @@
+#pragma once
+// Everything a run of the game needs around the world: the window and renderer (shown or hidden), sound, the
+// player's store and texts, the scenes of the build and the services that last the whole run.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/canvas_draw.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+class Window;
+class Renderer;
+class FrameLimiter;
+class RendererTextureSink;
+}  // namespace engine
+
+namespace filiz {
+
+struct HostSettings {
+    bool deterministic = false;  ///< the scripted player and the benchmark replay a seed exactly
+    uint64_t seed = 1;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool hidden = false;          ///< draw without showing a window
+    bool requireDisplay = false;  ///< fail, rather than draw unseen, when there is no display
+    int maxFps = 60;
+    bool touch = false;
+    bool verbose = false;
+    std::optional<std::string> locale;  ///< else the saved choice or the system's
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> configFile;
+    bool memoryStore = false;  ///< keep saved data in memory only
+};
+
+class GameHost {
+public:
+    /// Sets everything up; null with the reason in `error` when the window or drawing cannot be had.
+    [[nodiscard]] static std::unique_ptr<GameHost> Create(const HostSettings& settings, std::string& error);
+    ~GameHost();
+
+    [[nodiscard]] engine::World& world() { return *world_; }
+    [[nodiscard]] engine::Renderer& renderer() { return *renderer_; }
+    [[nodiscard]] const HostSettings& settings() const { return settings_; }
+
+    /// Loads the named scene (the first of the build when empty) with what the menu would have given it;
+    /// false with a message when there is no such scene.
+    bool StartScene(const std::string& name, std::string& error);
+    /// Moves the window's events into the input queue, runs a frame of `seconds` and shows it.
+    void Frame(float seconds);
+    /// Runs frames at the real pace until the window closes.
+    int RunInteractive();
+    [[nodiscard]] bool QuitRequested() const { return quit_; }
+    /// The last picture drawn.
+    [[nodiscard]] engine::Image Screenshot() const;
+
+private:
+    GameHost() = default;
+    HostSettings settings_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::RendererTextureSink> textures_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::FrameLimiter> limiter_;
+    bool quit_ = false;
+    bool textInput_ = false;
+};
+
+/// Tunes the allocator so that frames keep an even pace; call first in main.
+void TuneAllocator();
+
+}  // namespace filiz

@@ -1,0 +1,33 @@
+#include "scenes/scene_list.h"
+
+#include "game/core/scene_load_manager.h"
+#include "scenes/home/main_scene.h"
+
+namespace filiz {
+
+void RegisterScenes(engine::SceneCatalog& catalog, const SceneOptions& options) {
+    catalog.Add(MainSceneDefinition(options));
+}
+
+void CreateRunServices(engine::World& world, const SceneOptions& options) {
+    engine::World::WakeScope scope(world);
+    engine::GameObject& services = world.CreateObject("Run services");
+    auto& loader = services.AddComponent<SceneLoadManager>();
+    loader.persistentDataPath = options.dataDir;
+    loader.showDebugOverlay = options.verbose;
+}
+
+std::string FirstSceneName() {
+    return "MainScene";
+}
+
+std::string SceneNames(const engine::SceneCatalog& catalog) {
+    std::string out;
+    for (int i = 0; i < catalog.Count(); ++i) {
+        if (i) out += ", ";
+        out += catalog.PathAt(i).substr(7);
+    }
+    return out;
+}
+
+}  // namespace filiz

@@ -1,0 +1,23 @@
+#pragma once
+// The build's scenes, in order, and the services that last the whole run.
+#include <filesystem>
+#include <string>
+
+#include "engine/scene/world.h"
+
+namespace filiz {
+
+struct SceneOptions {
+    bool verbose = false;  ///< shows the load overlay and the frame-rate counter
+    std::filesystem::path dataDir;
+};
+
+/// Adds every scene of the build to the catalog, the first scene first.
+void RegisterScenes(engine::SceneCatalog& catalog, const SceneOptions& options);
+/// Makes the objects that live for the whole run (the scene loader), as the first scene would.
+void CreateRunServices(engine::World& world, const SceneOptions& options);
+[[nodiscard]] std::string FirstSceneName();
+/// The names of the catalog's scenes, separated by commas, for messages.
+[[nodiscard]] std::string SceneNames(const engine::SceneCatalog& catalog);
+
+}  // namespace filiz

@@ -1,0 +1,49 @@
+#include "scenes/home/main_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "game/core/floating_score_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/play_time.h"
+#include "game/core/ui_controller.h"
+#include "game/core/world_controller.h"
+#include "scenes/common/first_corner.h"
+
+using namespace engine;
+using namespace filiz;
+
+TEST(MainScene, OpensOnTheStreetWithTheCounterClockAndMessagePanelAndTurnsToNight) {
+    LogCapture log;
+    TimeHolderISO::Shared().Time = 0;
+    World world;
+    world.catalog().Add(MainSceneDefinition({}));
+    ASSERT_TRUE(world.LoadSceneNow("MainScene"));
+    for (int i = 0; i < 70; ++i) world.Step(1 / 30.0f);
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
+    ASSERT_NE(Camera::main(world), nullptr);
+    ASSERT_TRUE(UIController::Instance);
+    ASSERT_TRUE(FloatingScoreManager::Instance);
+    ASSERT_TRUE(GameManager::Instance);
+    EXPECT_NE(world.Find("Clock"), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<TimeConnector>()->TimeText->text, "0:02");
+
+    UIController::Instance->ShowMessage("Kapıyı aç");
+    EXPECT_TRUE(world.Find("Message panel"));
+
+    WorldController& dayNight = *WorldController::Instance;
+    auto* lighting = world.FindObjectOfType<CornerLighting>();
+    ASSERT_NE(lighting, nullptr);
+    dayNight.ForceNight();
+    EXPECT_TRUE(lighting->night());
+    EXPECT_EQ(world.System<RenderSystem>().scenario(), "Night");
+    EXPECT_GT(world.System<RenderSystem>().environment().stars, 0);
+    dayNight.ForceDay();
+    EXPECT_FALSE(lighting->night());
+    EXPECT_EQ(world.System<RenderSystem>().environment().stars, 0);
+}
