@@ -91,7 +91,8 @@ GameObject& BuildHud(engine::World& w, const HudOptions& options) {
 
     auto& flying = canvas.AddComponent<FloatingScoreManager>();
     flying.canvasRectTransform = canvasRect;
-    flying.scoreTargetUI = engine::RequireRect(score.gameObject().transform().parent()->gameObject());
+    // The points fly to the number, whose label is the counter's text.
+    flying.scoreTargetUI = engine::RequireRect(score.gameObject());
     flying.floatingScoreTemplate = engine::Template("Flying score", [](GameObject& o) {
         engine::RequireRect(o).sizeDelta = {120, 48};
         auto& t = o.AddComponent<engine::Text>();

@@ -1,0 +1,117 @@
+// Frame, load and memory figures per scene, beside the frame of one lit plane drawn the same way. It reports;
+// nothing here asserts a time.
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "app/game_host.h"
+#include "engine/core/device_info.h"
+#include "engine/render/renderer.h"
+#include "scenes/common/bench_scenes.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+struct Figures {
+    std::string scene;
+    double loadMs = 0;
+    double medianMs = 0;
+    double p99Ms = 0;
+    double outsideDrawingShare = 0;
+    int64_t triangles = 0;
+    int drawCalls = 0;
+    double peakMiB = 0;
+};
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<size_t>(
+        std::min<double>(static_cast<double>(v.size() - 1), p * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+Figures Measure(filiz::GameHost& host, const std::string& scene, int frames) {
+    using Clock = std::chrono::steady_clock;
+    Figures f;
+    f.scene = scene;
+    std::string error;
+    const auto t0 = Clock::now();
+    if (!host.StartScene(scene, error)) {
+        fmt::print(stderr, "error: {}\n", error);
+        return f;
+    }
+    host.Frame(1.0f / 60);  // the first frame draws everything once
+    f.loadMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    std::vector<double> frameMs, drawMs;
+    for (int i = 0; i < frames; ++i) {
+        const auto a = Clock::now();
+        host.Frame(1.0f / 60);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+        drawMs.push_back(host.renderer().Stats().cpuMilliseconds);
+    }
+    f.medianMs = Percentile(frameMs, 0.5);
+    f.p99Ms = Percentile(frameMs, 0.99);
+    double total = 0, drawing = 0;
+    for (size_t i = 0; i < frameMs.size(); ++i) {
+        total += frameMs[i];
+        drawing += drawMs[i];
+    }
+    f.outsideDrawingShare = total > 0 ? std::max(0.0, 1.0 - drawing / total) : 0;
+    f.triangles = host.renderer().Stats().triangles;
+    f.drawCalls = host.renderer().Stats().drawCalls;
+    f.peakMiB = engine::PeakResidentBytes() / 1048576.0;
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    filiz::TuneAllocator();
+    int frames = 300;
+    int width = 1280, height = 720;
+    std::vector<std::string> only;
+    CLI::App app{"Frame, load and memory figures of each scene, drawn without a window."};
+    app.add_option("--frames", frames, "frames measured per scene")->check(CLI::Range(10, 100000));
+    app.add_option("--scene", only, "measure only these scenes");
+    app.add_option("--width", width, "picture width in pixels");
+    app.add_option("--height", height, "picture height in pixels");
+    CLI11_PARSE(app, argc, argv);
+
+    filiz::HostSettings s;
+    s.hidden = true;
+    s.deterministic = true;
+    s.memoryStore = true;
+    s.width = width;
+    s.height = height;
+    s.maxFps = 0;
+    std::string error;
+    auto host = filiz::GameHost::Create(s, error);
+    if (!host) {
+        fmt::print(stderr, "error: {}\n", error);
+        return 1;
+    }
+    filiz::AddBenchScenes(host->world().catalog());
+
+    std::vector<std::string> scenes = {filiz::kLitPlaneScene};
+    const auto& catalog = host->world().catalog();
+    for (int i = 0; i < catalog.Count(); ++i) {
+        const std::string name = catalog.PathAt(i).substr(7);
+        if (name == filiz::kLitPlaneScene) continue;
+        if (only.empty() || std::find(only.begin(), only.end(), name) != only.end()) scenes.push_back(name);
+    }
+    fmt::print("{}x{}, {} frames a scene, GPU: {}\n", width, height, frames,
+               engine::CurrentDeviceInfo().graphicsDeviceName);
+    fmt::print("{:<16} {:>9} {:>10} {:>9} {:>9} {:>10} {:>6} {:>9}\n", "scene", "load ms", "median ms", "p99 ms",
+               "not draw", "triangles", "calls", "peak MiB");
+    for (const std::string& scene : scenes) {
+        const Figures f = Measure(*host, scene, frames);
+        fmt::print("{:<16} {:>9.0f} {:>10.2f} {:>9.2f} {:>8.0f}% {:>10} {:>6} {:>9.0f}\n", f.scene, f.loadMs,
+                   f.medianMs, f.p99Ms, f.outsideDrawingShare * 100, f.triangles, f.drawCalls, f.peakMiB);
+    }
+    return 0;
+}
