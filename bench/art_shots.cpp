@@ -168,6 +168,10 @@ void RenderCorner(Renderer& renderer, const std::string& dir) {
         {"gate", plan->gate + Vec3(3, 2.2f, -3), plan->doorstep + Vec3(0, 1.5f, 0)},
         {"park", {4, 2.8f, 9}, {-2, 1.5f, -12}},
         {"along", {-24, 2.5f, 5}, {10, 1.5f, 3}}};
+    // A few seconds without drawing, so that smoke has risen and butterflies are on the wing.
+    system.AttachRenderer(nullptr);
+    for (int i = 0; i < 150; ++i) world.Step(1 / 30.0f);
+    system.AttachRenderer(&renderer);
     for (bool night : {false, true}) {
         root.GetComponent<filiz::CornerLighting>()->SetNight(night);
         world.System<engine::RenderSystem>().SetScenario(night ? "Night" : "Day");

@@ -122,8 +122,8 @@ private:
 };
 
 float EnclosureIn(TriangleGrid& grid, Vec3 point, Vec3 normal, float reach) {
-    const Vec3 helper = std::abs(normal.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
-    const Vec3 u = glm::normalize(glm::cross(helper, normal));
+    const Vec3 reference = std::abs(normal.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
+    const Vec3 u = glm::normalize(glm::cross(reference, normal));
     const Vec3 v = glm::cross(normal, u);
     // Lifted off the surface a little, so the corner's own faces do not count as closing it in.
     const Vec3 origin = point + normal * (reach * 0.01f);

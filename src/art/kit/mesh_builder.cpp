@@ -40,8 +40,8 @@ void MeshBuilder::ConvexFace(std::vector<Vec3> corners, Vec3 outward, Color colo
     for (const Vec3& p : corners) centre += p;
     centre /= static_cast<float>(corners.size());
     const Vec3 n = glm::normalize(outward);
-    const Vec3 helper = std::abs(n.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
-    const Vec3 u = glm::normalize(glm::cross(helper, n));
+    const Vec3 reference = std::abs(n.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
+    const Vec3 u = glm::normalize(glm::cross(reference, n));
     const Vec3 v = glm::cross(n, u);
     std::sort(corners.begin(), corners.end(), [&](const Vec3& a, const Vec3& b) {
         return std::atan2(glm::dot(a - centre, v), glm::dot(a - centre, u)) <

@@ -148,6 +148,7 @@ HouseModel MakeHouse(uint64_t seed) {
     shell.Add(BevelBox({roofWidth + 0.1f, 0.3f, 0.3f}, 0.05f, s.roof.Scaled(0.75f)), {0, ridge + 0.2f, 0}, {45, 0, 0});
 
     // The chimney rises through one slope to above the ridge.
+    Vec3 chimneyTop(0);
     {
         const float x = dice.Sign() * (w / 2 - dice.Range(0.9f, 1.6f));
         const float z = dice.Sign() * d * dice.Range(0.12f, 0.25f);
@@ -157,6 +158,7 @@ HouseModel MakeHouse(uint64_t seed) {
         shell.Add(BevelBox({0.86f, 0.14f, 0.86f}, 0.03f, pal::kStone), {x, top + 0.07f, z});
         shell.Add(Lathe({{0.14f, 0}, {0.14f, 0.25f}, {0.17f, 0.3f}, {0.17f, 0.34f}}, 8, pal::kStone.Scaled(0.8f)),
                   {x, top + 0.14f, z});
+        chimneyTop = {x, top + 0.5f, z};
     }
 
     // The door, in the middle bay or beside it.
@@ -217,6 +219,7 @@ HouseModel MakeHouse(uint64_t seed) {
     house.windows = std::move(glass).Take("house windows");
     house.size = {w, ridge + 0.35f, d};
     house.doorstep = {doorX, 0, front - 1.0f};
+    house.chimneyTop = chimneyTop;
     return house;
 }
 

@@ -9,12 +9,13 @@
 namespace filiz {
 
 struct HouseModel {
-    engine::Mesh shell;        ///< everything but the glass
-    engine::Mesh windows;      ///< the panes, which light up at night
-    engine::Vec3 size{0};      ///< width (x) and depth (z) of the walls, and the height of the ridge
-    engine::Vec3 doorstep{0};  ///< on the ground in front of the door
-    float doorWidth = 1.2f;    ///< metres
-    float doorHeight = 2.2f;   ///< metres
+    engine::Mesh shell;          ///< everything but the glass
+    engine::Mesh windows;        ///< the panes, which light up at night
+    engine::Vec3 size{0};        ///< width (x) and depth (z) of the walls, and the height of the ridge
+    engine::Vec3 doorstep{0};    ///< on the ground in front of the door
+    engine::Vec3 chimneyTop{0};  ///< where smoke leaves the chimney pot
+    float doorWidth = 1.2f;      ///< metres
+    float doorHeight = 2.2f;     ///< metres
 };
 
 [[nodiscard]] HouseModel MakeHouse(uint64_t seed);

@@ -52,6 +52,7 @@ public:
         Put(name + " windows", Share(std::move(house.windows)), at, yaw, Kind::Windows, false);
         const engine::Mat4 place = kit::Pose(at, {0, yaw, 0});
         frontZ_ = at.z - house.size.z / 2;
+        plan_->chimneys.push_back(Vec3(place * engine::Vec4(house.chimneyTop, 1)));
         return Vec3(place * engine::Vec4(house.doorstep, 1));
     }
 
@@ -166,6 +167,11 @@ std::shared_ptr<CornerPlan> PlanFirstCorner(uint64_t seed) {
                   rnd.Range(0, 360));
     }
     p.Hedge({-kGardenHalfWidth, 0, kGardenBack}, {kGardenHalfWidth, 0, kGardenBack});
+    // Bushes soften the corners where the hedges meet.
+    for (const Vec3 at :
+         {Vec3(-kGardenHalfWidth + 1.2f, 0, kGardenBack - 1.2f), Vec3(kGardenHalfWidth - 1.2f, 0, kGardenBack - 1.4f),
+          Vec3(kGardenHalfWidth - 1.1f, 0, kFenceZ + 6.5f), Vec3(-kGardenHalfWidth + 1.0f, 0, kFenceZ + 11)})
+        p.Put("bush", MakeBush(p.Seed()), at, rnd.Range(0, 360));
     p.Tree(TreeKind::Fruit, {-8.5f, 0, kFenceZ + 4.5f});
     p.Tree(TreeKind::Round, {9.5f, 0, kGardenBack - 3.5f});
     p.Tree(TreeKind::Birch, {-10.5f, 0, kGardenBack - 2.5f});

@@ -39,10 +39,11 @@ struct CornerPlan {
     std::vector<CornerPiece> pieces;
     std::vector<engine::Vec3> lampLights;  ///< where each lamp's light hangs
     std::vector<CornerButterfly> butterflies;
-    engine::Vec3 playerStart{0};  ///< on the pavement in front of the garden gate
-    engine::Vec3 gate{0};         ///< the gap in the fence where the garden path starts
-    engine::Vec3 doorstep{0};     ///< in front of the house door
-    engine::Bounds playArea;      ///< what hedges, fences and houses close in
+    std::vector<engine::Vec3> chimneys;  ///< tops of the chimneys, where smoke rises
+    engine::Vec3 playerStart{0};         ///< on the pavement in front of the garden gate
+    engine::Vec3 gate{0};                ///< the gap in the fence where the garden path starts
+    engine::Vec3 doorstep{0};            ///< in front of the house door
+    engine::Bounds playArea;             ///< what hedges, fences and houses close in
     /// Mesh triangles in the plan, counting every copy.
     [[nodiscard]] size_t TriangleCount() const;
 };

@@ -6,6 +6,7 @@
 #include "art/palette.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -30,6 +31,8 @@ void CornerLighting::SetNight(bool night) {
     }
     if (lampGlass) lampGlass->emissionIntensity = night ? 1.0f : 0.0f;
     if (windowGlass) windowGlass->emissionIntensity = night ? windowGlow : 0.0f;
+    if (cloudTint)
+        cloudTint->color = night ? engine::Mix(palette::kNightSkyHorizon, palette::kWallLight, 0.3f) : engine::Color{};
 }
 
 void Drift::Update() {
@@ -70,6 +73,8 @@ GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
     lighting.lampGlass->emission = palette::kLampLight;
     lighting.windowGlass = std::make_shared<Material>("window glass");
     lighting.windowGlass->emission = palette::kLampLight;
+    lighting.cloudTint = std::make_shared<Material>("cloud");
+    lighting.cloudTint->unlit = true;
 
     int clouds = 0;
     for (const CornerPiece& piece : plan.pieces) {
@@ -80,6 +85,7 @@ GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
         engine::MaterialPtr material;
         if (piece.kind == Kind::LampHead) material = lighting.lampGlass;
         if (piece.kind == Kind::Windows) material = lighting.windowGlass;
+        if (piece.kind == Kind::Cloud) material = lighting.cloudTint;
         // Glowing glass stays out of the static batches, whose materials are fixed once they are made.
         o.isStatic = piece.kind == Kind::Scenery;
         auto& renderer = o.AddComponent<MeshRenderer>(piece.mesh, material);
@@ -114,6 +120,24 @@ GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
             (side > 0 ? flutter.rightWing : flutter.leftWing) = wing.transform();
         }
         body.transform().SetLocalScale(Vec3(1.6f));  // larger than life, to be seen from the street
+    }
+    // A thin wisp from each chimney, so that the houses look lived in.
+    for (const Vec3& top : plan.chimneys) {
+        GameObject& o = world.CreateObject("chimney smoke", parent);
+        o.transform().SetPosition(top);
+        o.transform().SetEulerAngles({-90, 0, 0});  // the emitter blows along its forward, here up
+        auto& smoke = o.AddComponent<engine::ParticleSystem>();
+        smoke.rateOverTime = 3;
+        smoke.startLifetime = {4, 6};
+        smoke.startSpeed = {0.3f, 0.5f};
+        smoke.startSize = {0.35f, 0.6f};
+        smoke.endSizeFactor = 3;
+        smoke.startColor = palette::kWallLight.WithAlpha(0.55f);
+        smoke.endColor = palette::kWallLight.WithAlpha(0);
+        smoke.coneAngle = 12;
+        smoke.drag = 0.2f;
+        smoke.radius = 0.12f;
+        smoke.maxParticles = 40;
     }
     return root;
 }

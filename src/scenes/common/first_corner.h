@@ -20,16 +20,19 @@ class World;
 
 namespace filiz {
 
-/// Turns the corner from day to night and back: the lamps and windows light up and the sky changes.
+/// Turns the corner from day to night and back: the lamps and windows light up and the clouds dim. The sky is the
+/// scene's "Day" or "Night" scenario, chosen with it by whoever switches the time of day.
 class CornerLighting : public engine::Component {
 public:
-    float lampIntensity = 2.2f;  ///< of each lamp's point light at night, in linear light
-    float lampRange = 10.0f;     ///< metres
+    float lampIntensity = 3.0f;  ///< of each lamp's point light at night, in linear light
+    float lampRange = 11.0f;     ///< metres; longer pools cost nothing extra but overlap more
     float windowGlow = 0.85f;    ///< emission of the lit windows at night, 0 to 1
 
     std::vector<engine::Ref<engine::Light>> lamps;
     engine::MaterialPtr lampGlass;    ///< shared by every lamp head
     engine::MaterialPtr windowGlass;  ///< shared by every window pane
+    /// Clouds are drawn unlit, so that their shaded sides never turn grey; night only dims them.
+    engine::MaterialPtr cloudTint;
 
     void SetNight(bool night);
     [[nodiscard]] bool night() const { return night_; }

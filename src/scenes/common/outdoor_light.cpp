@@ -9,13 +9,16 @@ namespace pal = palette;
 
 engine::Environment DayLight() {
     engine::Environment e;
-    e.sunDirection = engine::SunDirection(45, 215);
+    // From the front left of a street seen along +z, so that shadows fall to the side where the eye finds them.
+    e.sunDirection = engine::SunDirection(45, 235);
     e.sunColor = Mix(pal::kWallLight, pal::kSun, 0.2f);
-    e.sunIntensity = 1.15f;
+    e.sunIntensity = 1.25f;
     e.ambientSky = Mix(pal::kDaySkyTop, pal::kDaySkyHorizon, 0.45f);
     e.ambientEquator = Mix(pal::kDaySkyHorizon, pal::kStone, 0.4f);
     e.ambientGround = Mix(pal::kWood, pal::kLeaf, 0.35f);
-    e.ambientIntensity = 0.6f;
+    // Less sky than sun, so that shadows read; they stay tinted by the sky, never black.
+    e.ambientIntensity = 0.5f;
+    e.shadowStrength = 0.9f;
     e.skyTop = pal::kDaySkyTop;
     e.skyHorizon = pal::kDaySkyHorizon;
     e.stars = 0;

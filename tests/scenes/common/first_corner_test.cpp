@@ -5,6 +5,7 @@
 
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -97,6 +98,7 @@ TEST_F(FirstCornerPlan, HasLitWindowsLampsAndThingsThatMove) {
     EXPECT_GE(plan->lampLights.size(), 2u);
     EXPECT_GE(clouds, 5);
     EXPECT_FALSE(plan->butterflies.empty());
+    EXPECT_EQ(plan->chimneys.size(), static_cast<size_t>(windows));  // one house, one chimney, one set of windows
     // Geometry dominates the frame on the software rasteriser; keep the corner within what it draws smoothly.
     EXPECT_LT(plan->TriangleCount(), 180000u);
 }
@@ -166,6 +168,8 @@ TEST_F(FirstCornerScene, CloudsDriftAndWrapRoundAndButterfliesFlap) {
     ASSERT_NE(butterfly, nullptr);
     const Vec3 flewFrom = butterfly->transform().position();
     for (int i = 0; i < 60; ++i) world.Step(1 / 30.0f);
+    for (engine::ParticleSystem* smoke : root->GetComponentsInChildren<engine::ParticleSystem>())
+        EXPECT_GT(smoke->particleCount(), 2) << "smoke rises from every chimney";
     for (const auto& [t, from] : clouds) EXPECT_GT(t->position().x, from.x + 0.5f);
     EXPECT_GT(glm::length(butterfly->transform().position() - flewFrom), 0.1f);
     EXPECT_LT(glm::length(butterfly->transform().position() - butterfly->home), butterfly->radius + 0.5f);
