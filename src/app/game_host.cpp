@@ -11,6 +11,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/clipboard.h"
 #include "engine/ui/render_bridge.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/frame_limiter.h"
@@ -79,12 +80,16 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& s, std::string& e
     render.SetScreenSize(size);
     host->textures_ = std::make_unique<engine::RendererTextureSink>(*host->renderer_);
     world.System<engine::UiSystem>().SetTextureSink(host->textures_.get());
+    engine::Window* window = host->window_.get();
+    engine::Clipboard::Install([window] { return window->ClipboardText(); },
+                               [window](const std::string& text) { window->SetClipboardText(text); });
     RegisterScenes(world.catalog(), {.verbose = s.verbose, .dataDir = paths.dataDir});
     CreateRunServices(world, {.verbose = s.verbose, .dataDir = paths.dataDir});
     return host;
 }
 
 GameHost::~GameHost() {
+    engine::Clipboard::Install(nullptr, nullptr);
     world_.reset();
     textures_.reset();
     renderer_.reset();
