@@ -17,13 +17,8 @@ int main(int argc, char** argv) {
     filiz::TuneAllocator();
     const std::string dir = argv[1];
     std::filesystem::create_directories(dir);
-    filiz::HostSettings s;
-    s.hidden = true;
-    s.deterministic = true;
-    s.memoryStore = true;
-    s.maxFps = 0;
     std::string error;
-    auto host = filiz::GameHost::Create(s, error);
+    auto host = filiz::GameHost::Create(filiz::HostSettings::Offscreen(), error);
     if (!host) {
         fmt::print(stderr, "error: {}\n", error);
         return 1;
