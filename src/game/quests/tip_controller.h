@@ -54,9 +54,12 @@ public:
     [[nodiscard]] bool IsMonitoring(const TipSerialize& entry) const;
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void StopTipRoutine(const TipSerialize* entry);
+    /// The entry's monitor has ended by itself.
+    void Forget(const TipSerialize* entry);
     engine::Routine MonitorTip(std::shared_ptr<TipSerialize> entry, engine::Ref<engine::Component> giver);
 
     std::map<const TipSerialize*, engine::RoutineHandle> running_;
