@@ -66,4 +66,8 @@ private:
     int32_t currentQuestIndex = 0;
 };
 
+/// Makes the entry's giving event aim the path guide at the entry's target, so that the guide follows every
+/// quest, also the first one of a fresh start.
+void AimPathGuideWhenGiven(QuestData& entry);
+
 }  // namespace filiz

@@ -41,7 +41,8 @@ public:
     /// Fetches the current locale's four texts at once. It keeps no subscription, so a card that is open keeps
     /// the texts it was made with when the locale changes.
     void SubscribeLocolizedChange() override;
-    void UnsubscribeLocalizedChange() override;
+    /// Nothing to let go of, since nothing listens.
+    void UnsubscribeLocalizedChange() override {}
 
     void ChangeTitleLangueage(const std::string& text) { title = text; }
     void ChangeDescriptionLanguage(const std::string& text) { description = text; }
@@ -49,8 +50,6 @@ public:
 private:
     void ChangeInfoTitleLanguage(const std::string& text) { infoTitle = text; }
     void ChangeInfoDescriptionLanguage(const std::string& text) { infoDescription = text; }
-
-    engine::Connection titleChange_, descriptionChange_, infoTitleChange_, infoDescriptionChange_;
 };
 
 /// The run's quest assets. Each is made on first use and kept until the program ends, so that a quest finished in
