@@ -1,12 +1,14 @@
 #include "scenes/scene_list.h"
 
 #include "game/core/scene_load_manager.h"
+#include "scenes/energy/energy_scene.h"
 #include "scenes/home/main_scene.h"
 
 namespace filiz {
 
 void RegisterScenes(engine::SceneCatalog& catalog, const SceneOptions& options) {
     catalog.Add(MainSceneDefinition(options));
+    catalog.Add(EnergySceneDefinition(options));
 }
 
 void CreateRunServices(engine::World& world, const SceneOptions& options) {

@@ -1,53 +1,67 @@
 #include "scenes/home/main_scene.h"
 
-#include "engine/audio/audio_source.h"
-#include "engine/render/camera.h"
+#include "art/sounds/sounds.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/scene/world.h"
-#include "game/core/sound_controller.h"
-#include "game/core/world_controller.h"
-#include "scenes/common/first_corner.h"
-#include "scenes/common/hud.h"
-#include "scenes/common/outdoor_light.h"
+#include "engine/storage/key_value_store.h"
+#include "game/player/character_selection.h"
+#include "game/player/look_at_player.h"
+#include "game/player/mirror_set_controller.h"
+#include "game/player/openable_furniture.h"
+#include "game/player/v_pickup_item.h"
+#include "scenes/common/level_kit.h"
 #include "scenes/common/start_message.h"
+#include "scenes/home/home_layout.h"
 
 namespace filiz {
 
 namespace {
 
-/// The street seen from across the road: the house in its garden, the lamps, the neighbours and the hills.
-void PlaceCamera(engine::World& world, const CornerPlan& plan) {
-    engine::GameObject& eye = world.CreateObject("Main camera");
-    eye.tag = "MainCamera";
-    auto& camera = eye.AddComponent<engine::Camera>();
-    camera.fieldOfView = 55;
-    eye.transform().SetPosition(plan.gate + engine::Vec3(-9, 3.2f, -16));
-    eye.transform().LookAt(plan.gate + engine::Vec3(1, 2.5f, 5));
-    eye.AddComponent<engine::AudioListener>();
-
-    // Interface sounds come from where the player listens.
-    engine::GameObject& sounds = world.CreateObject("Interface sounds");
-    auto& source = sounds.AddComponent<engine::AudioSource>();
-    source.playOnAwake = false;
-    source.spatialBlend = 0;
-    auto& player = sounds.AddComponent<SoundController>();
-    player.FollowPoint = eye.transform();
-    player.UISounds = source;
-}
-
-/// Day and night for the street: the sky and light by the world controller, the lamps and windows with it.
-void WireDayAndNight(engine::World& world, engine::GameObject& corner) {
-    const engine::Environment day = DayLight();
-    const engine::Environment night = NightLight();
-    auto& controller = corner.AddComponent<WorldController>();
-    controller.DaySkybox = {day.skyTop, day.skyHorizon, day.stars};
-    controller.NightSkybox = {night.skyTop, night.skyHorizon, night.stars};
-    controller.DayLightColor = day.ambientSky;
-    controller.NightLightColor = night.ambientSky;
-    engine::Ref<CornerLighting> lighting(corner.GetComponent<CornerLighting>());
-    controller.OnDayNightChange.Connect(corner, [lighting](bool isDay) {
-        if (lighting) lighting->SetNight(!isDay);
-    });
-    (void)world;
+/// Gives each moving part of the home the furniture component of its kind, with its prompt.
+void AttachFurniture(const HomePlan& plan, const HomeObjects& home) {
+    for (size_t i = 0; i < plan.movingParts.size() && i < home.openables.size(); ++i) {
+        engine::GameObject& part = *home.openables[i];
+        auto* animator = part.GetComponent<engine::Animator>();
+        OpenableFurniture* furniture = nullptr;
+        switch (plan.movingParts[i].kind) {
+            case HomeOpenableKind::Door: {
+                auto& c = part.AddComponent<opencloseDoor>();
+                c.openandclose = animator;
+                furniture = &c;
+                c.localizedInteractionText = engine::LocalizedString("interact.door");
+                break;
+            }
+            case HomeOpenableKind::SideDoor: {
+                auto& c = part.AddComponent<opencloseDoor1>();
+                c.openandclose1 = animator;
+                c.localizedInteractionText = engine::LocalizedString("interact.door");
+                furniture = &c;
+                break;
+            }
+            case HomeOpenableKind::Closet: {
+                auto& c = part.AddComponent<ClosetopencloseDoor>();
+                c.Closetopenandclose = animator;
+                c.localizedInteractionText = engine::LocalizedString("interact.closet");
+                furniture = &c;
+                break;
+            }
+            case HomeOpenableKind::GlassDoor: {
+                auto& c = part.AddComponent<BRGlassDoor>();
+                c.openandclose = animator;
+                c.localizedInteractionText = engine::LocalizedString("interact.glass_door");
+                furniture = &c;
+                break;
+            }
+            case HomeOpenableKind::OvenDoor: {
+                auto& c = part.AddComponent<OvenFlip>();
+                c.openandcloseoven = animator;
+                c.localizedInteractionText = engine::LocalizedString("interact.oven");
+                furniture = &c;
+                break;
+            }
+        }
+        (void)furniture;
+    }
 }
 
 }  // namespace
@@ -56,17 +70,31 @@ engine::SceneDefinition MainSceneDefinition(const SceneOptions& options) {
     engine::SceneDefinition def;
     def.name = "MainScene";
     def.prepare = [](engine::LoadProgress& progress) -> std::shared_ptr<void> {
-        auto plan = PlanFirstCorner(1);
+        auto plan = PlanHome(1);
         progress.Report(1);
         return plan;
     };
     const bool verbose = options.verbose;
     def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
-        const auto& plan = *std::static_pointer_cast<CornerPlan>(prepared);
-        engine::GameObject& corner = BuildFirstCorner(world, plan);
-        WireDayAndNight(world, corner);
-        PlaceCamera(world, plan);
-        BuildHud(world, {.showFrameRate = verbose});
+        const auto& plan = *std::static_pointer_cast<HomePlan>(prepared);
+        const HomeObjects home = BuildHome(world, plan);
+        AttachFurniture(plan, home);
+
+        LevelKit kit = BuildLevelKit(world, {.start = plan.playerStart,
+                                             .startYaw = plan.playerStartYaw,
+                                             .indoors = true,
+                                             .levelType = LevelType::Water_Missions,
+                                             .verbose = verbose});
+
+        if (home.mirror) home.mirror->AddComponent<MirrorSetController>();
+        if (home.sunflower) {
+            // The sunflower watches the child who is shown; the choice is the stored one.
+            const bool girl = engine::Prefs::Current().GetInt(kCharacterSelectionKey, kDefaultCharacterSelection) == 1;
+            home.sunflower->AddComponent<LookAtPlayer>().player = (girl ? kit.rig.girl : kit.rig.boy)->transform();
+        }
+        if (home.pickup) home.pickup->AddComponent<vPickupItem>()._audioClip = sounds::Chime();
+
+        world.System<engine::NavigationSystem>().BakeNow();
         world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";
     };
     return def;
