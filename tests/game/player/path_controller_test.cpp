@@ -226,8 +226,7 @@ TEST_F(GuideWorld, TouchButtonTogglesHelpWithOneHandler) {
     Frames(4);
     button.Press();
     EXPECT_FALSE(guide->NeedHelp) << "one toggle per press";
-    Frames(1);
-    EXPECT_EQ(line->positionCount(), 0);
+    EXPECT_FALSE(line->gameObject().activeSelf());
 }
 
 namespace {
