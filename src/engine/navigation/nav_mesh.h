@@ -29,24 +29,25 @@ struct NavMeshBuildSettings {
     float detailSampleMaxError = 0.05f;  ///< metres the detail may lie above or below the voxels
 };
 
-/// World-space triangles to bake, wound either way; `blocked` triangles are never walked on nor through.
-struct NavMeshGeometry {
-    std::vector<Vec3> vertices;
-    std::vector<uint32_t> indices;  ///< three per triangle
-
-    void AddTriangle(Vec3 a, Vec3 b, Vec3 c);
-    /// A box of the given edge lengths, centred at `center`, turned by `rotation`.
-    void AddBox(Vec3 center, Vec3 size, Quat rotation = Quat(1, 0, 0, 0));
-    /// Triangles of another geometry, moved by `toWorld`.
-    void Append(const NavMeshGeometry& other, const Mat4& toWorld);
-    [[nodiscard]] bool Empty() const { return indices.empty(); }
-};
-
-/// A volume whose floor is taken out of the mesh, as a carving obstacle does.
-struct NavMeshCut {
+/// A box in world space: a solid to bake, or a volume cut out of the mesh as a carving obstacle does.
+struct NavMeshBox {
     Vec3 center{0};
     Vec3 size{1};  ///< edge lengths, metres
     Quat rotation{1, 0, 0, 0};
+};
+
+/// World-space geometry to bake: triangles, wound either way, and boxes. Boxes are filled solid, so that a tall
+/// one leaves no walkable island inside it.
+struct NavMeshGeometry {
+    std::vector<Vec3> vertices;
+    std::vector<uint32_t> indices;  ///< three per triangle
+    std::vector<NavMeshBox> boxes;
+
+    void AddTriangle(Vec3 a, Vec3 b, Vec3 c);
+    void AddBox(const NavMeshBox& box) { boxes.push_back(box); }
+    [[nodiscard]] bool Empty() const { return indices.empty() && boxes.empty(); }
+    /// The corners of everything, for the bake's bounds.
+    [[nodiscard]] Bounds ComputeBounds() const;
 };
 
 enum class NavMeshPathStatus {
@@ -88,7 +89,7 @@ public:
     /// or a step of the bake failed.
     [[nodiscard]] static std::shared_ptr<NavMesh> Bake(const NavMeshGeometry& geometry,
                                                        const NavMeshBuildSettings& settings,
-                                                       const std::vector<NavMeshCut>& cuts = {},
+                                                       const std::vector<NavMeshBox>& cuts = {},
                                                        std::string* error = nullptr);
 
     /// A path from `from` to `to`, both first moved to the nearest mesh point within the agent's reach. True when

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class NavigationSystem;
+
 class NavMeshAgent : public Component {
 public:
     float speed = 3.5f;          ///< metres per second at full pace
@@ -42,18 +44,18 @@ public:
 
 private:
     friend class NavigationSystem;
-    /// Advances along the path by one step of `seconds`.
-    void Move(const NavMesh& mesh, float seconds);
-    void Replan(const NavMesh& mesh);
+    /// Hands the destination to the crowd again, after the mesh was swapped.
+    void Resubmit();
 
     Vec3 destination_{0};
     Vec3 position_{0};
     Vec3 velocity_{0};
     NavMeshPath path_;
-    size_t nextCorner_ = 0;
     bool hasPath_ = false;
-    bool placed_ = false;  ///< `position_` has been put on the mesh
-    bool registered_ = false;
+    bool arrived_ = false;
+    bool heldStill_ = false;  ///< `isStopped` was seen, so the walk resumes when it clears
+    int crowdIndex_ = -1;
+    NavigationSystem* system_ = nullptr;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class NavigationSystem;
+
 class NavMeshObstacle : public Component {
 public:
     Vec3 center{0};  ///< in the object's own frame, before its scale
@@ -16,7 +18,7 @@ public:
     float carvingTimeToStationary = 0.5f;  ///< seconds at rest before a moved obstacle cuts again
 
     /// The box in world space, as a cut.
-    [[nodiscard]] NavMeshCut WorldBox() const;
+    [[nodiscard]] NavMeshBox WorldBox() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -24,9 +26,11 @@ public:
 private:
     friend class NavigationSystem;
     Vec3 cutAt_{0};  ///< where the current hole was cut
+    Vec3 lastSeen_{0};
     float restingFor_ = 0;
-    bool cut_ = false;
-    bool registered_ = false;
+    bool cutPending_ = false;
+    int crowdIndex_ = -1;
+    NavigationSystem* system_ = nullptr;
 };
 
 }  // namespace engine

@@ -39,10 +39,10 @@ public:
     bool CalculatePath(Vec3 from, Vec3 to, int areaMask, NavMeshPath& path) const;
     bool SamplePosition(Vec3 point, NavMeshHit& hit, float maxDistance, int areaMask = kAllAreas) const;
 
-    // Steps agents after the frame's physics, before the frame steps.
-    [[nodiscard]] int Order() const override { return 20; }
-    void BeginFrame() override;
-    void FixedStep(FixedPhase phase) override;
+    // Agents walk once a frame, after the frame steps have given them destinations and before the animators read
+    // their speed.
+    [[nodiscard]] int Order() const override { return -10; }
+    void Animate() override;
     void SceneUnloading(Scene& scene) override;
 
 private:
@@ -56,15 +56,17 @@ private:
     void Unregister(NavMeshObstacle& obstacle);
     /// A carving obstacle moved, appeared or left: the mesh is baked again.
     void CutsChanged();
-    void StartBake(bool now);
-    void StepAgents(float seconds);
+    void StartBake(bool now, bool collect);
+    void CheckCarving(float seconds);
+    void RebuildCrowd();
+    void AddToCrowd(NavMeshAgent& agent);
+    void AddToCrowd(NavMeshObstacle& obstacle);
 
     NavMeshPtr mesh_;
     NavMeshGeometry bakedGeometry_;  ///< the colliders of the last bake, kept for carving re-bakes
     bool haveGeometry_ = false;
     bool baking_ = false;
     bool bakeAgain_ = false;
-    bool cutsDirty_ = false;
     unsigned bakeGeneration_ = 0;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;

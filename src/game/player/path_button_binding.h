@@ -1,6 +1,8 @@
 #pragma once
 // The touch button that toggles the path guide. A few frames after it is enabled it joins the button on its own
 // object; the guide is reached at each press through its instance.
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
@@ -22,7 +24,8 @@ private:
     engine::Routine Bind();
     void Interact();
 
-    engine::Connection clicked_;
+    /// One per binding made; each disabling takes back the latest.
+    std::vector<engine::Connection> connections_;
 };
 
 }  // namespace filiz

@@ -81,7 +81,8 @@ private:
     [[nodiscard]] engine::Vec3 RingSearch(engine::Vec3 center) const;
     [[nodiscard]] engine::Vec3 SpiralSearch(engine::Vec3 center) const;
     [[nodiscard]] bool CalculatePath(engine::Vec3 from, engine::Vec3 to, engine::NavMeshPath& into) const;
-    void Draw();
+
+    bool duplicate_ = false;  ///< another guide held the place; this one is on its way out
 };
 
 }  // namespace filiz

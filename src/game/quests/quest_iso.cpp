@@ -17,19 +17,13 @@ std::unique_ptr<QuestISO> QuestISO::FromKeys(std::string_view prefix, bool withQ
     return quest;
 }
 
-namespace {
-
-std::string Fetch(const engine::LocalizedString& entry) {
-    return entry.IsEmpty() ? std::string() : entry.GetLocalizedString();
-}
-
-}  // namespace
-
+// An entry left empty keeps the text that was set directly.
 void QuestISO::SubscribeLocolizedChange() {
-    ChangeTitleLangueage(Fetch(localizedTitle));
-    ChangeDescriptionLanguage(Fetch(localizedDescription));
-    ChangeInfoTitleLanguage(Fetch(localizedInfoTitle));
-    ChangeInfoDescriptionLanguage(Fetch(localizedInfoDescription));
+    if (!localizedTitle.IsEmpty()) ChangeTitleLangueage(localizedTitle.GetLocalizedString());
+    if (!localizedDescription.IsEmpty()) ChangeDescriptionLanguage(localizedDescription.GetLocalizedString());
+    if (!localizedInfoTitle.IsEmpty()) ChangeInfoTitleLanguage(localizedInfoTitle.GetLocalizedString());
+    if (!localizedInfoDescription.IsEmpty())
+        ChangeInfoDescriptionLanguage(localizedInfoDescription.GetLocalizedString());
 }
 
 namespace {

@@ -50,6 +50,8 @@ struct PlayerRig {
 /// Capsule size of a child, metres.
 inline constexpr float kCharacterRadius = 0.3f;
 inline constexpr float kCharacterHeight = 1.45f;
+/// The characters' own layer: neither ground for themselves nor a wall for the camera.
+inline constexpr int kCharacterLayer = 8;
 
 /// Builds the rig in the active scene. Both characters start inactive: the character choice shows one of them and
 /// hands it to the camera; `ShowCharacter` does the same where there is no choice.
