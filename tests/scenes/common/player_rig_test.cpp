@@ -67,7 +67,7 @@ TEST_F(Rig, OneParentHoldsBothChildrenAndTheCamera) {
 
 TEST_F(Rig, TheShownChildWalksAndTheCameraFollowsBehind) {
     Build();
-    ShowCharacter(rig, RigCharacter::Girl);
+    ShowCharacter(rig, CharacterKind::Girl);
     EXPECT_TRUE(rig.girl->activeInHierarchy());
     EXPECT_FALSE(rig.boy->activeInHierarchy());
     EXPECT_EQ(GameManager::Instance->Player.Get(), &rig.girl->transform());
@@ -85,7 +85,7 @@ TEST_F(Rig, TheShownChildWalksAndTheCameraFollowsBehind) {
 
 TEST_F(Rig, HidingTheRigHandsTheViewToAMissionCamera) {
     Build();
-    ShowCharacter(rig, RigCharacter::Boy);
+    ShowCharacter(rig, CharacterKind::Boy);
     engine::GameObject& closeUp = world.CreateObject("Close-up camera");
     closeUp.tag = "MainCamera";
     closeUp.AddComponent<engine::Camera>();
@@ -107,7 +107,7 @@ TEST_F(Rig, TouchControlsDriveTheChildAndHideTheirButtonsWithIt) {
     canvas.AddComponent<engine::Canvas>();
     const TouchControls controls = BuildTouchControls(world, canvas);
     Build({0, 0, 0}, 0);
-    ShowCharacter(rig, RigCharacter::Boy);
+    ShowCharacter(rig, CharacterKind::Boy);
     Frames(5);
     vThirdPersonInput& input = PlayerRig::Input(*rig.boy);
     EXPECT_TRUE(input.useMobileInput);
