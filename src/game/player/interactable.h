@@ -10,6 +10,9 @@ class Component;
 
 namespace filiz {
 
+/// The physics layer that scenes put the colliders of usable objects on.
+inline constexpr int kInteractableLayer = 8;
+
 class IInteractable {
 public:
     virtual ~IInteractable() = default;
