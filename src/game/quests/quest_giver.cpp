@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/quests/quest_manager.h"
-#if __has_include("game/player/path_controller.h")
+#if __has_include("game/player/path_controller.cpp")
 #include "game/player/path_controller.h"
 #define FILIZ_HAS_PATH_GUIDE 1
 #endif
