@@ -10,8 +10,8 @@ class Component;
 
 namespace filiz {
 
-/// The physics layer that scenes put the colliders of usable objects on.
-inline constexpr int kInteractableLayer = 8;
+/// The physics layer that scenes put the colliders of usable objects on; the characters have a layer of their own.
+inline constexpr int kInteractableLayer = 9;
 
 class IInteractable {
 public:
