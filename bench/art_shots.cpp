@@ -216,7 +216,7 @@ void RenderHome(Renderer& renderer, const std::string& dir) {
         {"kitchen_side", {10.8f, 1.45f, 1.0f}, {6, 0.9f, 8.5f}},
         {"bathroom", {0.2f, 1.45f, 9.5f}, {-1.5f, 0.8f, 14.5f}},
         {"laundry", {-2.2f, 1.45f, 14.3f}, {5.5f, 0.6f, 10}},
-        {"mirror", basin + Vec3(1.3f, 0.55f, 0.2f), basin + Vec3(0, 0.75f, 0)},
+        {"mirror", basin + Vec3(1.6f, 0.45f, 0.5f), basin + Vec3(0, 0.6f, 0)},
     };
     // Open one of each kind, so that the pictures show their moving parts out of place.
     for (GameObject* o : home.openables) {

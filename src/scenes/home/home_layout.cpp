@@ -156,7 +156,7 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         GameObject& o = world.CreateObject(piece.name, &scenery.transform());
         o.transform().SetPosition(piece.position);
         o.transform().SetEulerAngles({0, piece.yaw, 0});
-        const bool isGlass = piece.name == "window glass";
+        const bool isGlass = piece.name == "window glass" || piece.name == "shower glass";
         o.isStatic = !isGlass;
         auto& renderer = o.AddComponent<engine::MeshRenderer>(piece.mesh, isGlass ? glass : nullptr);
         renderer.castShadows = piece.castsShadow;
@@ -188,7 +188,7 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         auto& reach = hinge.AddComponent<engine::BoxCollider>(part.size + Vec3(0.1f, 0.1f, 0.3f), part.boxCentre);
         reach.isTrigger = true;
         GameObject& leaf = world.CreateObject("Leaf", &hinge.transform());
-        leaf.AddComponent<engine::MeshRenderer>(part.mesh);
+        leaf.AddComponent<engine::MeshRenderer>(part.mesh, part.kind == HomeOpenableKind::GlassDoor ? glass : nullptr);
         // Doors stop the character; drawers and the oven's door sit inside the counter's own collider.
         if (part.kind != HomeOpenableKind::OvenDoor && glm::length(part.openSlide) < 0.5f * part.size.x) {
             if (part.kind != HomeOpenableKind::Closet || part.openTurn != 0)
@@ -227,7 +227,7 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         plain.color = engine::Mix(pal::kWater, pal::kWallLight, 0.55f);
         GameObject& picture = world.CreateObject("Mirror picture", &mirror.transform());
         picture.layer = options.mirrorLayer;
-        picture.transform().SetLocalPosition({0, 0, -0.004f});
+        picture.transform().SetLocalPosition({0, 0, 0.004f});
         auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
         sprite.texture = camera.targetTexture;
         sprite.size = m.pictureSize;

@@ -212,6 +212,7 @@ void PlanShell(Planner& p, const RoomPaint& paint) {
     p.Wall("front wall", {kHallRight, 0, kFront}, {kKitchenRight + T, 0, kFront}, {},
            {paint.outside, paint.kitchen, false, true}, {5.0f}, 2.0f);
     p.Put("front door", MakeFrontDoor(Mix(pal::kTeal, pal::kInk, 0.1f)), {0, 0, kFront}, 180, Support::Floor);
+    p.Block("front door", {-door, 0, kFront - T}, {door, 0, kFront + T}, kDoorHeight);
     // The hall's back wall, with the bathroom door; the kitchen's back, half shared with the bathroom.
     p.Wall("hall back wall", {kHallLeft, 0, kHallBack}, {kHallRight, 0, kHallBack}, {{3 - door, 3 + door}},
            {paint.hall, paint.bath});
@@ -391,7 +392,7 @@ void PlanKitchen(Planner& p) {
     p.Put("dish-washer", MakeDishWasher(), washer, 0);
     const Vec3 worktop = next(1.4f);
     p.Put("counter", MakeCounterUnit(1.4f, front, true, p.Seed()), worktop, 0);
-    p.BlockAt("kitchen counters", {(left + x) / 2, 0, back}, 0, x - left, kCounterDepth, kCounterHeight + 0.05f);
+    p.BlockAt("kitchen counters", {(left + x) / 2, 0, back}, 0, x - left, kCounterDepth, kCounterHeight);
     p.BlockAt("fridge", fridge, 0, 0.75f, kCounterDepth, 2.0f);
 
     // The oven's door and the three drawers beside it.
@@ -441,7 +442,7 @@ void PlanKitchen(Planner& p) {
                                              {{-1.1f, 0, 0}, -90},      {{1.1f, 0, 0}, 90}};
     for (const auto& [offset, yaw] : chairs) {
         const float turn = yaw + p.Random().Range(-8, 8);
-        p.Put("chair", MakeChair(chairPaint, p.Seed()), table + offset, turn + 180);
+        p.Put("chair", MakeChair(chairPaint, p.Seed()), table + offset, turn);
         p.Block("chair", table + offset - Vec3(0.25f, 0, 0.25f), table + offset + Vec3(0.25f, 0, 0.25f), 0.95f);
     }
     p.Put("potted plant", MakePottedPlant(1.1f, p.Seed()), {right - 0.45f, 0, room.floor.min.z + 0.45f}, 0);
@@ -478,11 +479,12 @@ void PlanBathroom(Planner& p) {
     const float sw = 1.3f, sd = 1.2f;
     const Vec3 shower{right - sw / 2, 0, back};
     p.Put("shower", MakeShower(sw, sd), shower, 0);
+    p.Put("shower glass", MakeShowerGlass(sw, sd), shower, 0, Support::Furniture, false);
     p.Block("shower side", {shower.x - sw / 2, 0, back - sd}, {shower.x - sw / 2 + 0.05f, 0, back}, 2.1f);
     p.Block("shower front", {shower.x, 0, back - sd - 0.02f}, {shower.x + sw / 2, 0, back - sd + 0.05f}, 2.1f);
     p.Slide("shower door", HomeOpenableKind::GlassDoor, MakeGlassDoor(sw / 2, 2.0f),
             {shower.x - sw / 2 + 0.02f, 0.08f, back - sd + 0.0f}, 0, {sw / 2, 2.0f, 0.03f}, {sw / 4, 1.0f, 0},
-            {sw / 2 - 0.1f, 0, 0}, {shower.x, 0, back - sd - 1});
+            {sw / 2 - 0.1f, 0, 0}, {shower.x + sw / 2, 1.0f, back - sd});
 
     // The basin with its mirror on the left wall; the zone in front is where the mirror comes alive.
     const Vec3 basin{left, 0, 11.6f};

@@ -131,11 +131,10 @@ Mesh MakeShower(float width, float depth) {
     Assembly shower;
     shower.Add(BevelBox({width, 0.08f, depth}, 0.02f, kCeramic), {0, 0.04f, -depth / 2});
     shower.Add(Lathe({{0.04f, 0}, {0, 0.003f}}, 8, kChrome), {0, 0.081f, -depth / 2});
-    const Color glass = Mix(pal::kWater, pal::kWallLight, 0.6f);
-    // The fixed side panel, and the top rail that the door runs on.
-    shower.Add(BevelBox({0.012f, 2.0f, depth}, 0, glass), {-width / 2 + 0.01f, 1.08f, -depth / 2});
+    // The top rail that the door runs on; the glass is apart.
     shower.Add(BevelBox({width, 0.03f, 0.04f}, 0.006f, kChrome), {0, 2.1f, -depth + 0.02f});
-    shower.Add(BevelBox({width / 2, 2.0f, 0.012f}, 0, glass), {width / 4, 1.08f, -depth + 0.03f});
+    for (float x : {-width / 2 + 0.01f, width / 2 - 0.01f})
+        shower.Add(BevelBox({0.03f, 2.05f, 0.03f}, 0.006f, kChrome), {x, 1.1f, -depth + 0.02f});
     shower.Add(Lathe({{0.012f, 0}, {0.012f, 1.1f}}, 6, kChrome), {width / 2 - 0.2f, 0.9f, -0.03f});
     shower.Add(Lathe({{0.03f, 0}, {0.1f, 0.04f}, {0, 0.045f}}, 10, kChrome), {width / 2 - 0.2f, 2.0f, -0.15f},
                {180, 0, 0});
@@ -144,6 +143,14 @@ Mesh MakeShower(float width, float depth) {
                     0.012f, 6, kChrome));
     shower.Add(BevelBox({0.12f, 0.12f, 0.04f}, 0.02f, kChrome), {width / 2 - 0.2f, 1.1f, -0.02f});
     return std::move(shower).Finish("shower", {.floorReach = 0.3f, .cornerReach = 0});
+}
+
+Mesh MakeShowerGlass(float width, float depth) {
+    Assembly glass;
+    const Color tint = Mix(pal::kWater, pal::kWallLight, 0.6f);
+    glass.Add(BevelBox({0.012f, 2.0f, depth}, 0, tint), {-width / 2 + 0.01f, 1.08f, -depth / 2});
+    glass.Add(BevelBox({width / 2, 2.0f, 0.012f}, 0, tint), {width / 4, 1.08f, -depth + 0.03f});
+    return std::move(glass).Take("shower glass");
 }
 
 Mesh MakeWashingMachine(uint64_t seed) {

@@ -29,6 +29,8 @@ inline constexpr float kBathWidth = 0.8f;   ///< metres, along z
 [[nodiscard]] engine::Vec3 ToiletLidAt();
 /// A shower tray with a fixed glass side, its head and mixer; the sliding door runs along its front at z = -depth.
 [[nodiscard]] engine::Mesh MakeShower(float width, float depth);
+/// The shower's fixed glass: its side and the half of its front that the door slides behind.
+[[nodiscard]] engine::Mesh MakeShowerGlass(float width, float depth);
 [[nodiscard]] engine::Mesh MakeWashingMachine(uint64_t seed);
 [[nodiscard]] engine::Mesh MakeLaundryBasket(uint64_t seed);
 /// A towel rail on a wall along x with two folded towels, its middle at the origin.
