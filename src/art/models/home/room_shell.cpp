@@ -125,7 +125,7 @@ Mesh MakePlankFloor(float width, float depth, Color wood, uint64_t seed) {
             const float a = std::max(z, -depth / 2), b = std::min(z + len, depth / 2);
             if (b - a > 0.05f) {
                 const Color c = Mix(wood, rnd.Chance(0.5f) ? pal::kSand : pal::kWoodDark, rnd.Range(0, 0.18f));
-                floor.Add(BevelBox({rowWidth - 0.012f, thick, b - a - 0.012f}, 0.006f, c),
+                floor.Add(BevelBox({rowWidth - 0.012f, thick, b - a - 0.012f}, 0, c),
                           {-width / 2 + (r + 0.5f) * rowWidth, -thick / 2, (a + b) / 2});
             }
             z += len;
@@ -145,7 +145,7 @@ Mesh MakeTileFloor(float width, float depth, float tile, Color a, Color b, uint6
     for (int i = 0; i < nx; ++i)
         for (int k = 0; k < nz; ++k) {
             const Color c = ((i + k) % 2 ? a : b).Scaled(rnd.Range(0.97f, 1.03f));
-            floor.Add(BevelBox({tx - 0.025f, thick, tz - 0.025f}, 0.008f, c),
+            floor.Add(BevelBox({tx - 0.025f, thick, tz - 0.025f}, 0, c),
                       {-width / 2 + (i + 0.5f) * tx, -thick / 2, -depth / 2 + (k + 0.5f) * tz});
         }
     return std::move(floor).Take("tile floor");
@@ -162,8 +162,7 @@ Mesh MakeWallTiles(float length, float height, Color tile, uint64_t seed) {
     for (int i = 0; i < nx; ++i)
         for (int k = 0; k < ny; ++k) {
             const Color c = k == ny - 1 ? Mix(tile, pal::kTeal, 0.35f) : tile.Scaled(rnd.Range(0.96f, 1.04f));
-            tiles.Add(BevelBox({tx - 0.015f, ty - 0.015f, 0.015f}, 0.004f, c),
-                      {(i + 0.5f) * tx, (k + 0.5f) * ty, -0.015f});
+            tiles.Add(BevelBox({tx - 0.015f, ty - 0.015f, 0.015f}, 0, c), {(i + 0.5f) * tx, (k + 0.5f) * ty, -0.015f});
         }
     return std::move(tiles).Take("wall tiles");
 }
