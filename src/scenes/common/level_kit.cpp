@@ -1,23 +1,18 @@
 #include "scenes/common/level_kit.h"
 
-#include "art/characters/characters.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
 #include "game/player/character_selection.h"
-#include "game/player/v_third_person_camera.h"
 #include "game/player/path_controller.h"
 #include "game/player/player_interactable_checker.h"
+#include "game/player/v_third_person_camera.h"
 #include "game/quests/quest_giver.h"
 #include "scenes/common/hud.h"
 
 namespace filiz {
 
 namespace {
-
-engine::GameObject& MakeFigure(engine::World& world, RigCharacter who, engine::Transform* parent) {
-    return BuildCharacter(world, who == RigCharacter::Boy ? CharacterKind::Boy : CharacterKind::Girl, parent);
-}
 
 void AddChecker(engine::World& world, engine::GameObject& character, bool indoors) {
     engine::GameObject& chest = world.CreateObject("Detection centre", &character.transform());
@@ -47,18 +42,18 @@ LevelKit BuildLevelKit(engine::World& world, const LevelKitSettings& s) {
     rig.position = s.start;
     rig.yaw = s.startYaw;
     rig.indoors = s.indoors;
-    rig.figure = MakeFigure;
     kit.rig = BuildPlayerRig(world, rig);
     for (engine::GameObject* child : {kit.rig.boy, kit.rig.girl}) AddChecker(world, *child, s.indoors);
-
-    kit.guide = &MakeGuide(world);
 
     engine::GameObject& choice = world.CreateObject("Character choice");
     auto& getter = choice.AddComponent<CharacterSelectionGetter>();
     getter.Boy = *kit.rig.boy;
     getter.Girl = *kit.rig.girl;
     getter.cam = kit.rig.followCamera;
+    // After the choice, whose start hands the guide its character before the guide's own start draws.
+    kit.guide = &MakeGuide(world);
 
+    world.CreateObject("Level").AddComponent<LevelCommunitionHolder>();
     engine::GameObject& quests = world.CreateObject("Quest giver");
     auto& giver = quests.AddComponent<QuestGiver>();
     giver.levelType = s.levelType;

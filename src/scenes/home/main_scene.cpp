@@ -1,66 +1,82 @@
 #include "scenes/home/main_scene.h"
 
 #include "art/sounds/sounds.h"
+#include "engine/animation/animator.h"
 #include "engine/navigation/navigation_system.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/player/character_selection.h"
 #include "game/player/look_at_player.h"
 #include "game/player/mirror_set_controller.h"
 #include "game/player/openable_furniture.h"
+#include "game/player/path_controller.h"
 #include "game/player/v_pickup_item.h"
+#include "game/quests/quest_giver.h"
+#include "game/quests/quest_iso.h"
 #include "scenes/common/level_kit.h"
 #include "scenes/common/start_message.h"
 #include "scenes/home/home_layout.h"
+#include "scenes/home/room_arrival.h"
 
 namespace filiz {
 
 namespace {
 
-/// Gives each moving part of the home the furniture component of its kind, with its prompt.
+/// Gives each moving part of the home the furniture component of its kind, working the part's animator.
 void AttachFurniture(const HomePlan& plan, const HomeObjects& home) {
     for (size_t i = 0; i < plan.movingParts.size() && i < home.openables.size(); ++i) {
         engine::GameObject& part = *home.openables[i];
-        auto* animator = part.GetComponent<engine::Animator>();
-        OpenableFurniture* furniture = nullptr;
+        engine::Animator* animator = part.GetComponent<engine::Animator>();
         switch (plan.movingParts[i].kind) {
-            case HomeOpenableKind::Door: {
-                auto& c = part.AddComponent<opencloseDoor>();
-                c.openandclose = animator;
-                furniture = &c;
-                c.localizedInteractionText = engine::LocalizedString("interact.door");
+            case HomeOpenableKind::Door:
+                part.AddComponent<opencloseDoor>().openandclose = animator;
                 break;
-            }
-            case HomeOpenableKind::SideDoor: {
-                auto& c = part.AddComponent<opencloseDoor1>();
-                c.openandclose1 = animator;
-                c.localizedInteractionText = engine::LocalizedString("interact.door");
-                furniture = &c;
+            case HomeOpenableKind::SideDoor:
+                part.AddComponent<opencloseDoor1>().openandclose1 = animator;
                 break;
-            }
-            case HomeOpenableKind::Closet: {
-                auto& c = part.AddComponent<ClosetopencloseDoor>();
-                c.Closetopenandclose = animator;
-                c.localizedInteractionText = engine::LocalizedString("interact.closet");
-                furniture = &c;
+            case HomeOpenableKind::Closet:
+                part.AddComponent<ClosetopencloseDoor>().Closetopenandclose = animator;
                 break;
-            }
-            case HomeOpenableKind::GlassDoor: {
-                auto& c = part.AddComponent<BRGlassDoor>();
-                c.openandclose = animator;
-                c.localizedInteractionText = engine::LocalizedString("interact.glass_door");
-                furniture = &c;
+            case HomeOpenableKind::GlassDoor:
+                part.AddComponent<BRGlassDoor>().openandclose = animator;
                 break;
-            }
-            case HomeOpenableKind::OvenDoor: {
-                auto& c = part.AddComponent<OvenFlip>();
-                c.openandcloseoven = animator;
-                c.localizedInteractionText = engine::LocalizedString("interact.oven");
-                furniture = &c;
+            case HomeOpenableKind::OvenDoor:
+                part.AddComponent<OvenFlip>().openandcloseoven = animator;
                 break;
-            }
         }
-        (void)furniture;
+    }
+}
+
+/// The way round the home until its missions come: a quest for each room, ended by stepping into it, each aiming
+/// the path guide at the next room.
+void AddRoomTour(engine::World& world, const HomePlan& plan, const HomeObjects& home, QuestGiver& giver) {
+    struct Stop {
+        const char* quest;
+        engine::Bounds zone;
+    };
+    engine::Bounds laundry{
+        home.washingMachine ? home.washingMachine->transform().position() - engine::Vec3(1.0f, 0, 1.0f)
+                            : plan.Room(HomeRoom::Bathroom).floor.min,
+        home.washingMachine ? home.washingMachine->transform().position() + engine::Vec3(1.0f, 2, 1.0f)
+                            : plan.Room(HomeRoom::Bathroom).floor.max};
+    const Stop stops[] = {{"home.living_room", plan.Room(HomeRoom::LivingRoom).floor},
+                          {"home.kitchen", plan.Room(HomeRoom::Kitchen).floor},
+                          {"home.bathroom", plan.Room(HomeRoom::Bathroom).floor},
+                          {"home.laundry", laundry}};
+    for (const Stop& stop : stops) {
+        engine::GameObject& zone = world.CreateObject(std::string("Tour stop ") + stop.quest, &home.root->transform());
+        engine::Vec3 size = stop.zone.Size();
+        size.y = 2.0f;
+        zone.transform().SetPosition({stop.zone.Center().x, stop.zone.min.y + 1.0f, stop.zone.Center().z});
+        auto& box = zone.AddComponent<engine::BoxCollider>(size * engine::Vec3(0.8f, 1, 0.8f));
+        box.isTrigger = true;
+        QuestISO& quest = QuestAssets::Quest(stop.quest);
+        zone.AddComponent<RoomArrival>().quest = &quest;
+        QuestData& entry = giver.questList.emplace_back();
+        entry.questISO = &quest;
+        entry.PathTransform = zone.transform();
+        AimPathGuideWhenGiven(entry);
     }
 }
 
@@ -86,6 +102,9 @@ engine::SceneDefinition MainSceneDefinition(const SceneOptions& options) {
                                              .levelType = LevelType::Water_Missions,
                                              .verbose = verbose});
 
+        AddRoomTour(world, plan, home, *kit.giver);
+        // The guide starts aimed at the first stop, as the scene's own setting; the giver aims it from then on.
+        kit.guide->TargetMission = kit.giver->questList.front().PathTransform;
         if (home.mirror) home.mirror->AddComponent<MirrorSetController>();
         if (home.sunflower) {
             // The sunflower watches the child who is shown; the choice is the stored one.
