@@ -4,13 +4,129 @@
 
 #include <filesystem>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "game/core/game_manager.h"
+#include "game/player/openable_furniture.h"
+#include "game/player/path_controller.h"
+#include "game/player/player_interactable_checker.h"
+#include "game/quests/quest_giver.h"
 #include "scenes/scene_list.h"
 
 namespace filiz {
 
 namespace {
-constexpr double kLookSeconds = 5.0;  ///< game time spent in a scene that has no quests to play
+constexpr double kLookSeconds = 5.0;     ///< game time spent in a scene that has no quests to play
+constexpr double kQuestSeconds = 120.0;  ///< game time a quest may take before the run fails
+}  // namespace
+
+void ScriptedPlayer::Press(engine::Key key) {
+    engine::InputEvent down;
+    down.type = engine::InputEvent::Type::KeyDown;
+    down.key = key;
+    host_.world().input().Push(down);
+    engine::InputEvent up = down;
+    up.type = engine::InputEvent::Type::KeyUp;
+    host_.world().input().Push(up);
+}
+
+void ScriptedPlayer::Hold(engine::Key key, bool down) {
+    const bool held = std::find(held_.begin(), held_.end(), key) != held_.end();
+    if (held == down) return;
+    engine::InputEvent e;
+    e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
+    e.key = key;
+    host_.world().input().Push(e);
+    if (down) {
+        held_.push_back(key);
+    } else {
+        std::erase(held_, key);
+    }
+}
+
+bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
+    engine::World& world = host_.world();
+    QuestGiver* giver = QuestGiver::Instance.Get();
+    if (!giver || giver->questList.empty()) return true;
+    Frame();
+    Frame();
+    Press(engine::Key::H);  // ask for the way, as a child would
+    for (QuestData& entry : giver->questList) {
+        QuestISO& quest = *entry.questISO;
+        // The quest's name, from its title's key: "quest.home.kitchen.title" is "home.kitchen".
+        std::string name = quest.localizedTitle.key();
+        if (name.rfind("quest.", 0) == 0) name = name.substr(6);
+        if (name.ends_with(".title")) name.resize(name.size() - 6);
+        const double began = world.time().time;
+        double lastProgress = began;
+        engine::Vec3 lastPlace{0};
+        bool shot = false;
+        while (!quest.isCompleted) {
+            if (world.time().time - began > kQuestSeconds) {
+                for (engine::Key k : std::vector<engine::Key>(held_)) Hold(k, false);
+                fmt::print(stderr, "quest {}: not finished after {:.0f} s of game time\n", name, kQuestSeconds);
+                return false;
+            }
+            PathController* guide = PathController::Instance.Get();
+            GameManager* keeper = GameManager::Instance.Get();
+            engine::Camera* eye = engine::Camera::main(world);
+            if (!guide || !keeper || !keeper->Player || !eye) {
+                Frame();
+                continue;
+            }
+            const engine::Vec3 me = keeper->Player->position();
+            // The next corner of the guide's line that is not underfoot.
+            engine::Vec3 next = me;
+            for (const engine::Vec3& c : guide->path.corners) {
+                if (glm::length(engine::Vec2(c.x - me.x, c.z - me.z)) > 0.4f) {
+                    next = c;
+                    break;
+                }
+            }
+            const engine::Vec3 forward = eye->transform().forward();
+            const float lookYaw = std::atan2(forward.x, forward.z);
+            const float wantYaw = std::atan2(next.x - me.x, next.z - me.z);
+            float turn = wantYaw - lookYaw;
+            while (turn > engine::kPi) turn -= 2 * engine::kPi;
+            while (turn < -engine::kPi) turn += 2 * engine::kPi;
+            // Turn the camera with the mouse, and walk once it looks roughly the right way.
+            engine::InputEvent look;
+            look.type = engine::InputEvent::Type::MouseMotion;
+            look.delta = {std::clamp(turn * engine::kRadToDeg * 4.0f, -60.0f, 60.0f), 0};
+            world.input().Push(look);
+            const bool far = glm::length(engine::Vec2(next.x - me.x, next.z - me.z)) > 0.2f;
+            Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
+            // A closed door in the way: use it.
+            for (engine::GameObject* child :
+                 {keeper->Player->gameObject().GetComponent<PlayerInteractableChecker>() ? &keeper->Player->gameObject()
+                                                                                         : nullptr}) {
+                if (!child) continue;
+                auto* checker = child->GetComponent<PlayerInteractableChecker>();
+                auto* door = dynamic_cast<OpenableFurniture*>(checker->CurrentTarget());
+                if (door && !door->open && world.time().time - lastProgress > 1.0) {
+                    Press(engine::Key::E);
+                    lastProgress = world.time().time;
+                }
+            }
+            if (glm::length(me - lastPlace) > 0.3f) {
+                lastPlace = me;
+                lastProgress = world.time().time;
+            }
+            if (!shot && world.time().time - began > 2.0) {
+                Shot(scene, name + "_play");
+                shot = true;
+            }
+            Frame();
+        }
+        Hold(engine::Key::W, false);
+        Shot(scene, name + "_end");
+        fmt::print("quest {}: done in {:.1f} s of game time\n", name, world.time().time - began);
+    }
+    return true;
 }
 
 int ScriptedPlayer::Run() {
@@ -43,10 +159,17 @@ bool ScriptedPlayer::PlayScene(const std::string& name) {
         fmt::print(stderr, "error: {}\n", error);
         return false;
     }
+    Frame();
+    Frame();
+    Shot(name, "approach");
+    if (QuestGiver* giver = QuestGiver::Instance.Get(); giver && !giver->questList.empty()) {
+        const bool ok = WalkTheQuests(name);
+        Shot(name, "end");
+        return ok;
+    }
     const int frames = static_cast<int>(kLookSeconds * options_.fps);
     for (int i = 0; i < frames; ++i) {
         Frame();
-        if (i == 1) Shot(name, "approach");
         if (i == frames / 2) Shot(name, "play");
     }
     Shot(name, "end");

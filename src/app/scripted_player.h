@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "engine/input/input_event.h"
 
 #include "app/game_host.h"
 #include "app/options.h"
@@ -15,12 +18,18 @@ public:
 
 private:
     bool PlayScene(const std::string& name);
+    /// Follows the path guide to each quest's place, opening doors on the way; false when a quest does not end in
+    /// its time.
+    bool WalkTheQuests(const std::string& scene);
+    void Press(engine::Key key);
+    void Hold(engine::Key key, bool down);
     void Frame();
     void Shot(const std::string& scene, const std::string& moment);
     void Monkey(double seconds);
 
     GameHost& host_;
     PlaythroughOptions options_;
+    std::vector<engine::Key> held_;
 };
 
 }  // namespace filiz
