@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
+#include "game/player/player_interactable_checker.h"
 #include "game/player/v_third_person_camera.h"
 #include "game/player/v_third_person_controller.h"
 #include "game/player/v_third_person_input.h"
@@ -48,6 +49,13 @@ void AddCharacterMotion(engine::GameObject& character, const PlayerRigSettings& 
     // Twice the usual pull while the feet are off the floor: a kerb taken at a run no longer lifts the child.
     controller.extraGravity = -25;
     character.AddComponent<vThirdPersonInput>();
+
+    engine::GameObject& chest = character.world().CreateObject("DetectionCenter", &character.transform());
+    chest.transform().SetLocalPosition({0, kCharacterHeight * 0.6f, kCharacterRadius});
+    auto& checker = character.AddComponent<PlayerInteractableChecker>();
+    checker.detectionCenter = &chest.transform();
+    checker.detectionRadius = settings.indoors ? settings.indoorReach : settings.outdoorReach;
+    checker.interactableLayer = 1u << kInteractableLayer;
 }
 
 PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings) {

@@ -5,6 +5,7 @@
 
 #include "art/characters/characters.h"
 #include "engine/core/math.h"
+#include "game/player/player_interactable_checker.h"
 
 namespace engine {
 class GameObject;
@@ -26,10 +27,14 @@ struct PlayerRigSettings {
     float yaw = 0;             ///< degrees: which way they face
     /// Indoors the camera stays closer, so that it has room between the walls.
     bool indoors = true;
-    /// Layers that block the follow camera; the default layer and the walls'.
-    uint32_t cameraBlockers = 1u << 0;
+    /// Layers that block the follow camera: the default layer, and the usable things such as doors and closets.
+    uint32_t cameraBlockers = (1u << 0) | (1u << kInteractableLayer);
     /// Layers the characters stand on.
     uint32_t groundLayers = 1u << 0;
+    /// Metres around the chest in which the child finds what to use; indoors less than a wall's thickness plus
+    /// half the child's width beyond the wall's face, so that nothing is used through a wall.
+    float indoorReach = 0.9f;
+    float outdoorReach = 2.5f;
     /// Empty: the boy's and the girl's own figures.
     FigureMaker figure;
 };
@@ -49,8 +54,8 @@ struct PlayerRig {
 /// Capsule size of a child, metres.
 inline constexpr float kCharacterRadius = 0.3f;
 inline constexpr float kCharacterHeight = 1.45f;
-/// The characters' own layer: neither ground for themselves nor a wall for the camera.
-inline constexpr int kCharacterLayer = 8;
+/// The characters' own layer: neither ground for themselves, nor a wall for the camera, nor something to use.
+inline constexpr int kCharacterLayer = 9;
 
 /// Builds the rig in the active scene. Both characters start inactive: the character choice shows one of them and
 /// hands it to the camera; `ShowCharacter` does the same where there is no choice.
