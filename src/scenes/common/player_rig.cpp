@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
+#include "game/player/character_selection.h"
 #include "game/player/player_interactable_checker.h"
 #include "game/player/v_third_person_camera.h"
 #include "game/player/v_third_person_controller.h"
@@ -89,10 +90,18 @@ PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings
     rig.camera->transform().SetPosition(settings.position + facing * Vec3(0, follow.height, -follow.defaultDistance));
 
     for (engine::GameObject* character : {rig.boy, rig.girl}) PlayerRig::Input(*character).tpCamera = &follow;
+
+    // At its start the stored choice shows one child and hands it to the camera, the path guide and the score.
+    auto& choice = rig.root->AddComponent<CharacterSelectionGetter>();
+    choice.Boy = rig.boy;
+    choice.Girl = rig.girl;
+    choice.cam = &follow;
     return rig;
 }
 
 void ShowCharacter(PlayerRig& rig, CharacterKind which) {
+    // This choice stands: the stored one is not applied over it.
+    if (auto* choice = rig.root->GetComponent<CharacterSelectionGetter>()) choice->SetEnabled(false);
     engine::GameObject& shown = which == CharacterKind::Boy ? *rig.boy : *rig.girl;
     engine::GameObject& hidden = which == CharacterKind::Boy ? *rig.girl : *rig.boy;
     hidden.SetActive(false);

@@ -55,14 +55,15 @@ struct PlayerRig {
 inline constexpr float kCharacterRadius = 0.3f;
 inline constexpr float kCharacterHeight = 1.45f;
 /// The characters' own layer: neither ground for themselves, nor a wall for the camera, nor something to use.
-inline constexpr int kCharacterLayer = 9;
+inline constexpr int kCharacterLayer = 10;
+static_assert(kCharacterLayer != kInteractableLayer, "the child's checker would find the child");
 
-/// Builds the rig in the active scene. Both characters start inactive: the character choice shows one of them and
-/// hands it to the camera; `ShowCharacter` does the same where there is no choice.
+/// Builds the rig in the active scene. Both characters start inactive; at its start the rig's character choice
+/// shows the stored one and hands it to the camera, the path guide and the score keeper, which the scene needs.
 PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings = {});
 /// Gives a figure the parts that walk it: capsule, rigid body, controller and input.
 void AddCharacterMotion(engine::GameObject& character, const PlayerRigSettings& settings);
-/// Shows one character, hides the other and points the follow camera at it.
+/// Shows one character in place of the stored choice, hides the other and points the follow camera at it.
 void ShowCharacter(PlayerRig& rig, CharacterKind which);
 
 }  // namespace filiz

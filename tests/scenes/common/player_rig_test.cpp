@@ -71,6 +71,16 @@ TEST_F(Rig, OneParentHoldsBothChildrenAndTheCamera) {
     EXPECT_EQ(rig.followCamera->cullingLayerv2 & (1u << kCharacterLayer), 0u) << "the child would block its camera";
 }
 
+TEST_F(Rig, TheStoredChoiceIsShownAtTheStart) {
+    engine::Prefs::Current().SetInt("CharacterSelection", 0);
+    Build();
+    Frames(1);
+    EXPECT_TRUE(rig.boy->activeInHierarchy());
+    EXPECT_FALSE(rig.girl->activeInHierarchy());
+    EXPECT_EQ(rig.followCamera->target.Get(), &rig.boy->transform());
+    EXPECT_EQ(GameManager::Instance->Player.Get(), &rig.boy->transform());
+}
+
 TEST_F(Rig, TheShownChildWalksAndTheCameraFollowsBehind) {
     Build();
     ShowCharacter(rig, CharacterKind::Girl);
