@@ -83,8 +83,8 @@ PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings
     follow.cullingLayerv2 = settings.cameraBlockers & ~(1u << kCharacterLayer);
     // Rooms leave little space behind the child; outside the camera can stand back.
     follow.defaultDistance = settings.indoors ? 2.2f : 3.0f;
-    // Just over a child's head, so that the child does not hide what lies ahead.
-    follow.height = 1.65f;
+    // Well over a child's head, so that the child stands low in the picture and does not hide what lies ahead.
+    follow.height = 1.85f;
     follow._camera = &camera;
     rig.followCamera = &follow;
     rig.camera->transform().SetPosition(settings.position + facing * Vec3(0, follow.height, -follow.defaultDistance));
