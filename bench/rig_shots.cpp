@@ -1,6 +1,6 @@
 // Renders the player's rig to PNG files for a person to look at: the child standing, walking, turning and jumping
 // in the first corner of the world, followed by its camera, with the touch controls over it.
-//   build/filiz_rig_shots DIR
+//   build/filiz_rig_shots DIR [corner|home]
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -17,11 +17,13 @@
 #include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
 #include "game/core/game_manager.h"
+#include "game/player/v_third_person_camera.h"
 #include "game/player/v_third_person_controller.h"
 #include "game/player/v_third_person_input.h"
 #include "scenes/common/first_corner.h"
 #include "scenes/common/player_rig.h"
 #include "scenes/common/touch_controls.h"
+#include "scenes/home/home_layout.h"
 
 namespace {
 
@@ -34,6 +36,59 @@ void Finger(World& world, InputEvent::Type type, Vec2 at) {
     e.finger = 1;
     e.position = at;
     world.input().Push(e);
+}
+
+void PushKey(World& world, engine::Key key, bool down) {
+    InputEvent e;
+    e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+    e.key = key;
+    world.input().Push(e);
+}
+
+/// Indoors by keys and mouse: into the hall, then the camera turned right round between the walls.
+void HomeShots(Renderer& renderer, RendererTextureSink& textures, const std::string& dir) {
+    Prefs::Current().SetInt("UsingMobileControls", 0);
+    World world;
+    auto& render = world.System<RenderSystem>();
+    render.SetScreenSize({1280, 720});
+    world.System<UiSystem>().SetTextureSink(&textures);
+    const auto plan = filiz::PlanHome(1);
+    filiz::BuildHome(world, *plan);
+    world.CreateObject("GameManager").AddComponent<filiz::GameManager>();
+    filiz::PlayerRigSettings settings;
+    settings.position = plan->playerStart;
+    settings.yaw = plan->playerStartYaw;
+    filiz::PlayerRig rig = filiz::BuildPlayerRig(world, settings);
+    filiz::ShowCharacter(rig, filiz::CharacterKind::Girl);
+    int shot = 0;
+    auto frames = [&](int n, bool draw) {
+        render.AttachRenderer(draw ? &renderer : nullptr);
+        for (int i = 0; i < n; ++i) world.Step(1 / 60.0f);
+        render.AttachRenderer(nullptr);
+    };
+    auto save = [&](const char* name) {
+        frames(1, true);
+        SavePng(renderer.ReadPixels(), fmt::format("{}/home_{:02}_{}.png", dir, shot++, name));
+        const Vec3 p = rig.girl->transform().position();
+        fmt::print("{}: child ({:.2f}, {:.2f}, {:.2f}), camera distance {:.2f}\n", name, p.x, p.y, p.z,
+                   rig.followCamera->distance);
+    };
+    frames(60, false);
+    save("standing");
+    PushKey(world, engine::Key::W, true);
+    frames(60, false);
+    save("walking");
+    PushKey(world, engine::Key::W, false);
+    InputEvent turn;
+    turn.type = InputEvent::Type::MouseMotion;
+    turn.delta = {30, 0};
+    for (const char* name : {"look_a", "look_b", "look_c"}) {
+        for (int i = 0; i < 30; ++i) {
+            world.input().Push(turn);
+            frames(1, false);
+        }
+        save(name);
+    }
 }
 
 }  // namespace
@@ -57,6 +112,10 @@ int main(int argc, char** argv) {
     }
     Renderer renderer;
     RendererTextureSink textures(renderer);
+    if (argc > 2 && std::string(argv[2]) == "home") {
+        HomeShots(renderer, textures, dir);
+        return 0;
+    }
     Prefs::Current().SetInt("UsingMobileControls", 1);
 
     World world;

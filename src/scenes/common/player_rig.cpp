@@ -8,6 +8,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
+#include "game/player/character_selection.h"
+#include "game/player/player_interactable_checker.h"
 #include "game/player/v_third_person_camera.h"
 #include "game/player/v_third_person_controller.h"
 #include "game/player/v_third_person_input.h"
@@ -48,6 +50,13 @@ void AddCharacterMotion(engine::GameObject& character, const PlayerRigSettings& 
     // Twice the usual pull while the feet are off the floor: a kerb taken at a run no longer lifts the child.
     controller.extraGravity = -25;
     character.AddComponent<vThirdPersonInput>();
+
+    engine::GameObject& chest = character.world().CreateObject("DetectionCenter", &character.transform());
+    chest.transform().SetLocalPosition({0, kCharacterHeight * 0.6f, kCharacterRadius});
+    auto& checker = character.AddComponent<PlayerInteractableChecker>();
+    checker.detectionCenter = &chest.transform();
+    checker.detectionRadius = settings.indoors ? settings.indoorReach : settings.outdoorReach;
+    checker.interactableLayer = 1u << kInteractableLayer;
 }
 
 PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings) {
@@ -74,17 +83,25 @@ PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings
     follow.cullingLayerv2 = settings.cameraBlockers & ~(1u << kCharacterLayer);
     // Rooms leave little space behind the child; outside the camera can stand back.
     follow.defaultDistance = settings.indoors ? 2.2f : 3.0f;
-    // Just over a child's head, so that the child does not hide what lies ahead.
-    follow.height = 1.65f;
+    // Well over a child's head, so that the child stands low in the picture and does not hide what lies ahead.
+    follow.height = 1.85f;
     follow._camera = &camera;
     rig.followCamera = &follow;
     rig.camera->transform().SetPosition(settings.position + facing * Vec3(0, follow.height, -follow.defaultDistance));
 
     for (engine::GameObject* character : {rig.boy, rig.girl}) PlayerRig::Input(*character).tpCamera = &follow;
+
+    // At its start the stored choice shows one child and hands it to the camera, the path guide and the score.
+    auto& choice = rig.root->AddComponent<CharacterSelectionGetter>();
+    choice.Boy = rig.boy;
+    choice.Girl = rig.girl;
+    choice.cam = &follow;
     return rig;
 }
 
 void ShowCharacter(PlayerRig& rig, CharacterKind which) {
+    // This choice stands: the stored one is not applied over it.
+    if (auto* choice = rig.root->GetComponent<CharacterSelectionGetter>()) choice->SetEnabled(false);
     engine::GameObject& shown = which == CharacterKind::Boy ? *rig.boy : *rig.girl;
     engine::GameObject& hidden = which == CharacterKind::Boy ? *rig.girl : *rig.boy;
     hidden.SetActive(false);

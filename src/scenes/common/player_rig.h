@@ -5,6 +5,7 @@
 
 #include "art/characters/characters.h"
 #include "engine/core/math.h"
+#include "game/player/player_interactable_checker.h"
 
 namespace engine {
 class GameObject;
@@ -26,10 +27,14 @@ struct PlayerRigSettings {
     float yaw = 0;             ///< degrees: which way they face
     /// Indoors the camera stays closer, so that it has room between the walls.
     bool indoors = true;
-    /// Layers that block the follow camera; the default layer and the walls'.
-    uint32_t cameraBlockers = 1u << 0;
+    /// Layers that block the follow camera: the default layer, and the usable things such as doors and closets.
+    uint32_t cameraBlockers = (1u << 0) | (1u << kInteractableLayer);
     /// Layers the characters stand on.
     uint32_t groundLayers = 1u << 0;
+    /// Metres around the chest in which the child finds what to use; indoors less than a wall's thickness plus
+    /// half the child's width beyond the wall's face, so that nothing is used through a wall.
+    float indoorReach = 0.9f;
+    float outdoorReach = 2.5f;
     /// Empty: the boy's and the girl's own figures.
     FigureMaker figure;
 };
@@ -49,15 +54,16 @@ struct PlayerRig {
 /// Capsule size of a child, metres.
 inline constexpr float kCharacterRadius = 0.3f;
 inline constexpr float kCharacterHeight = 1.45f;
-/// The characters' own layer: neither ground for themselves nor a wall for the camera.
-inline constexpr int kCharacterLayer = 8;
+/// The characters' own layer: neither ground for themselves, nor a wall for the camera, nor something to use.
+inline constexpr int kCharacterLayer = 10;
+static_assert(kCharacterLayer != kInteractableLayer, "the child's checker would find the child");
 
-/// Builds the rig in the active scene. Both characters start inactive: the character choice shows one of them and
-/// hands it to the camera; `ShowCharacter` does the same where there is no choice.
+/// Builds the rig in the active scene. Both characters start inactive; at its start the rig's character choice
+/// shows the stored one and hands it to the camera, the path guide and the score keeper, which the scene needs.
 PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings = {});
 /// Gives a figure the parts that walk it: capsule, rigid body, controller and input.
 void AddCharacterMotion(engine::GameObject& character, const PlayerRigSettings& settings);
-/// Shows one character, hides the other and points the follow camera at it.
+/// Shows one character in place of the stored choice, hides the other and points the follow camera at it.
 void ShowCharacter(PlayerRig& rig, CharacterKind which);
 
 }  // namespace filiz

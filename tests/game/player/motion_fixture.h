@@ -16,7 +16,7 @@
 namespace filiz::testing {
 
 inline constexpr float kFrame = 1.0f / 60;
-inline constexpr int kCharacterLayer = 8;
+inline constexpr int kCharacterLayer = 10;
 
 class MotionFixture : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "game/core/game_manager.h"
+#include "game/player/player_interactable_checker.h"
 #include "game/player/v_third_person_camera.h"
 #include "game/player/v_third_person_controller.h"
 #include "game/player/v_third_person_input.h"
@@ -61,9 +62,23 @@ TEST_F(Rig, OneParentHoldsBothChildrenAndTheCamera) {
         EXPECT_FALSE(PlayerRig::Controller(*child).useContinuousSprint);
         EXPECT_EQ(PlayerRig::Input(*child).tpCamera.Get(), rig.followCamera);
         EXPECT_EQ(child->transform().position(), Vec3(2, 0, 3));
+        auto* checker = child->GetComponent<PlayerInteractableChecker>();
+        ASSERT_TRUE(checker);
+        EXPECT_LT(checker->detectionRadius, 1.0f) << "indoors the reach must not pass through a wall";
+        EXPECT_EQ(checker->interactableLayer & (1u << child->layer), 0u) << "the child would find itself";
     }
     EXPECT_TRUE(rig.camera->CompareTag("MainCamera"));
     EXPECT_EQ(rig.followCamera->cullingLayerv2 & (1u << kCharacterLayer), 0u) << "the child would block its camera";
+}
+
+TEST_F(Rig, TheStoredChoiceIsShownAtTheStart) {
+    engine::Prefs::Current().SetInt("CharacterSelection", 0);
+    Build();
+    Frames(1);
+    EXPECT_TRUE(rig.boy->activeInHierarchy());
+    EXPECT_FALSE(rig.girl->activeInHierarchy());
+    EXPECT_EQ(rig.followCamera->target.Get(), &rig.boy->transform());
+    EXPECT_EQ(GameManager::Instance->Player.Get(), &rig.boy->transform());
 }
 
 TEST_F(Rig, TheShownChildWalksAndTheCameraFollowsBehind) {
