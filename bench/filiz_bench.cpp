@@ -82,13 +82,9 @@ int main(int argc, char** argv) {
     app.add_option("--height", height, "picture height in pixels");
     CLI11_PARSE(app, argc, argv);
 
-    filiz::HostSettings s;
-    s.hidden = true;
-    s.deterministic = true;
-    s.memoryStore = true;
+    filiz::HostSettings s = filiz::HostSettings::Offscreen();
     s.width = width;
     s.height = height;
-    s.maxFps = 0;
     std::string error;
     auto host = filiz::GameHost::Create(s, error);
     if (!host) {

@@ -33,6 +33,16 @@ struct HostSettings {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> configFile;
     bool memoryStore = false;  ///< keep saved data in memory only
+
+    /// Drawing unseen, as fast as it can, replaying a seed exactly, with nothing saved: tools and benchmarks.
+    [[nodiscard]] static HostSettings Offscreen() {
+        HostSettings s;
+        s.hidden = true;
+        s.deterministic = true;
+        s.memoryStore = true;
+        s.maxFps = 0;
+        return s;
+    }
 };
 
 class GameHost {

@@ -203,6 +203,7 @@ struct PhysicsScene::Impl {
     std::set<PairKey> touching;
     std::vector<TriggerEvent> triggerEvents;
     std::vector<CollisionEvent> collisionEvents;
+    mutable std::vector<float> overlapDistances;  // scratch of the sphere overlap, kept to allocate only once
 
     Impl() {
         matrix.fill(0xFFFFFFFFu);
@@ -1000,34 +1001,58 @@ int PhysicsScene::OverlapSphere(Vec3 centre, float radius, std::span<OverlapHit>
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
+    // Every overlapping shape is weighed, so that a full buffer holds the nearest ones, nearest first: how far
+    // each shape's surface is from the centre (0 when the centre is inside it).
+    if (impl_->overlapDistances.size() < results.size()) impl_->overlapDistances.resize(results.size());
     struct Collect : btCollisionWorld::ContactResultCallback {
         uint32_t layerMask;
         bool hitTriggers;
+        float radius;
         const btCollisionObject* probe;
         std::span<OverlapHit> out;
+        float* distances;
         int count = 0;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return count < static_cast<int>(out.size()) &&
-                   QuerySees(BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), layerMask,
+            return QuerySees(BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), layerMask,
                              hitTriggers);
         }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                                  const btCollisionObjectWrapper* w1, int, int index1) override {
-            if (cp.getDistance() > 0 || count >= static_cast<int>(out.size())) return 0;
+            if (cp.getDistance() > 0) return 0;
             const bool probeFirst = w0->getCollisionObject() == probe;
             const Body* b = BodyOf(probeFirst ? w1->getCollisionObject() : w0->getCollisionObject());
             if (!b) return 0;
             const OverlapHit hit{b->id, b->ShapeIndexOf(probeFirst ? index1 : index0)};
-            for (int i = 0; i < count; ++i)
-                if (out[i].body == hit.body && out[i].shapeIndex == hit.shapeIndex) return 0;
-            out[count++] = hit;
+            const float distance = std::max(0.0f, radius + static_cast<float>(cp.getDistance()));
+            const int capacity = static_cast<int>(out.size());
+            int at = 0;
+            while (at < count && !(out[at].body == hit.body && out[at].shapeIndex == hit.shapeIndex)) ++at;
+            if (at < count) {
+                if (distance >= distances[at]) return 0;  // a triangle of a mesh already seen nearer
+            } else if (count < capacity) {
+                at = count++;
+            } else if (distance < distances[count - 1]) {
+                at = count - 1;  // the farthest kept gives way
+            } else {
+                return 0;
+            }
+            // Slide the hit towards the front until the one before it is no farther.
+            while (at > 0 && distances[at - 1] > distance) {
+                out[at] = out[at - 1];
+                distances[at] = distances[at - 1];
+                --at;
+            }
+            out[at] = hit;
+            distances[at] = distance;
             return 0;
         }
     } collect;
     collect.layerMask = layerMask;
     collect.hitTriggers = SeesTriggers(triggers);
+    collect.radius = std::max(radius, 1e-4f);
     collect.probe = &probe;
     collect.out = results;
+    collect.distances = impl_->overlapDistances.data();
     impl_->world.contactTest(&probe, collect);
     return collect.count;
 }

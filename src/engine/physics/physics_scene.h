@@ -99,7 +99,8 @@ public:
         BodyId body;
         int shapeIndex = 0;
     };
-    /// Fills `results` with shapes that overlap a sphere, without allocating; returns how many it wrote.
+    /// Fills `results` with the shapes that overlap a sphere, the nearest first (by the distance from the centre to
+    /// each surface), without allocating; returns how many it wrote.
     int OverlapSphere(Vec3 centre, float radius, std::span<OverlapHit> results, uint32_t layerMask = kAllLayers,
                       TriggerQuery triggers = TriggerQuery::UseGlobal) const;
 

@@ -73,7 +73,8 @@ public:
     [[nodiscard]] std::optional<RaycastHit> CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                                         float maxDistance = kUnbounded, uint32_t layerMask = kAllLayers,
                                                         TriggerQuery triggers = TriggerQuery::UseGlobal);
-    /// Writes the colliders that overlap a sphere into `results`, allocating nothing; returns how many.
+    /// Writes the colliders that overlap a sphere into `results`, the nearest surface first, allocating nothing;
+    /// returns how many.
     int OverlapSphere(Vec3 centre, float radius, std::span<Collider*> results, uint32_t layerMask = kAllLayers,
                       TriggerQuery triggers = TriggerQuery::UseGlobal);
 

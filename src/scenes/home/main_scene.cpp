@@ -8,6 +8,7 @@
 #include "scenes/common/first_corner.h"
 #include "scenes/common/hud.h"
 #include "scenes/common/outdoor_light.h"
+#include "scenes/common/start_message.h"
 
 namespace filiz {
 
@@ -66,6 +67,7 @@ engine::SceneDefinition MainSceneDefinition(const SceneOptions& options) {
         WireDayAndNight(world, corner);
         PlaceCamera(world, plan);
         BuildHud(world, {.showFrameRate = verbose});
+        world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";
     };
     return def;
 }

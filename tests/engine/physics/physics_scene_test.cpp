@@ -413,7 +413,7 @@ TEST(PhysicsScene, SweepsAndOverlaps) {
     EXPECT_EQ(scene.SphereCast({0, 1, 0}, 0.5f, {0, 0, -1}, 10)->body, zone);
     EXPECT_FALSE(scene.SphereCast({0, 1, 0}, 0.5f, {0, 0, -1}, 10, kAllLayers, TriggerQuery::Ignore));
 
-    // Overlaps fill a fixed buffer and stop when it is full.
+    // Overlaps fill a fixed buffer and keep no more than it holds.
     std::array<PhysicsScene::OverlapHit, 3> buffer;
     EXPECT_EQ(scene.OverlapSphere({0, 1, 0}, 0.5f, buffer), 0);
     EXPECT_EQ(scene.OverlapSphere({0, 0.2f, 4}, 1.0f, buffer), 2);  // floor and wall
@@ -422,6 +422,41 @@ TEST(PhysicsScene, SweepsAndOverlaps) {
     EXPECT_EQ(scene.OverlapSphere({0, 1, -5}, 0.1f, buffer), 1);
     EXPECT_EQ(buffer[0].body, zone);
     EXPECT_EQ(scene.OverlapSphere({0, 1, -5}, 0.1f, buffer, kAllLayers, TriggerQuery::Ignore), 0);
+}
+
+TEST(PhysicsScene, AFullOverlapBufferKeepsTheNearestSurfacesNearestFirst) {
+    PhysicsScene scene;
+    // Surfaces at 3.7, 0.7, 2.7 and 1.7 metres from the centre, made in that order; a long box reaches to 1.0,
+    // though its own centre is 6 metres away; a mesh floor lies 0.5 below, seen through its triangles.
+    const BodyId s37 = scene.CreateBody(Sphere(BodyKind::Static, {4, 0, 0}, 0.3f));
+    const BodyId s07 = scene.CreateBody(Sphere(BodyKind::Static, {1, 0, 0}, 0.3f));
+    const BodyId s27 = scene.CreateBody(Sphere(BodyKind::Static, {0, 0, 3}, 0.3f));
+    const BodyId s17 = scene.CreateBody(Sphere(BodyKind::Static, {0, 0, -2}, 0.3f));
+    const BodyId box = scene.CreateBody(Box(BodyKind::Static, {-6, 0, 0}, {10, 1, 1}));
+    auto vertices =
+        std::make_shared<std::vector<Vec3>>(std::vector<Vec3>{{-9, 0, -9}, {9, 0, -9}, {9, 0, 9}, {-9, 0, 9}});
+    auto indices = std::make_shared<std::vector<uint32_t>>(std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+    BodyDesc floor;
+    floor.pose.position = {0, -0.5f, 0};
+    floor.shapes.push_back({TriangleMeshShape{vertices, indices}});
+    const BodyId mesh = scene.CreateBody(floor);
+
+    std::array<PhysicsScene::OverlapHit, 3> three;
+    ASSERT_EQ(scene.OverlapSphere({0, 0, 0}, 5, three), 3);
+    EXPECT_EQ(three[0].body, mesh);
+    EXPECT_EQ(three[1].body, s07);
+    EXPECT_EQ(three[2].body, box);
+
+    std::array<PhysicsScene::OverlapHit, 8> all;
+    ASSERT_EQ(scene.OverlapSphere({0, 0, 0}, 5, all), 6);
+    const BodyId expected[] = {mesh, s07, box, s17, s27, s37};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(all[i].body, expected[i]) << i;
+
+    // A centre inside a shape puts that shape first.
+    ASSERT_EQ(scene.OverlapSphere({3.9f, 0, 0}, 3.5f, three), 3);
+    EXPECT_EQ(three[0].body, s37);
+    EXPECT_EQ(three[1].body, mesh);
+    EXPECT_EQ(three[2].body, s07);
 }
 
 TEST(PhysicsScene, CompoundShapesAndMeshesReportWhichShapeWasHit) {

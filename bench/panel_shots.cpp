@@ -1,0 +1,72 @@
+// Pictures of the quest card, the information card and the dialogue panel over the first scene, in both
+// languages and at two window sizes; for judging by eye, run by hand: filiz_panel_shots DIR
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "app/game_host.h"
+#include "engine/locale/localization.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "game/quests/npc_talk_controller.h"
+#include "game/quests/quest_iso.h"
+#include "game/quests/quest_manager.h"
+#include "scenes/common/dialogue_panel.h"
+#include "scenes/common/quest_panels.h"
+#include "scenes/scene_list.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        fmt::print(stderr, "usage: {} DIR\n", argv[0]);
+        return 2;
+    }
+    filiz::TuneAllocator();
+    const std::string dir = argv[1];
+    std::filesystem::create_directories(dir);
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{1280, 720}, Size{800, 600}}) {
+        for (const char* locale : {"tr", "en"}) {
+            filiz::HostSettings settings = filiz::HostSettings::Offscreen();
+            settings.width = size.width;
+            settings.height = size.height;
+            settings.locale = locale;
+            std::string error;
+            auto host = filiz::GameHost::Create(settings, error);
+            if (!host || !host->StartScene(filiz::FirstSceneName(), error)) {
+                fmt::print(stderr, "error: {}\n", error);
+                return 1;
+            }
+            engine::World& world = host->world();
+            for (int i = 0; i < 30; ++i) host->Frame(1 / 30.0f);
+
+            engine::GameObject& canvas = world.CreateObject("Quest interface");
+            canvas.AddComponent<engine::Canvas>().sortOrder = 1;
+            if (!filiz::QuestManager::Instance) filiz::BuildQuestPanels(world, canvas);
+            const filiz::DialoguePanel dialogue = filiz::BuildDialoguePanel(world, canvas);
+            auto& talk = world.CreateObject("Speaker").AddComponent<filiz::NPCTalkController>();
+            talk.dialogueLines.emplace_back("quest.home.kitchen.info_description");
+            filiz::ConnectDialogue(talk, dialogue);
+            dialogue.speaker->text = "👷";
+            host->Frame(1 / 30.0f);
+
+            filiz::QuestManager& quests = *filiz::QuestManager::Instance;
+            quests.AddQuest(filiz::QuestAssets::Quest("home.kitchen"));
+            quests.AddInfo(filiz::QuestAssets::Quest("home.living_room"));
+            for (int i = 0; i < 30; ++i) host->Frame(1 / 30.0f);
+            const std::string name = fmt::format("{}/{}x{}_{}", dir, size.width, size.height, locale);
+            engine::SavePng(host->Screenshot(), name + "_quest.png");
+
+            talk.StartDialogue();
+            for (int i = 0; i < 12; ++i) host->Frame(1 / 30.0f);
+            engine::SavePng(host->Screenshot(), name + "_writing.png");
+            talk.HandleSpaceInput();
+            host->Frame(1 / 30.0f);
+            engine::SavePng(host->Screenshot(), name + "_talk.png");
+            filiz::QuestAssets::ClearAllFlags();
+        }
+    }
+    return 0;
+}

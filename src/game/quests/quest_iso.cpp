@@ -1,0 +1,80 @@
+#include "game/quests/quest_iso.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace filiz {
+
+std::unique_ptr<QuestISO> QuestISO::FromKeys(std::string_view prefix, bool withQuestTexts) {
+    auto quest = std::make_unique<QuestISO>();
+    if (withQuestTexts) {
+        quest->localizedTitle = engine::LocalizedString(fmt::format("{}.title", prefix));
+        quest->localizedDescription = engine::LocalizedString(fmt::format("{}.description", prefix));
+    }
+    quest->localizedInfoTitle = engine::LocalizedString(fmt::format("{}.info_title", prefix));
+    quest->localizedInfoDescription = engine::LocalizedString(fmt::format("{}.info_description", prefix));
+    return quest;
+}
+
+// An entry left empty keeps the text that was set directly.
+void QuestISO::SubscribeLocolizedChange() {
+    if (!localizedTitle.IsEmpty()) ChangeTitleLangueage(localizedTitle.GetLocalizedString());
+    if (!localizedDescription.IsEmpty()) ChangeDescriptionLanguage(localizedDescription.GetLocalizedString());
+    if (!localizedInfoTitle.IsEmpty()) ChangeInfoTitleLanguage(localizedInfoTitle.GetLocalizedString());
+    if (!localizedInfoDescription.IsEmpty())
+        ChangeInfoDescriptionLanguage(localizedInfoDescription.GetLocalizedString());
+}
+
+namespace {
+
+std::map<std::string, std::unique_ptr<QuestISO>, std::less<>>& Assets() {
+    static std::map<std::string, std::unique_ptr<QuestISO>, std::less<>> assets;
+    return assets;
+}
+
+QuestISO& Asset(std::string key, bool withQuestTexts) {
+    auto& assets = Assets();
+    if (auto it = assets.find(key); it != assets.end()) return *it->second;
+    auto made = QuestISO::FromKeys(key, withQuestTexts);
+    QuestISO& quest = *made;
+    assets.emplace(std::move(key), std::move(made));
+    return quest;
+}
+
+}  // namespace
+
+QuestISO& QuestAssets::Quest(std::string_view id) {
+    return Asset(fmt::format("quest.{}", id), true);
+}
+
+QuestISO& QuestAssets::WrongAnswer(std::string_view id) {
+    return Asset(fmt::format("answer.{}", id), false);
+}
+
+std::vector<QuestISO*> QuestAssets::All() {
+    std::vector<QuestISO*> all;
+    for (auto& [key, quest] : Assets()) all.push_back(quest.get());
+    return all;
+}
+
+void QuestAssets::ClearAllFlags() {
+    for (QuestISO* quest : All()) {
+        quest->isActive = false;
+        quest->isCompleted = false;
+    }
+}
+
+const std::vector<std::string_view>& QuestAssets::ShippedQuests() {
+    // The walk through the home that comes before its missions, a room at a time.
+    static const std::vector<std::string_view> ids = {"home.living_room", "home.kitchen", "home.bathroom",
+                                                      "home.laundry"};
+    return ids;
+}
+
+const std::vector<std::string_view>& QuestAssets::ShippedAnswers() {
+    static const std::vector<std::string_view> ids = {};
+    return ids;
+}
+
+}  // namespace filiz

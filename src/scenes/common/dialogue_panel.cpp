@@ -1,0 +1,151 @@
+#include "scenes/common/dialogue_panel.h"
+
+#include <memory>
+#include <string>
+
+#include "art/palette.h"
+#include "art/ui_look.h"
+#include "engine/locale/localization.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/quests/npc_talk_controller.h"
+
+namespace filiz {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+// On a 1280×720 layout: a wide card along the bottom, over the message panel, leaving the middle of the screen to
+// the speaker.
+constexpr Vec2 kPanelSize{940, 196};
+constexpr float kPanelBottom = 24;
+constexpr float kPortrait = 148;
+constexpr float kInset = 24;
+
+GameObject& Element(GameObject& parent, const char* name) {
+    GameObject& o = parent.world().CreateObject(name, &parent.transform());
+    engine::RequireRect(o);
+    return o;
+}
+
+engine::Text& Label(GameObject& parent, const char* name, float size, engine::Color colour) {
+    GameObject& o = Element(parent, name);
+    auto& t = o.AddComponent<engine::Text>();
+    t.fontSize = size;
+    t.color = colour;
+    t.raycastTarget = false;
+    return t;
+}
+
+/// The label follows the selected language; its entry lives as long as the label listens.
+void Localize(engine::Text& label, const char* key) {
+    auto entry = std::make_shared<engine::LocalizedString>(key);
+    engine::Ref<engine::Text> target = label;
+    entry->Subscribe(label, [target, entry](const std::string& text) {
+        if (target) target->text = text;
+    });
+}
+
+}  // namespace
+
+DialoguePanel BuildDialoguePanel(engine::World& world, GameObject& canvas) {
+    DialoguePanel parts;
+    GameObject& panel = Element(canvas, "Dialogue panel");
+    engine::RequireRect(panel).Place({0.5f, 0}, {0, kPanelBottom}, kPanelSize);
+    auto& card = panel.AddComponent<engine::UiImage>();
+    card.style = engine::ImageStyle::Card;
+    card.card = look::PaperCard();
+    card.card.radius = 24;
+    auto& button = panel.AddComponent<engine::Button>();
+    // The card only darkens a little when pressed; it is a page being turned, not a button to aim at.
+    button.tints.highlighted = button.tints.normal;
+    button.tints.pressed = button.tints.normal.Scaled(0.96f);
+
+    // The speaker, on a round sun-coloured card at the left.
+    GameObject& frame = Element(panel, "Portrait frame");
+    engine::RequireRect(frame).Place({0, 0.5f}, {kInset, 0}, {kPortrait, kPortrait});
+    auto& round = frame.AddComponent<engine::UiImage>();
+    round.style = engine::ImageStyle::Card;
+    round.card = look::PaperCard();
+    round.card.fill = palette::kSun;
+    round.card.radius = kPortrait / 2;
+    round.card.shadowSoftness = 6;
+    round.raycastTarget = false;
+    engine::Text& speaker = Label(frame, "Speaker", 84, palette::kInk);
+    engine::RequireRect(speaker.gameObject()).Stretch();
+    speaker.horizontal = engine::HorizontalAlign::Center;
+    speaker.vertical = engine::VerticalAlign::Middle;
+    speaker.wrap = false;
+    speaker.text = "🙂";
+    GameObject& pictureObject = Element(frame, "Portrait");
+    engine::RequireRect(pictureObject).Stretch();
+    engine::RequireRect(pictureObject).sizeDelta = {-16, -16};
+    auto& picture = pictureObject.AddComponent<engine::UiImage>();
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    picture.color = picture.color.WithAlpha(0);  // until the speaker has a picture
+
+    // The line, to the right of the portrait, above the prompt.
+    engine::Text& line = Label(panel, "Line", look::kBodyText + 4, palette::kInk);
+    engine::RectTransform& lineRect = engine::RequireRect(line.gameObject());
+    lineRect.anchorMin = {0, 0};
+    lineRect.anchorMax = {1, 1};
+    lineRect.pivot = {0, 1};
+    const float left = kInset * 2 + kPortrait;
+    lineRect.anchoredPosition = {left, -kInset};
+    lineRect.sizeDelta = {-left - kInset, -kInset * 2 - 40};
+    line.lineSpacing = 1.1f;
+    line.rich = false;
+
+    // "Press Space to go on", bottom right, shown once the line is complete.
+    GameObject& prompt = Element(panel, "Continue");
+    engine::RequireRect(prompt).Place({1, 0}, {-kInset + 6, 14}, {0, 40});
+    auto& pill = prompt.AddComponent<engine::UiImage>();
+    pill.style = engine::ImageStyle::Card;
+    pill.card = look::ActionCard();
+    pill.card.radius = 20;
+    pill.card.shadowSoftness = 6;
+    pill.raycastTarget = false;
+    auto& row = prompt.AddComponent<engine::HorizontalLayoutGroup>();
+    row.padding = {18, 18, 0, 0};
+    row.childAlignment = engine::ChildAlignment::MiddleCenter;
+    auto& fit = prompt.AddComponent<engine::ContentSizeFitter>();
+    fit.horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    engine::Text& promptText = Label(prompt, "Text", 20, palette::kPaper);
+    promptText.bold = true;
+    promptText.wrap = false;
+    promptText.vertical = engine::VerticalAlign::Middle;
+    Localize(promptText, world.input().TouchSupported() ? "dialogue.continue_touch" : "dialogue.continue");
+    prompt.SetActive(false);
+
+    panel.SetActive(false);
+    parts.panel = &panel;
+    parts.line = &line;
+    parts.portrait = &picture;
+    parts.speaker = &speaker;
+    parts.continuePrompt = &prompt;
+    parts.button = &button;
+    return parts;
+}
+
+void ConnectDialogue(NPCTalkController& talk, const DialoguePanel& panel) {
+    talk.dialogueText = *panel.line;
+    talk.dialoguePanel = *panel.panel;
+    talk.continuePrompt = *panel.continuePrompt;
+    talk.NPCIcon = *panel.portrait;
+    if (talk.npcIcon.width > 0) {
+        panel.portrait->color = panel.portrait->color.WithAlpha(1);
+        panel.speaker->gameObject().SetActive(false);
+    }
+    engine::Ref<NPCTalkController> target = talk;
+    panel.button->onClick.Connect(talk, [target] {
+        if (target) target->HandleSpaceInput();
+    });
+}
+
+}  // namespace filiz

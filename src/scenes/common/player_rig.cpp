@@ -1,0 +1,96 @@
+#include "scenes/common/player_rig.h"
+
+#include <memory>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "game/core/game_manager.h"
+#include "game/player/v_third_person_camera.h"
+#include "game/player/v_third_person_controller.h"
+#include "game/player/v_third_person_input.h"
+
+namespace filiz {
+
+using engine::Vec3;
+
+namespace {
+
+engine::GameObject& OwnFigure(engine::World& world, CharacterKind which, engine::Transform* parent) {
+    return BuildCharacter(world, which, parent);
+}
+
+}  // namespace
+
+vThirdPersonController& PlayerRig::Controller(engine::GameObject& character) {
+    return *character.GetComponent<vThirdPersonController>();
+}
+
+vThirdPersonInput& PlayerRig::Input(engine::GameObject& character) {
+    return *character.GetComponent<vThirdPersonInput>();
+}
+
+void AddCharacterMotion(engine::GameObject& character, const PlayerRigSettings& settings) {
+    character.layer = kCharacterLayer;
+    character.AddComponent<engine::CapsuleCollider>(kCharacterRadius, kCharacterHeight,
+                                                    Vec3(0, kCharacterHeight * 0.5f, 0));
+    auto& body = character.AddComponent<engine::Rigidbody>();
+    body.mass = 35;
+    // The motor turns the character itself; contacts never tip it over.
+    body.constraints = engine::kFreezeRotation;
+    body.interpolate = true;
+    auto& controller = character.AddComponent<vThirdPersonController>();
+    controller.groundLayer = settings.groundLayers;
+    // A held touch button asks to sprint every frame; toggling would flicker between run and sprint.
+    controller.useContinuousSprint = false;
+    // Twice the usual pull while the feet are off the floor: a kerb taken at a run no longer lifts the child.
+    controller.extraGravity = -25;
+    character.AddComponent<vThirdPersonInput>();
+}
+
+PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings) {
+    engine::World::WakeScope scope(world);
+    PlayerRig rig;
+    rig.root = &world.CreateObject("Player");
+    engine::Transform& root = rig.root->transform();
+    const engine::Quat facing = engine::EulerToQuat({0, settings.yaw, 0});
+
+    const FigureMaker make = settings.figure ? settings.figure : FigureMaker(OwnFigure);
+    for (CharacterKind which : {CharacterKind::Boy, CharacterKind::Girl}) {
+        engine::GameObject& character = make(world, which, &root);
+        character.transform().SetPositionAndRotation(settings.position, facing);
+        AddCharacterMotion(character, settings);
+        character.SetActive(false);
+        (which == CharacterKind::Boy ? rig.boy : rig.girl) = &character;
+    }
+
+    rig.camera = &world.CreateObject("Main Camera", &root);
+    rig.camera->tag = "MainCamera";
+    auto& camera = rig.camera->AddComponent<engine::Camera>();
+    camera.nearClipPlane = 0.05f;
+    auto& follow = rig.camera->AddComponent<vThirdPersonCamera>();
+    follow.cullingLayerv2 = settings.cameraBlockers & ~(1u << kCharacterLayer);
+    // Rooms leave little space behind the child; outside the camera can stand back.
+    follow.defaultDistance = settings.indoors ? 2.2f : 3.0f;
+    // Just over a child's head, so that the child does not hide what lies ahead.
+    follow.height = 1.65f;
+    follow._camera = &camera;
+    rig.followCamera = &follow;
+    rig.camera->transform().SetPosition(settings.position + facing * Vec3(0, follow.height, -follow.defaultDistance));
+
+    for (engine::GameObject* character : {rig.boy, rig.girl}) PlayerRig::Input(*character).tpCamera = &follow;
+    return rig;
+}
+
+void ShowCharacter(PlayerRig& rig, CharacterKind which) {
+    engine::GameObject& shown = which == CharacterKind::Boy ? *rig.boy : *rig.girl;
+    engine::GameObject& hidden = which == CharacterKind::Boy ? *rig.girl : *rig.boy;
+    hidden.SetActive(false);
+    shown.SetActive(true);
+    rig.followCamera->SetMainTarget(&shown.transform());
+    if (GameManager* keeper = GameManager::Instance.Get()) keeper->Player = &shown.transform();
+}
+
+}  // namespace filiz

@@ -1,0 +1,189 @@
+#include "scenes/common/quest_panels.h"
+
+#include <string>
+
+#include "art/palette.h"
+#include "art/ui_look.h"
+#include "engine/locale/localization.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/quests/panel_animator.h"
+#include "game/quests/quest_card.h"
+#include "game/quests/quest_manager.h"
+#include "game/quests/quest_panels.h"
+
+namespace filiz {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+// Where the panels sit on a 1280×720 layout, from the top corners; the information card clears the score and the
+// clock.
+constexpr float kQuestWidth = 420;
+constexpr float kInfoWidth = 360;
+constexpr Vec2 kQuestOpen{look::kMargin, -look::kMargin};
+constexpr Vec2 kInfoOpen{-look::kMargin, -100};
+constexpr float kCardPadding = 18;
+constexpr float kKeyCap = 34;
+
+GameObject& Element(GameObject& parent, const char* name) {
+    GameObject& o = parent.world().CreateObject(name, &parent.transform());
+    engine::RequireRect(o);
+    return o;
+}
+
+/// A label whose text follows the selected language.
+engine::Text& Label(GameObject& parent, const char* name, float size, engine::Color colour, bool bold = false) {
+    GameObject& o = Element(parent, name);
+    auto& t = o.AddComponent<engine::Text>();
+    t.fontSize = size;
+    t.color = colour;
+    t.bold = bold;
+    t.raycastTarget = false;
+    return t;
+}
+
+void Localize(engine::Text& label, const char* key, std::string prefix = {}) {
+    engine::Ref<engine::Text> target = label;
+    engine::LocalizedString(key).Subscribe(label, [target, prefix](const std::string& text) {
+        if (target) target->text = prefix + text;
+    });
+}
+
+/// A key cap and what the key does, as one row.
+void KeyHint(GameObject& row, const char* key, const char* textKey) {
+    GameObject& hint = Element(row, "Key hint");
+    auto& layout = hint.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 8;
+    layout.childForceExpandWidth = false;
+    layout.childAlignment = engine::ChildAlignment::MiddleLeft;
+    GameObject& cap = Element(hint, "Key");
+    auto& capCard = cap.AddComponent<engine::UiImage>();
+    capCard.style = engine::ImageStyle::Card;
+    capCard.card = look::ActionCard();
+    capCard.card.radius = 8;
+    capCard.card.shadowSoftness = 4;
+    capCard.card.shadowOffset = {0, -2};
+    capCard.raycastTarget = false;
+    auto& capSize = cap.AddComponent<engine::LayoutElement>();
+    capSize.preferredWidth = kKeyCap;
+    capSize.preferredHeight = kKeyCap;
+    engine::Text& letter = Label(cap, "Letter", 20, palette::kPaper, true);
+    engine::RequireRect(letter.gameObject()).Stretch();
+    letter.text = key;
+    letter.horizontal = engine::HorizontalAlign::Center;
+    letter.vertical = engine::VerticalAlign::Middle;
+    engine::Text& what = Label(hint, "What", 20, palette::kInk.WithAlpha(0.8f));
+    what.wrap = false;
+    what.vertical = engine::VerticalAlign::Middle;
+    Localize(what, textKey);
+}
+
+GameObject& HintRow(GameObject& card) {
+    GameObject& row = Element(card, "Tips");
+    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 18;
+    layout.childForceExpandWidth = false;
+    layout.childControlHeight = true;
+    layout.padding.top = 6;
+    return row;
+}
+
+/// A paper card that lays its children out in a column.
+GameObject& Card(GameObject& root) {
+    auto& image = root.AddComponent<engine::UiImage>();
+    image.style = engine::ImageStyle::Card;
+    image.card = look::PaperCard();
+    image.raycastTarget = false;
+    auto& column = root.AddComponent<engine::VerticalLayoutGroup>();
+    column.padding = {kCardPadding + 4, kCardPadding + 4, kCardPadding, kCardPadding + 2};
+    column.spacing = 6;
+    auto& motion = root.AddComponent<PanelAnimator>();
+    motion.startClosed = false;
+    return root;
+}
+
+/// The quest card: a caption, the quest's title and what to do, and the keys that help.
+void BuildQuestCard(GameObject& root, bool touch) {
+    Card(root);
+    auto& holder = root.AddComponent<QuestCanvasUIHolder>();
+    holder.Animator = root.GetComponent<PanelAnimator>();
+    engine::Text& caption = Label(root, "Caption", 20, palette::kAction, true);
+    Localize(caption, "quest.heading", "🎯 ");
+    holder.QuestHeader = Label(root, "Title", look::kTitleText, palette::kInk, true);
+    holder.QuestDescription = Label(root, "Description", look::kBodyText, palette::kInk);
+    // On a touch screen the buttons show what they do; the keys mean nothing there.
+    if (touch) return;
+    GameObject& tips = HintRow(root);
+    KeyHint(tips, "H", "quest.hint.path");
+    KeyHint(tips, "Q", "quest.hint.toggle");
+    tips.SetActive(false);
+    holder.Tips = tips;
+}
+
+/// The information card: the fact behind a quest, or why an answer was not right.
+void BuildInfoCard(GameObject& root, bool touch) {
+    Card(root);
+    auto& holder = root.AddComponent<QuestCanvasUIHolder>();
+    holder.Animator = root.GetComponent<PanelAnimator>();
+    engine::Text& caption = Label(root, "Caption", 20, palette::kTeal, true);
+    Localize(caption, "info.heading", "💡 ");
+    holder.QuestHeader = Label(root, "Title", look::kTitleText - 2, palette::kInk, true);
+    holder.QuestDescription = Label(root, "Description", look::kBodyText, palette::kInk);
+    if (touch) return;
+    GameObject& tips = HintRow(root);
+    KeyHint(tips, "T", "info.hint.toggle");
+}
+
+/// A column of cards hanging from a top corner, which slides out of view to that side when folded away.
+GameObject& Column(GameObject& canvas, const char* name, Vec2 corner, Vec2 open, float width) {
+    GameObject& panel = Element(canvas, name);
+    engine::RequireRect(panel).Place(corner, open, {width, 0});
+    auto& column = panel.AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = 12;
+    auto& fit = panel.AddComponent<engine::ContentSizeFitter>();
+    fit.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    panel.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+    auto& motion = panel.AddComponent<PanelAnimator>();
+    motion.openPosition = open;
+    const float away = (width + 2 * look::kMargin) * (corner.x < 0.5f ? -1.0f : 1.0f);
+    motion.closedPosition = {open.x + away, open.y};
+    return panel;
+}
+
+}  // namespace
+
+QuestPanels BuildQuestPanels(engine::World& world, GameObject& canvas) {
+    const bool touch = world.input().TouchSupported();
+    QuestPanels panels;
+
+    GameObject& quest = Column(canvas, "Quest panel", {0, 1}, kQuestOpen, kQuestWidth);
+    auto& questController = quest.AddComponent<QuestCanvasController>();
+    questController.QuestTemplate =
+        engine::Template("Quest card", [touch](GameObject& root) { BuildQuestCard(root, touch); });
+    questController.QuestParent = quest.transform();
+
+    GameObject& info = Column(canvas, "Information panel", {1, 1}, kInfoOpen, kInfoWidth);
+    auto& infoController = info.AddComponent<InfoCanvasController>();
+    infoController.InfoTemplate =
+        engine::Template("Information card", [touch](GameObject& root) { BuildInfoCard(root, touch); });
+    infoController.InfoParent = info.transform();
+
+    GameObject& managerObject = world.CreateObject("Quest manager");
+    auto& manager = managerObject.AddComponent<QuestManager>();
+    manager.questCanvasController = questController;
+    manager.infoCanvasController = infoController;
+
+    panels.questPanel = &quest;
+    panels.infoPanel = &info;
+    panels.quest = &questController;
+    panels.info = &infoController;
+    panels.manager = &manager;
+    return panels;
+}
+
+}  // namespace filiz

@@ -1,0 +1,23 @@
+#pragma once
+// The quest card at the top left and the information card on the right, with the manager that fills them: what
+// every level shows of its quests.
+#include "engine/scene/world.h"
+
+namespace filiz {
+
+class QuestCanvasController;
+class InfoCanvasController;
+class QuestManager;
+
+struct QuestPanels {
+    engine::GameObject* questPanel = nullptr;
+    engine::GameObject* infoPanel = nullptr;
+    QuestCanvasController* quest = nullptr;
+    InfoCanvasController* info = nullptr;
+    QuestManager* manager = nullptr;
+};
+
+/// Builds both panels into `canvas` (a screen canvas laid out for 1280×720) and the scene's quest manager.
+QuestPanels BuildQuestPanels(engine::World& world, engine::GameObject& canvas);
+
+}  // namespace filiz
