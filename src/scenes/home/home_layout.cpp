@@ -70,7 +70,7 @@ engine::Environment HomeLight(bool night) {
     e.sunIntensity = night ? 0.7f : 0.85f;
     e.ambientSky = engine::Mix(pal::kWallLight, pal::kDaySkyHorizon, 0.5f);
     e.ambientEquator = engine::Mix(pal::kWallLight, pal::kSun, 0.15f);
-    e.ambientGround = engine::Mix(pal::kWood, pal::kWallLight, 0.5f);
+    e.ambientGround = engine::Mix(pal::kWallLight, pal::kWood, 0.2f);  // the floors light the ceilings, warmly
     e.ambientIntensity = 0.8f;
     e.shadowStrength = 0.55f;
     e.skyTop = night ? pal::kNightSkyTop : pal::kDaySkyTop;
