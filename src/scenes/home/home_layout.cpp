@@ -170,6 +170,12 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         const Vec3 size = room.floor.Size();
         o.AddComponent<engine::BoxCollider>(Vec3(size.x + 0.2f, 0.3f, size.z + 0.2f),
                                             Vec3(room.floor.Center().x, -0.15f, room.floor.Center().z));
+        // A lid on each room, so that the follow camera's casts keep it under the ceiling.
+        GameObject& lid = world.CreateObject(room.name + " ceiling", &colliders.transform());
+        lid.isStatic = true;
+        lid.AddComponent<engine::BoxCollider>(
+            Vec3(size.x + 0.2f, 0.3f, size.z + 0.2f),
+            Vec3(room.floor.Center().x, room.floor.max.y + 0.15f, room.floor.Center().z));
     }
     for (const HomeBlock& block : plan.blocks) {
         GameObject& o = world.CreateObject(block.name, &colliders.transform());
