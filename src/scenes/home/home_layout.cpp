@@ -70,7 +70,7 @@ engine::Environment HomeLight(bool night) {
     e.sunIntensity = night ? 0.7f : 0.85f;
     e.ambientSky = engine::Mix(pal::kWallLight, pal::kDaySkyHorizon, 0.5f);
     e.ambientEquator = engine::Mix(pal::kWallLight, pal::kSun, 0.15f);
-    e.ambientGround = engine::Mix(pal::kWood, pal::kWallLight, 0.5f);
+    e.ambientGround = engine::Mix(pal::kWallLight, pal::kWood, 0.2f);  // the floors light the ceilings, warmly
     e.ambientIntensity = 0.8f;
     e.shadowStrength = 0.55f;
     e.skyTop = night ? pal::kNightSkyTop : pal::kDaySkyTop;
@@ -170,6 +170,12 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         const Vec3 size = room.floor.Size();
         o.AddComponent<engine::BoxCollider>(Vec3(size.x + 0.2f, 0.3f, size.z + 0.2f),
                                             Vec3(room.floor.Center().x, -0.15f, room.floor.Center().z));
+        // A lid on each room, so that the follow camera's casts keep it under the ceiling.
+        GameObject& lid = world.CreateObject(room.name + " ceiling", &colliders.transform());
+        lid.isStatic = true;
+        lid.AddComponent<engine::BoxCollider>(
+            Vec3(size.x + 0.2f, 0.3f, size.z + 0.2f),
+            Vec3(room.floor.Center().x, room.floor.max.y + 0.15f, room.floor.Center().z));
     }
     for (const HomeBlock& block : plan.blocks) {
         GameObject& o = world.CreateObject(block.name, &colliders.transform());

@@ -362,8 +362,10 @@ void PlanLiving(Planner& p) {
           {right - 2.2f, 0, back - 2.0f}, 20, Support::Floor, false);
     p.Put("toy box", MakeCounterUnit(0.7f, pal::kCoral, true, p.Seed()), {right - 0.9f, 0, back}, 0);
     p.BlockAt("toy box", {right - 0.9f, 0, back}, 0, 0.7f, 0.7f, 0.9f);
-    p.Put("ball", Mesh(kit::Transformed(MakeFruitBowl(p.Seed()), kit::Pose({}, {}, Vec3(1)))),
-          {right - 0.9f, kCounterHeight, back - 0.35f}, 0, Support::Furniture);
+    p.Put("toys", MakeToys(p.Seed()), {right - 2.4f, 0, back - 2.0f}, 20);
+    p.Block("toys", {right - 2.7f, 0, back - 2.35f}, {right - 1.7f, 0, back - 1.65f}, 0.35f);
+    p.Put("toy shelf plant", MakePottedPlant(0.4f, p.Seed()), {right - 0.9f, kCounterHeight, back - 0.35f}, 0,
+          Support::Furniture);
 }
 
 void PlanKitchen(Planner& p) {
@@ -508,6 +510,11 @@ void PlanBathroom(Planner& p) {
     p.Put("laundry basket", MakeLaundryBasket(p.Seed()), basket, 0);
     p.Block("laundry basket", basket - Vec3(0.26f, 0, 0.26f), basket + Vec3(0.26f, 0, 0.26f), 0.55f);
     p.Put("laundry shelf", MakeBathShelf(p.Seed()), {right, 1.5f, machine.z}, 90, Support::Wall);
+    p.Put("laundry plant", MakePottedPlant(0.9f, p.Seed()), {right - 0.4f, 0, front + 2.4f}, 0);
+    p.Block("laundry plant", {right - 0.7f, 0, front + 2.1f}, {right, 0, front + 2.7f}, 0.9f);
+    p.Put("bathroom rug", MakeRug(1.6f, 1.1f, Mix(pal::kWater, pal::kWallLight, 0.5f), pal::kTeal, p.Seed()),
+          {2.2f, 0, 11.9f}, 0, Support::Floor, false);
+    p.Put("towel rail", MakeTowelRail(p.Seed()), {3.6f, 1.35f, back}, 0, Support::Wall);
     p.Put("potted plant", MakePottedPlant(0.35f, p.Seed()), {1.7f, 1.62f, back - 0.08f}, 0, Support::Furniture);
 }
 

@@ -214,6 +214,24 @@ Mesh MakePicture(float width, float height, uint64_t seed) {
     return std::move(picture).Take("picture");
 }
 
+Mesh MakeToys(uint64_t seed) {
+    KitRandom rnd(seed ^ 0x70E5ull);
+    Assembly toys;
+    toys.Add(FacetedSphere(0.16f, 2, pal::kCoral), {0, 0.16f, 0});
+    toys.Add(Lathe({{0.163f, -0.03f}, {0.163f, 0.03f}}, 16, pal::kWallLight), {0, 0.16f, 0}, {0, 0, 90});
+    toys.Add(Lathe({{0.163f, -0.03f}, {0.163f, 0.03f}}, 16, pal::kSun), {0, 0.16f, 0}, {90, 0, 0});
+    const Color blocks[] = {pal::kSun, pal::kTeal, pal::kLavender, pal::kLeaf, pal::kWater};
+    for (int i = 0; i < 5; ++i) {
+        const float s = 0.1f;
+        const bool stacked = i == 4;
+        toys.Add(BevelBox(Vec3(s), 0.012f, blocks[i]),
+                 {stacked ? 0.45f : 0.35f + 0.13f * i * (i % 2 ? 1 : -0.6f), stacked ? s * 1.5f : s / 2,
+                  stacked ? 0.05f : rnd.Range(-0.2f, 0.25f)},
+                 {0, rnd.Range(0, 90), 0});
+    }
+    return std::move(toys).Finish("toys", {.floorReach = 0.2f, .cornerReach = 0});
+}
+
 Mesh MakeSunflowerStem() {
     Assembly flower;
     flower.Add(Lathe({{0.13f, 0}, {0.17f, 0.28f}, {0.19f, 0.28f}, {0.19f, 0.32f}, {0.16f, 0.32f}}, 10, pal::kCoral),

@@ -22,6 +22,8 @@ namespace filiz {
 [[nodiscard]] engine::Mesh MakeTvCabinet(uint64_t seed);
 /// A framed picture hanging on a wall along x: it stands off the wall towards -z, centred on the origin.
 [[nodiscard]] engine::Mesh MakePicture(float width, float height, uint64_t seed);
+/// A striped ball and a few building blocks, a child's toys left out on the floor.
+[[nodiscard]] engine::Mesh MakeToys(uint64_t seed);
 /// A pot with a sunflower's stem and leaves; the head is apart so that it can turn.
 [[nodiscard]] engine::Mesh MakeSunflowerStem();
 /// The sunflower's head, centred on the origin and looking along +z.
