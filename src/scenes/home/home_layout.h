@@ -23,6 +23,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
+#include "game/player/interactable.h"
 
 namespace engine {
 class Camera;
@@ -147,7 +148,7 @@ struct HomePlan {
 
 /// Options for building; the interaction layer is the one the player's checker looks on.
 struct HomeBuildOptions {
-    int interactableLayer = 8;
+    int interactableLayer = kInteractableLayer;
     int mirrorPictureSize = 256;  ///< pixels on the long side of the mirror's render texture
 };
 
