@@ -181,7 +181,7 @@ struct Gait {
     float bounce;  // nod of the head with each step
 };
 
-constexpr Gait kWalk{26, 6, 48, 10, 18, 22, 14, 12, 3, 7, 0, 1.5f};
+constexpr Gait kWalk{26, 6, 48, 10, 18, 22, 20, 14, 3, 7, 0, 1.5f};
 constexpr Gait kRun{40, 14, 80, 22, 28, 42, 70, 18, 10, 10, 0.05f, 2.5f};
 constexpr Gait kSprint{52, 18, 100, 26, 32, 60, 85, 10, 18, 12, 0.08f, 3};
 constexpr Gait kBack{18, 6, 38, 8, 10, 14, 14, 6, -3, 5, 0, 1};

@@ -33,7 +33,7 @@ struct Look {
 
 Look LookOf(CharacterKind kind) {
     Look l;
-    l.skin = Mix(pal::kSand, pal::kWallLight, 0.3f);
+    l.skin = Mix(Mix(pal::kSand, pal::kCoral, 0.14f), pal::kWallLight, 0.3f);
     l.skinShade = Mix(pal::kSand, pal::kCoral, 0.25f);
     l.sole = pal::kWallLight;
     l.sock = pal::kWallLight;
