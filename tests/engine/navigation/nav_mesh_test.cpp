@@ -165,15 +165,20 @@ struct NavigationWorld : ::testing::Test {
 }  // namespace
 
 TEST_F(NavigationWorld, BakesStaticCollidersInTheBackground) {
-    BuildRoom();
-    // A body that moves, and a trigger, are not walls.
-    GameObject& crate = Box("Crate", {0, 0.5f, 0}, {1.5f, 1, 1});
-    crate.AddComponent<Rigidbody>();
-    Box("Zone", {0, 1, 0}, {2, 2, 2}).GetComponent<BoxCollider>()->isTrigger = true;
+    // Built as a scene is, before anything wakes: a door leaf under a moving body, and a trigger, are not walls.
+    {
+        World::WakeScope scope(world);
+        BuildRoom();
+        GameObject& door = world.CreateObject("Door");
+        door.AddComponent<Rigidbody>().isKinematic = true;
+        GameObject& leaf = Box("Leaf", {0, 1.1f, 0}, {1.5f, 2.2f, 0.1f});
+        leaf.transform().SetParent(&door.transform());
+        Box("Zone", {0, 1, 0}, {2, 2, 2}).GetComponent<BoxCollider>()->isTrigger = true;
+        navigation.Bake();
+    }
 
     int changes = 0;
     Connection heard = navigation.meshChanged.Connect([&] { ++changes; });
-    navigation.Bake();
     EXPECT_TRUE(navigation.baking());
     EXPECT_FALSE(navigation.mesh());
     Frames(1);
