@@ -120,12 +120,17 @@ TEST(NavMesh, TallBoxIsSolidButItsTopIsAnIsland) {
     EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
 }
 
-TEST(NavMesh, CutTakesTheDoorOut) {
-    const NavMeshPtr mesh = BakeOrFail(Room(), {{{0, 1, 0}, {1.6f, 2, 0.6f}}});
-    ASSERT_TRUE(mesh);
-    NavMeshPath path;
-    ASSERT_TRUE(mesh->CalculatePath({-3, 0, -3}, {-3, 0, 3}, kAllAreas, path));
-    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+// The door leaves 0.9 m for the agent's centre. A cut 0.4 m wide would leave room on both sides of it, but cuts
+// are widened by the agent's radius, as walls are.
+TEST(NavMesh, CutWidenedByTheAgentsRadiusClosesTheDoor) {
+    for (const float turn : {0.0f, 30.0f}) {
+        SCOPED_TRACE(turn);
+        const NavMeshPtr mesh = BakeOrFail(Room(), {{{0, 1, 0}, {0.4f, 2, 0.4f}, EulerToQuat({0, turn, 0})}});
+        ASSERT_TRUE(mesh);
+        NavMeshPath path;
+        ASSERT_TRUE(mesh->CalculatePath({-3, 0, -3}, {-3, 0, 3}, kAllAreas, path));
+        EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+    }
 }
 
 TEST(NavMesh, BakingNothingSaysWhy) {
