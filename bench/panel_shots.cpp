@@ -12,6 +12,7 @@
 #include "game/quests/npc_talk_controller.h"
 #include "game/quests/quest_iso.h"
 #include "game/quests/quest_manager.h"
+#include "game/quests/quest_panels.h"
 #include "scenes/common/dialogue_panel.h"
 #include "scenes/common/quest_panels.h"
 #include "scenes/scene_list.h"
@@ -24,15 +25,23 @@ int main(int argc, char** argv) {
     filiz::TuneAllocator();
     const std::string dir = argv[1];
     std::filesystem::create_directories(dir);
-    struct Size {
+    struct Shot {
         int width, height;
+        const char* locale;
+        bool touch;
     };
-    for (Size size : {Size{1280, 720}, Size{800, 600}}) {
-        for (const char* locale : {"tr", "en"}) {
+    const Shot shots[] = {{1280, 720, "tr", false},
+                          {1280, 720, "en", false},
+                          {800, 600, "tr", false},
+                          {800, 600, "en", false},
+                          {1280, 720, "tr", true}};
+    for (const Shot& shot : shots) {
+        {
             filiz::HostSettings settings = filiz::HostSettings::Offscreen();
-            settings.width = size.width;
-            settings.height = size.height;
-            settings.locale = locale;
+            settings.width = shot.width;
+            settings.height = shot.height;
+            settings.locale = shot.locale;
+            settings.touch = shot.touch;
             std::string error;
             auto host = filiz::GameHost::Create(settings, error);
             if (!host || !host->StartScene(filiz::FirstSceneName(), error)) {
@@ -56,7 +65,8 @@ int main(int argc, char** argv) {
             quests.AddQuest(filiz::QuestAssets::Quest("home.kitchen"));
             quests.AddInfo(filiz::QuestAssets::Quest("home.living_room"));
             for (int i = 0; i < 30; ++i) host->Frame(1 / 30.0f);
-            const std::string name = fmt::format("{}/{}x{}_{}", dir, size.width, size.height, locale);
+            const std::string name =
+                fmt::format("{}/{}x{}_{}{}", dir, shot.width, shot.height, shot.locale, shot.touch ? "_touch" : "");
             engine::SavePng(host->Screenshot(), name + "_quest.png");
 
             talk.StartDialogue();
@@ -65,6 +75,11 @@ int main(int argc, char** argv) {
             talk.HandleSpaceInput();
             host->Frame(1 / 30.0f);
             engine::SavePng(host->Screenshot(), name + "_talk.png");
+            talk.StopDialogue();
+            filiz::QuestManager::Instance->questCanvasController->UpdateQuestAnimatorMobile();
+            filiz::QuestManager::Instance->infoCanvasController->UpdateAnimatorMobile();
+            for (int i = 0; i < 20; ++i) host->Frame(1 / 30.0f);
+            engine::SavePng(host->Screenshot(), name + "_folded.png");
             filiz::QuestAssets::ClearAllFlags();
         }
     }

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     settings.position = plan->playerStart;
     settings.indoors = false;
     filiz::PlayerRig rig = filiz::BuildPlayerRig(world, settings);
-    filiz::ShowCharacter(rig, filiz::RigCharacter::Boy);
+    filiz::ShowCharacter(rig, filiz::CharacterKind::Boy);
 
     int shot = 0;
     auto frames = [&](int n, bool draw) {

@@ -52,9 +52,11 @@ void PanelAnimator::SetTrigger(std::string_view name) {
     if (name == "Open") {
         open_ = true;
         Slide(openPosition, 1);
+        onOpenChanged.Raise(true);
     } else if (name == "Close") {
         open_ = false;
         Slide(closedPosition, 0);
+        onOpenChanged.Raise(false);
     } else if (name == "Destroy") {
         destroying_ = true;
         if (tween_) world().KillTween(tween_);

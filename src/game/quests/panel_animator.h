@@ -5,6 +5,7 @@
 // an animation's closing event would. A card fades in by itself when it is first enabled.
 #include <string_view>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/rect.h"
@@ -24,6 +25,8 @@ public:
     float destroyDuration = 0.3f;       ///< seconds
     float appearDuration = 0.25f;       ///< seconds; 0 shows a new card at once
     bool startClosed = true;            ///< a panel starts out of view; a card does not
+    /// Told true on "Open" and false on "Close", as the motion begins.
+    engine::Event<bool> onOpenChanged;
 
     /// "Open", "Close" or "Destroy"; other names are ignored.
     void SetTrigger(std::string_view name);

@@ -4,11 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "game/quests/quest_manager.h"
-#if __has_include("game/player/path_controller.cpp")
 #include "game/player/path_controller.h"
-#define FILIZ_HAS_PATH_GUIDE 1
-#endif
+#include "game/quests/quest_manager.h"
 
 namespace filiz {
 
@@ -131,26 +128,18 @@ void QuestGiver::Hand(QuestData& entry, bool aimPathGuide) {
 }
 
 void QuestGiver::AimPathGuide(const QuestData& entry) {
-#ifdef FILIZ_HAS_PATH_GUIDE
     PathController* guide = PathController::Instance.Get();
     if (!guide || !entry.PathTransform) return;
     guide->TargetMission = entry.PathTransform;
     guide->isInMission = false;
     guide->shouldUpdatePath = true;
-#else
-    (void)entry;
-#endif
 }
 
 void AimPathGuideWhenGiven(QuestData& entry) {
-#ifdef FILIZ_HAS_PATH_GUIDE
     engine::Ref<engine::Transform> target = entry.PathTransform;
     entry.onQuestGive.ConnectForever([target] {
         if (PathController* guide = PathController::Instance.Get(); guide && target) guide->SetNewTarget(target.Get());
     });
-#else
-    (void)entry;
-#endif
 }
 
 engine::Routine QuestGiver::LazyStart() {

@@ -12,6 +12,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/core/game_manager.h"
+#include "game/player/v_third_person_controller.h"
 #include "game/quests/npc_talk_controller.h"
 
 namespace filiz {
@@ -40,6 +42,14 @@ engine::Text& Label(GameObject& parent, const char* name, float size, engine::Co
     t.color = colour;
     t.raycastTarget = false;
     return t;
+}
+
+/// Freezes or frees the scene's active character, if it has one.
+void HoldCharacter(bool hold) {
+    GameManager* game = GameManager::Instance.Get();
+    engine::Transform* player = game ? game->Player.Get() : nullptr;
+    if (!player) return;
+    if (auto* controller = player->gameObject().GetComponent<vThirdPersonController>()) controller->forceStop = hold;
 }
 
 /// The label follows the selected language; its entry lives as long as the label listens.
@@ -146,6 +156,9 @@ void ConnectDialogue(NPCTalkController& talk, const DialoguePanel& panel) {
     panel.button->onClick.Connect(talk, [target] {
         if (target) target->HandleSpaceInput();
     });
+    // Space turns the pages, so the character stands still and does not jump while it listens.
+    talk.onDialogueStart.Connect(talk, [] { HoldCharacter(true); });
+    talk.onDialogueEnd.Connect(talk, [] { HoldCharacter(false); });
 }
 
 }  // namespace filiz

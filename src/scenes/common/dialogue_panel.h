@@ -26,7 +26,8 @@ struct DialoguePanel {
 
 /// Builds the panel, hidden, into `canvas`, a screen canvas laid out for 1280×720.
 DialoguePanel BuildDialoguePanel(engine::World& world, engine::GameObject& canvas);
-/// Points the talk at the panel's parts; a tap on the card then goes on as Space does.
+/// Points the talk at the panel's parts; a tap on the card then goes on as Space does, and the active character
+/// stands still from the start of the talk to its end.
 void ConnectDialogue(NPCTalkController& talk, const DialoguePanel& panel);
 
 }  // namespace filiz

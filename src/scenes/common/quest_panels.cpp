@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/quests/panel_animator.h"
@@ -94,11 +95,11 @@ GameObject& HintRow(GameObject& card) {
 }
 
 /// A paper card that lays its children out in a column.
-GameObject& Card(GameObject& root) {
+GameObject& Card(GameObject& root, bool touch) {
     auto& image = root.AddComponent<engine::UiImage>();
     image.style = engine::ImageStyle::Card;
     image.card = look::PaperCard();
-    image.raycastTarget = false;
+    image.raycastTarget = touch;
     auto& column = root.AddComponent<engine::VerticalLayoutGroup>();
     column.padding = {kCardPadding + 4, kCardPadding + 4, kCardPadding, kCardPadding + 2};
     column.spacing = 6;
@@ -109,7 +110,7 @@ GameObject& Card(GameObject& root) {
 
 /// The quest card: a caption, the quest's title and what to do, and the keys that help.
 void BuildQuestCard(GameObject& root, bool touch) {
-    Card(root);
+    Card(root, touch);
     auto& holder = root.AddComponent<QuestCanvasUIHolder>();
     holder.Animator = root.GetComponent<PanelAnimator>();
     engine::Text& caption = Label(root, "Caption", 20, palette::kAction, true);
@@ -127,7 +128,7 @@ void BuildQuestCard(GameObject& root, bool touch) {
 
 /// The information card: the fact behind a quest, or why an answer was not right.
 void BuildInfoCard(GameObject& root, bool touch) {
-    Card(root);
+    Card(root, touch);
     auto& holder = root.AddComponent<QuestCanvasUIHolder>();
     holder.Animator = root.GetComponent<PanelAnimator>();
     engine::Text& caption = Label(root, "Caption", 20, palette::kTeal, true);
@@ -155,6 +156,61 @@ GameObject& Column(GameObject& canvas, const char* name, Vec2 corner, Vec2 open,
     return panel;
 }
 
+/// What stays of a folded panel: a small card at its corner with its emoji and, where there are keys, the key that
+/// brings it back. A tap on it, or on the open panel, folds the panel the other way.
+GameObject& FoldedChip(GameObject& canvas, GameObject& panel, const char* name, Vec2 corner, Vec2 position,
+                       const char* emoji, const char* key, bool touch) {
+    GameObject& chip = Element(canvas, name);
+    engine::RequireRect(chip).Place(corner, position, {0, look::kTouchTarget});
+    auto& image = chip.AddComponent<engine::UiImage>();
+    image.style = engine::ImageStyle::Card;
+    image.card = look::PaperCard();
+    image.card.radius = look::kTouchTarget / 2;
+    auto& row = chip.AddComponent<engine::HorizontalLayoutGroup>();
+    row.padding = {14, 14, 0, 0};
+    row.spacing = 8;
+    row.childForceExpandWidth = false;
+    row.childAlignment = engine::ChildAlignment::MiddleCenter;
+    chip.AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    engine::Text& icon = Label(chip, "Icon", look::kTitleText, palette::kInk);
+    icon.text = emoji;
+    icon.wrap = false;
+    icon.vertical = engine::VerticalAlign::Middle;
+    if (!touch) {
+        GameObject& cap = Element(chip, "Key");
+        auto& capCard = cap.AddComponent<engine::UiImage>();
+        capCard.style = engine::ImageStyle::Card;
+        capCard.card = look::ActionCard();
+        capCard.card.radius = 8;
+        capCard.card.shadowSoftness = 0;
+        capCard.raycastTarget = false;
+        auto& capSize = cap.AddComponent<engine::LayoutElement>();
+        capSize.preferredWidth = kKeyCap;
+        capSize.preferredHeight = kKeyCap;
+        engine::Text& letter = Label(cap, "Letter", 20, palette::kPaper, true);
+        engine::RequireRect(letter.gameObject()).Stretch();
+        letter.text = key;
+        letter.horizontal = engine::HorizontalAlign::Center;
+        letter.vertical = engine::VerticalAlign::Middle;
+    }
+    chip.AddComponent<engine::Button>();
+    chip.SetActive(false);
+    engine::Ref<GameObject> chipRef = chip;
+    panel.GetComponent<PanelAnimator>()->onOpenChanged.Connect(chip, [chipRef](bool open) {
+        if (chipRef) chipRef->SetActive(!open);
+    });
+    return chip;
+}
+
+/// The panel answers taps on its cards, and so does its folded chip.
+template <class Toggle>
+void TapToFold(GameObject& panel, GameObject& chip, Toggle toggle, bool touch) {
+    chip.GetComponent<engine::Button>()->onClick.Connect(chip, toggle);
+    if (!touch) return;
+    panel.GetComponent<engine::CanvasGroup>()->blocksRaycasts = true;
+    panel.AddComponent<engine::Button>().onClick.Connect(panel, toggle);
+}
+
 }  // namespace
 
 QuestPanels BuildQuestPanels(engine::World& world, GameObject& canvas) {
@@ -172,6 +228,23 @@ QuestPanels BuildQuestPanels(engine::World& world, GameObject& canvas) {
     infoController.InfoTemplate =
         engine::Template("Information card", [touch](GameObject& root) { BuildInfoCard(root, touch); });
     infoController.InfoParent = info.transform();
+
+    engine::Ref<QuestCanvasController> questRef = questController;
+    engine::Ref<InfoCanvasController> infoRef = infoController;
+    GameObject& questChip = FoldedChip(canvas, quest, "Quest panel folded", {0, 1}, kQuestOpen, "🎯", "Q", touch);
+    TapToFold(
+        quest, questChip,
+        [questRef] {
+            if (questRef) questRef->UpdateQuestAnimatorMobile();
+        },
+        touch);
+    GameObject& infoChip = FoldedChip(canvas, info, "Information panel folded", {1, 1}, kInfoOpen, "💡", "T", touch);
+    TapToFold(
+        info, infoChip,
+        [infoRef] {
+            if (infoRef) infoRef->UpdateAnimatorMobile();
+        },
+        touch);
 
     GameObject& managerObject = world.CreateObject("Quest manager");
     auto& manager = managerObject.AddComponent<QuestManager>();

@@ -1,5 +1,7 @@
 #include "game/quests/quest_giver.h"
 
+#include "game/player/path_controller.h"
+
 #include "game/quests/quest_scene.h"
 
 namespace quest_test {
@@ -177,6 +179,67 @@ TEST_F(QuestScene, TheSequentialIndexFollowsCompletedQuestsOnlyForASequentialGiv
     EXPECT_TRUE(giver->HasAvailableQuest());
     giver->GiveQuest();
     EXPECT_TRUE(b.isActive);
+}
+
+struct GuidedScene : QuestScene {
+    PathController* guide = nullptr;
+    Transform* door = nullptr;  ///< where the guide points before any quest aims it
+    std::vector<Transform*> targets;
+
+    /// Three quests with a target each; `flags` run, done or free.
+    void LoadGuided(std::vector<Flags> flags, bool aimWhenGiven = false) {
+        std::vector<QuestISO*> list;
+        for (size_t i = 0; i < flags.size(); ++i)
+            list.push_back(&Quest("q" + std::to_string(i), flags[i] == Flags::Running, flags[i] == Flags::Done));
+        Load([&](QuestGiver& g) {
+            GameObject& guideObject = world.CreateObject("Path guide");
+            guide = &guideObject.AddComponent<PathController>();
+            guide->showDebugInfo = false;
+            door = &world.CreateObject("Front door").transform();
+            guide->TargetMission = door;
+            for (size_t i = 0; i < list.size(); ++i) {
+                QuestData entry = Entry(*list[i]);
+                targets.push_back(&world.CreateObject("Target " + std::to_string(i)).transform());
+                entry.PathTransform = targets.back();
+                if (aimWhenGiven) AimPathGuideWhenGiven(entry);
+                g.questList.push_back(std::move(entry));
+            }
+        });
+        log.Clear();  // the guide's own word on its missing character
+    }
+};
+
+TEST_F(GuidedScene, AFreshStartLeavesTheGuideWhereItPointed) {
+    LoadGuided({Flags::Done, Flags::Free, Flags::Free});
+    EXPECT_EQ(QuestCards(), std::vector<std::string>{"q1"});
+    EXPECT_EQ(guide->TargetMission.Get(), door);
+}
+
+TEST_F(GuidedScene, AGivingEventThatAimsTheGuideCoversTheFreshStartToo) {
+    LoadGuided({Flags::Done, Flags::Free, Flags::Free}, true);
+    EXPECT_EQ(guide->TargetMission.Get(), targets[1]);
+    EXPECT_TRUE(guide->shouldUpdatePath);
+}
+
+TEST_F(GuidedScene, ResumingAndGivingAimTheGuideAndLeaveMissionMode) {
+    LoadGuided({Flags::Done, Flags::Running, Flags::Free});
+    EXPECT_EQ(guide->TargetMission.Get(), targets[1]);
+    EXPECT_FALSE(guide->isInMission);
+
+    // The player is inside the mission when it ends.
+    guide->isInMission = true;
+    guide->shouldUpdatePath = false;
+    CompleteQuest(*giver->questList[1].questISO);
+    EXPECT_EQ(guide->TargetMission.Get(), targets[2]);
+    EXPECT_FALSE(guide->isInMission);
+    EXPECT_TRUE(guide->shouldUpdatePath);
+
+    // An entry without a target leaves the guide as it is.
+    giver->questList.push_back(Entry(Quest("q3")));
+    CompleteQuest(*giver->questList[2].questISO);
+    EXPECT_EQ(QuestCards(), std::vector<std::string>{"q3"});
+    EXPECT_EQ(guide->TargetMission.Get(), targets[2]);
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -67,7 +68,7 @@ TEST_F(Rig, OneParentHoldsBothChildrenAndTheCamera) {
 
 TEST_F(Rig, TheShownChildWalksAndTheCameraFollowsBehind) {
     Build();
-    ShowCharacter(rig, RigCharacter::Girl);
+    ShowCharacter(rig, CharacterKind::Girl);
     EXPECT_TRUE(rig.girl->activeInHierarchy());
     EXPECT_FALSE(rig.boy->activeInHierarchy());
     EXPECT_EQ(GameManager::Instance->Player.Get(), &rig.girl->transform());
@@ -83,9 +84,31 @@ TEST_F(Rig, TheShownChildWalksAndTheCameraFollowsBehind) {
     EXPECT_LT(rig.camera->transform().position().x, rig.girl->transform().position().x - 1.5f);
 }
 
+TEST_F(Rig, TheFigureIsAnimatedByTheMotion) {
+    Build({0, 0, 0}, 0);
+    ShowCharacter(rig, CharacterKind::Boy);
+    auto* animator = rig.boy->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator);
+    Frames(30);
+    EXPECT_TRUE(animator->GetBool("IsGrounded"));
+    EXPECT_NEAR(animator->GetFloat("InputMagnitude"), 0, 0.01f);
+    Key(engine::Key::W, true);
+    Frames(90);
+    EXPECT_NEAR(animator->GetFloat("InputMagnitude"), 1.0f, 0.05f) << "a run";
+    Key(engine::Key::LeftShift, true);
+    Frames(90);
+    EXPECT_TRUE(animator->GetBool("IsSprinting"));
+    EXPECT_NEAR(animator->GetFloat("InputMagnitude"), 1.5f, 0.05f) << "a sprint";
+    Key(engine::Key::Space, true);
+    Frames(2);
+    const auto next = animator->GetNextAnimatorStateInfo();
+    const auto current = animator->GetCurrentAnimatorStateInfo();
+    EXPECT_TRUE(next.IsName("JumpMove") || current.IsName("JumpMove")) << current.name << " " << next.name;
+}
+
 TEST_F(Rig, HidingTheRigHandsTheViewToAMissionCamera) {
     Build();
-    ShowCharacter(rig, RigCharacter::Boy);
+    ShowCharacter(rig, CharacterKind::Boy);
     engine::GameObject& closeUp = world.CreateObject("Close-up camera");
     closeUp.tag = "MainCamera";
     closeUp.AddComponent<engine::Camera>();
@@ -107,7 +130,7 @@ TEST_F(Rig, TouchControlsDriveTheChildAndHideTheirButtonsWithIt) {
     canvas.AddComponent<engine::Canvas>();
     const TouchControls controls = BuildTouchControls(world, canvas);
     Build({0, 0, 0}, 0);
-    ShowCharacter(rig, RigCharacter::Boy);
+    ShowCharacter(rig, CharacterKind::Boy);
     Frames(5);
     vThirdPersonInput& input = PlayerRig::Input(*rig.boy);
     EXPECT_TRUE(input.useMobileInput);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "art/ui_look.h"
 #include "engine/core/log.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/world.h"
@@ -151,21 +152,41 @@ TEST_F(PanelLayout, TheCardsFitBesideTheCountersAtEveryWindowSizeInBothLanguages
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
-TEST_F(PanelLayout, APanelFoldedAwayLeavesTheScreenAndComesBack) {
+TEST_F(PanelLayout, AFoldedPanelLeavesTheScreenAndItsChipBringsItBack) {
     UseLocale("en");
-    Layout l = Build({1280, 720}, false);
-    World& w = *l.world;
-    QuestManager::Instance->AddQuest(QuestAssets::Quest(QuestAssets::ShippedQuests().front()));
-    for (int i = 0; i < 30; ++i) w.Step(1 / 30.0f);
-    l.panels.quest->UpdateQuestAnimatorMobile();
-    for (int i = 0; i < 30; ++i) w.Step(1 / 30.0f);
-    w.System<UiSystem>().ForceLayout();
-    const Rect away = RequireRect(*l.panels.questPanel).ScreenRect();
-    EXPECT_LE(away.x + away.width, 0);
-    l.panels.quest->UpdateQuestAnimatorMobile();
-    for (int i = 0; i < 30; ++i) w.Step(1 / 30.0f);
-    w.System<UiSystem>().ForceLayout();
-    EXPECT_NEAR(RequireRect(*l.panels.questPanel).ScreenRect().x, 20, 1);
+    for (bool touch : {false, true}) {
+        Layout l = Build({1280, 720}, touch);
+        World& w = *l.world;
+        auto settle = [&w] {
+            for (int i = 0; i < 30; ++i) w.Step(1 / 30.0f);
+            w.System<UiSystem>().ForceLayout();
+        };
+        QuestManager::Instance->AddQuest(QuestAssets::Quest(QuestAssets::ShippedQuests().front()));
+        settle();
+        EXPECT_EQ(w.Find("Quest panel folded"), nullptr);  // hidden while the panel is open
+
+        // Folded by its key on a keyboard, by a tap on the card on a touch screen.
+        if (touch)
+            l.panels.questPanel->GetComponent<Button>()->Press();
+        else
+            l.panels.quest->UpdateQuestAnimatorMobile();
+        settle();
+        const Rect away = RequireRect(*l.panels.questPanel).ScreenRect();
+        EXPECT_LE(away.x + away.width, 0);
+        GameObject* folded = w.Find("Quest panel folded");
+        ASSERT_NE(folded, nullptr);
+        const Rect chipRect = RequireRect(*folded).ScreenRect();
+        EXPECT_GE(chipRect.height, look::kTouchTarget - 0.5f);
+        EXPECT_GE(chipRect.width, look::kTouchTarget - 0.5f);
+        EXPECT_EQ(folded->transform().Find("Key") != nullptr, !touch);
+
+        folded->GetComponent<Button>()->Press();
+        settle();
+        EXPECT_TRUE(l.panels.quest->IsOpen());
+        EXPECT_NEAR(RequireRect(*l.panels.questPanel).ScreenRect().x, 20, 1);
+        EXPECT_EQ(w.Find("Quest panel folded"), nullptr);
+        QuestAssets::ClearAllFlags();
+    }
 }
 
 TEST_F(PanelLayout, ATapOnTheDialogueGoesOnAsSpaceDoes) {
