@@ -2,12 +2,14 @@
 
 #include "game/core/scene_load_manager.h"
 #include "game/player/mobile_input.h"
+#include "scenes/energy/energy_scene.h"
 #include "scenes/home/main_scene.h"
 
 namespace filiz {
 
 void RegisterScenes(engine::SceneCatalog& catalog, const SceneOptions& options) {
     catalog.Add(MainSceneDefinition(options));
+    catalog.Add(EnergySceneDefinition(options));
 }
 
 void CreateRunServices(engine::World& world, const SceneOptions& options) {

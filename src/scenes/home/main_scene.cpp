@@ -1,53 +1,83 @@
 #include "scenes/home/main_scene.h"
 
-#include "engine/audio/audio_source.h"
-#include "engine/render/camera.h"
+#include "art/sounds/sounds.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/navigation_system.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
-#include "game/core/sound_controller.h"
-#include "game/core/world_controller.h"
-#include "scenes/common/first_corner.h"
-#include "scenes/common/hud.h"
-#include "scenes/common/outdoor_light.h"
+#include "engine/storage/key_value_store.h"
+#include "game/player/character_selection.h"
+#include "game/player/look_at_player.h"
+#include "game/player/mirror_set_controller.h"
+#include "game/player/openable_furniture.h"
+#include "game/player/path_controller.h"
+#include "game/player/v_pickup_item.h"
+#include "game/quests/quest_giver.h"
+#include "game/quests/quest_iso.h"
+#include "scenes/common/level_kit.h"
 #include "scenes/common/start_message.h"
+#include "scenes/home/home_layout.h"
+#include "scenes/home/room_arrival.h"
 
 namespace filiz {
 
 namespace {
 
-/// The street seen from across the road: the house in its garden, the lamps, the neighbours and the hills.
-void PlaceCamera(engine::World& world, const CornerPlan& plan) {
-    engine::GameObject& eye = world.CreateObject("Main camera");
-    eye.tag = "MainCamera";
-    auto& camera = eye.AddComponent<engine::Camera>();
-    camera.fieldOfView = 55;
-    eye.transform().SetPosition(plan.gate + engine::Vec3(-9, 3.2f, -16));
-    eye.transform().LookAt(plan.gate + engine::Vec3(1, 2.5f, 5));
-    eye.AddComponent<engine::AudioListener>();
-
-    // Interface sounds come from where the player listens.
-    engine::GameObject& sounds = world.CreateObject("Interface sounds");
-    auto& source = sounds.AddComponent<engine::AudioSource>();
-    source.playOnAwake = false;
-    source.spatialBlend = 0;
-    auto& player = sounds.AddComponent<SoundController>();
-    player.FollowPoint = eye.transform();
-    player.UISounds = source;
+/// Gives each moving part of the home the furniture component of its kind, working the part's animator.
+void AttachFurniture(const HomePlan& plan, const HomeObjects& home) {
+    for (size_t i = 0; i < plan.movingParts.size() && i < home.openables.size(); ++i) {
+        engine::GameObject& part = *home.openables[i];
+        engine::Animator* animator = part.GetComponent<engine::Animator>();
+        switch (plan.movingParts[i].kind) {
+            case HomeOpenableKind::Door:
+                part.AddComponent<opencloseDoor>().openandclose = animator;
+                break;
+            case HomeOpenableKind::SideDoor:
+                part.AddComponent<opencloseDoor1>().openandclose1 = animator;
+                break;
+            case HomeOpenableKind::Closet:
+                part.AddComponent<ClosetopencloseDoor>().Closetopenandclose = animator;
+                break;
+            case HomeOpenableKind::GlassDoor:
+                part.AddComponent<BRGlassDoor>().openandclose = animator;
+                break;
+            case HomeOpenableKind::OvenDoor:
+                part.AddComponent<OvenFlip>().openandcloseoven = animator;
+                break;
+        }
+    }
 }
 
-/// Day and night for the street: the sky and light by the world controller, the lamps and windows with it.
-void WireDayAndNight(engine::World& world, engine::GameObject& corner) {
-    const engine::Environment day = DayLight();
-    const engine::Environment night = NightLight();
-    auto& controller = corner.AddComponent<WorldController>();
-    controller.DaySkybox = {day.skyTop, day.skyHorizon, day.stars};
-    controller.NightSkybox = {night.skyTop, night.skyHorizon, night.stars};
-    controller.DayLightColor = day.ambientSky;
-    controller.NightLightColor = night.ambientSky;
-    engine::Ref<CornerLighting> lighting(corner.GetComponent<CornerLighting>());
-    controller.OnDayNightChange.Connect(corner, [lighting](bool isDay) {
-        if (lighting) lighting->SetNight(!isDay);
-    });
-    (void)world;
+/// The way round the home until its missions come: a quest for each room, ended by stepping into it, each aiming
+/// the path guide at the next room.
+void AddRoomTour(engine::World& world, const HomePlan& plan, const HomeObjects& home, QuestGiver& giver) {
+    struct Stop {
+        const char* quest;
+        engine::Bounds zone;
+    };
+    engine::Bounds laundry{
+        home.washingMachine ? home.washingMachine->transform().position() - engine::Vec3(1.0f, 0, 1.0f)
+                            : plan.Room(HomeRoom::Bathroom).floor.min,
+        home.washingMachine ? home.washingMachine->transform().position() + engine::Vec3(1.0f, 2, 1.0f)
+                            : plan.Room(HomeRoom::Bathroom).floor.max};
+    const Stop stops[] = {{"home.living_room", plan.Room(HomeRoom::LivingRoom).floor},
+                          {"home.kitchen", plan.Room(HomeRoom::Kitchen).floor},
+                          {"home.bathroom", plan.Room(HomeRoom::Bathroom).floor},
+                          {"home.laundry", laundry}};
+    for (const Stop& stop : stops) {
+        engine::GameObject& zone = world.CreateObject(std::string("Tour stop ") + stop.quest, &home.root->transform());
+        engine::Vec3 size = stop.zone.Size();
+        size.y = 2.0f;
+        zone.transform().SetPosition({stop.zone.Center().x, stop.zone.min.y + 1.0f, stop.zone.Center().z});
+        auto& box = zone.AddComponent<engine::BoxCollider>(size * engine::Vec3(0.8f, 1, 0.8f));
+        box.isTrigger = true;
+        QuestISO& quest = QuestAssets::Quest(stop.quest);
+        zone.AddComponent<RoomArrival>().quest = &quest;
+        QuestData& entry = giver.questList.emplace_back();
+        entry.questISO = &quest;
+        entry.PathTransform = zone.transform();
+        AimPathGuideWhenGiven(entry);
+    }
 }
 
 }  // namespace
@@ -56,17 +86,34 @@ engine::SceneDefinition MainSceneDefinition(const SceneOptions& options) {
     engine::SceneDefinition def;
     def.name = "MainScene";
     def.prepare = [](engine::LoadProgress& progress) -> std::shared_ptr<void> {
-        auto plan = PlanFirstCorner(1);
+        auto plan = PlanHome(1);
         progress.Report(1);
         return plan;
     };
     const bool verbose = options.verbose;
     def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
-        const auto& plan = *std::static_pointer_cast<CornerPlan>(prepared);
-        engine::GameObject& corner = BuildFirstCorner(world, plan);
-        WireDayAndNight(world, corner);
-        PlaceCamera(world, plan);
-        BuildHud(world, {.showFrameRate = verbose});
+        const auto& plan = *std::static_pointer_cast<HomePlan>(prepared);
+        const HomeObjects home = BuildHome(world, plan);
+        AttachFurniture(plan, home);
+
+        LevelKit kit = BuildLevelKit(world, {.start = plan.playerStart,
+                                             .startYaw = plan.playerStartYaw,
+                                             .indoors = true,
+                                             .levelType = LevelType::Water_Missions,
+                                             .verbose = verbose});
+
+        AddRoomTour(world, plan, home, *kit.giver);
+        // The guide starts aimed at the first stop, as the scene's own setting; the giver aims it from then on.
+        kit.guide->TargetMission = kit.giver->questList.front().PathTransform;
+        if (home.mirror) home.mirror->AddComponent<MirrorSetController>();
+        if (home.sunflower) {
+            // The sunflower watches the child who is shown; the choice is the stored one.
+            const bool girl = engine::Prefs::Current().GetInt(kCharacterSelectionKey, kDefaultCharacterSelection) == 1;
+            home.sunflower->AddComponent<LookAtPlayer>().player = (girl ? kit.rig.girl : kit.rig.boy)->transform();
+        }
+        if (home.pickup) home.pickup->AddComponent<vPickupItem>()._audioClip = sounds::Chime();
+
+        world.System<engine::NavigationSystem>().BakeNow();
         world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";
     };
     return def;

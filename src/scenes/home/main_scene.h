@@ -4,7 +4,7 @@
 
 namespace filiz {
 
-/// The home's street: the first corner of the world with the score counter, clock and message panel over it.
+/// The home: a hall, a living room, a kitchen and a bathroom with a laundry corner, walked with the level kit.
 [[nodiscard]] engine::SceneDefinition MainSceneDefinition(const SceneOptions& options);
 
 }  // namespace filiz

@@ -1,4 +1,4 @@
-#include "scenes/home/main_scene.h"
+#include "scenes/energy/energy_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,12 @@
 using namespace engine;
 using namespace filiz;
 
-TEST(MainScene, OpensOnTheStreetWithTheCounterClockAndMessagePanelAndTurnsToNight) {
+TEST(EnergyScene, OpensOnTheStreetWithTheCounterClockAndMessagePanelAndTurnsToNight) {
     LogCapture log;
     TimeHolderISO::Shared().Time = 0;
     World world;
-    world.catalog().Add(MainSceneDefinition({}));
-    ASSERT_TRUE(world.LoadSceneNow("MainScene"));
+    world.catalog().Add(EnergySceneDefinition({}));
+    ASSERT_TRUE(world.LoadSceneNow("EnergyScene"));
     for (int i = 0; i < 70; ++i) world.Step(1 / 30.0f);
     EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
     ASSERT_NE(Camera::main(world), nullptr);

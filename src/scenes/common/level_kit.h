@@ -1,0 +1,45 @@
+#pragma once
+// What every level is played with: the player's rig with both children and the follow camera, the path guide, the
+// quest giver and manager with their panels, the score, clock and message panel, and the key hints. A level builds
+// its world, then the kit, then fills the giver's list with its quests.
+#include <vector>
+
+#include "engine/core/math.h"
+#include "game/core/level_type.h"
+#include "game/quests/quest_giver.h"
+#include "scenes/common/player_rig.h"
+#include "scenes/common/quest_panels.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace filiz {
+
+class PathController;
+class QuestGiver;
+
+struct LevelKitSettings {
+    engine::Vec3 start{0};  ///< where the children stand
+    float startYaw = 0;     ///< degrees
+    bool indoors = true;
+    LevelType levelType = LevelType::Water_Missions;
+    bool verbose = false;  ///< the frame-rate counter
+};
+
+struct LevelKit {
+    PlayerRig rig;
+    engine::GameObject* canvas = nullptr;
+    QuestPanels panels;
+    PathController* guide = nullptr;
+    QuestGiver* giver = nullptr;
+};
+
+/// Metres around a child's chest searched for something to use; indoors small enough not to reach through walls.
+inline constexpr float kIndoorDetectionRadius = 1.2f;
+inline constexpr float kOutdoorDetectionRadius = 2.5f;
+
+LevelKit BuildLevelKit(engine::World& world, const LevelKitSettings& settings);
+
+}  // namespace filiz
