@@ -11,7 +11,7 @@ void StylePathRibbon(engine::LineRenderer& line) {
     line.cornerRadius = 1.0f;
     line.startWidth = kPathRibbonWidth;
     line.endWidth = kPathRibbonWidth;
-    line.color = palette::kSun.WithAlpha(0.85f);
+    line.color = palette::kWater.WithAlpha(0.85f);
 }
 
 }  // namespace filiz

@@ -1,6 +1,6 @@
 #pragma once
-// The look of the path guide's line: a wide, flowing ribbon that lies just above the floor, in the colour of
-// the things a player can use now.
+// The look of the path guide's line: a wide, flowing ribbon that lies just above the floor, water-blue so that
+// it reads on wooden floors, tiles and grass alike.
 namespace engine {
 class LineRenderer;
 }

@@ -74,7 +74,7 @@ bool VerticalSpan(const NavMeshBox& box, float x, float z, float& yMin, float& y
     return true;
 }
 
-/// Convex hull of points in the ground plane (x, z), counter-clockwise seen from above as Recast expects.
+/// Convex hull of points in the ground plane (x, z).
 std::vector<float> FootprintHull(const std::array<Vec3, 8>& corners, float y0, float y1) {
     std::vector<Vec2> pts;
     for (const Vec3& c : corners) pts.emplace_back(c.x, c.z);
@@ -270,9 +270,12 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const NavMeshGeometry& geometry, const Na
         const std::vector<float> hull = FootprintHull(corners, y0, y1);
         const int n = static_cast<int>(hull.size() / 3);
         if (n < 3) continue;
-        std::vector<float> widened(static_cast<size_t>(n) * 2 * 3 + 3);
-        const int wn = rcOffsetPoly(hull.data(), n, s.agentRadius, widened.data(), n * 2);
+        // Sharp corners are bevelled into two points each, and Recast wants room for two more at every step.
+        const int maxWidened = n * 2 + 4;
+        std::vector<float> widened(static_cast<size_t>(maxWidened) * 3);
+        const int wn = rcOffsetPoly(hull.data(), n, s.agentRadius, widened.data(), maxWidened);
         const bool useWidened = wn >= 3;
+
         rcMarkConvexPolyArea(&ctx, useWidened ? widened.data() : hull.data(), useWidened ? wn : n, y0 - s.agentHeight,
                              y1 + cfg.ch, RC_NULL_AREA, *parts.compact);
     }

@@ -10,6 +10,7 @@
 #include "engine/navigation/nav_mesh_data.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -54,8 +55,10 @@ NavMeshGeometry NavigationSystem::CollectGeometry() const {
     world().VisitObjects(false, [&](GameObject& object) {
         if (!(layerMask & (1u << static_cast<unsigned>(object.layer)))) return true;
         for (Collider* c : object.GetComponents<Collider>()) {
-            // Only what stays put: moving bodies and doors would leave stale walls in the mesh.
-            if (!c->enabled() || c->isTrigger || c->attachedRigidbody()) continue;
+            // Only what stays put: moving bodies and doors would leave stale walls in the mesh. The body is looked
+            // up rather than asked of the collider, which learns of it only when woken, after a scene's build.
+            if (!c->enabled() || c->isTrigger) continue;
+            if (const Rigidbody* body = object.GetComponentInParent<Rigidbody>(); body && body->enabled()) continue;
             const Transform& t = c->transform();
             const Vec3 scale = t.lossyScale();
             if (auto* box = dynamic_cast<BoxCollider*>(c)) {

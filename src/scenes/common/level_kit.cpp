@@ -1,5 +1,6 @@
 #include "scenes/common/level_kit.h"
 
+#include "art/path_ribbon.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
@@ -27,7 +28,12 @@ PathController& MakeGuide(engine::World& world) {
     engine::GameObject& guide = world.CreateObject("Path guide");
     auto& path = guide.AddComponent<PathController>();
     engine::GameObject& ribbon = world.CreateObject("Path line", &guide.transform());
-    path.lineRenderer = ribbon.AddComponent<engine::LineRenderer>();
+    auto& line = ribbon.AddComponent<engine::LineRenderer>();
+    StylePathRibbon(line);
+    path.lineRenderer = line;
+    path.lineWidth = kPathRibbonWidth;
+    // Hidden until the player asks for it with H or the path button, as the quest card says.
+    ribbon.SetActive(false);
     return path;
 }
 

@@ -120,12 +120,17 @@ TEST(NavMesh, TallBoxIsSolidButItsTopIsAnIsland) {
     EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
 }
 
-TEST(NavMesh, CutTakesTheDoorOut) {
-    const NavMeshPtr mesh = BakeOrFail(Room(), {{{0, 1, 0}, {1.6f, 2, 0.6f}}});
-    ASSERT_TRUE(mesh);
-    NavMeshPath path;
-    ASSERT_TRUE(mesh->CalculatePath({-3, 0, -3}, {-3, 0, 3}, kAllAreas, path));
-    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+// The door leaves 0.9 m for the agent's centre. A cut 0.4 m wide would leave room on both sides of it, but cuts
+// are widened by the agent's radius, as walls are.
+TEST(NavMesh, CutWidenedByTheAgentsRadiusClosesTheDoor) {
+    for (const float turn : {0.0f, 30.0f}) {
+        SCOPED_TRACE(turn);
+        const NavMeshPtr mesh = BakeOrFail(Room(), {{{0, 1, 0}, {0.4f, 2, 0.4f}, EulerToQuat({0, turn, 0})}});
+        ASSERT_TRUE(mesh);
+        NavMeshPath path;
+        ASSERT_TRUE(mesh->CalculatePath({-3, 0, -3}, {-3, 0, 3}, kAllAreas, path));
+        EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+    }
 }
 
 TEST(NavMesh, BakingNothingSaysWhy) {
@@ -165,15 +170,20 @@ struct NavigationWorld : ::testing::Test {
 }  // namespace
 
 TEST_F(NavigationWorld, BakesStaticCollidersInTheBackground) {
-    BuildRoom();
-    // A body that moves, and a trigger, are not walls.
-    GameObject& crate = Box("Crate", {0, 0.5f, 0}, {1.5f, 1, 1});
-    crate.AddComponent<Rigidbody>();
-    Box("Zone", {0, 1, 0}, {2, 2, 2}).GetComponent<BoxCollider>()->isTrigger = true;
+    // Built as a scene is, before anything wakes: a door leaf under a moving body, and a trigger, are not walls.
+    {
+        World::WakeScope scope(world);
+        BuildRoom();
+        GameObject& door = world.CreateObject("Door");
+        door.AddComponent<Rigidbody>().isKinematic = true;
+        GameObject& leaf = Box("Leaf", {0, 1.1f, 0}, {1.5f, 2.2f, 0.1f});
+        leaf.transform().SetParent(&door.transform());
+        Box("Zone", {0, 1, 0}, {2, 2, 2}).GetComponent<BoxCollider>()->isTrigger = true;
+        navigation.Bake();
+    }
 
     int changes = 0;
     Connection heard = navigation.meshChanged.Connect([&] { ++changes; });
-    navigation.Bake();
     EXPECT_TRUE(navigation.baking());
     EXPECT_FALSE(navigation.mesh());
     Frames(1);
