@@ -259,4 +259,14 @@ QuestPanels BuildQuestPanels(engine::World& world, GameObject& canvas) {
     return panels;
 }
 
+QuestGiver& BuildQuestGiver(engine::World& world, LevelType level, std::vector<QuestData> quests) {
+    if (!world.FindObjectOfType<LevelCommunitionHolder>())
+        world.CreateObject("Level type").AddComponent<LevelCommunitionHolder>();
+    auto& giver = world.CreateObject("Quest giver").AddComponent<QuestGiver>();
+    giver.levelType = level;
+    for (QuestData& entry : quests) AimPathGuideWhenGiven(entry);
+    giver.questList = std::move(quests);
+    return giver;
+}
+
 }  // namespace filiz
