@@ -250,8 +250,11 @@ TEST(QuestKit, TheFirstQuestOfTheHomeOpensItsCardAndAimsTheGuide) {
     EXPECT_EQ(PathController::Instance->TargetMission.Get(), livingRoom);
     EXPECT_TRUE(LevelCommunitionHolder::Instance);
     // Without a navigation mesh the guide finds no way and says so; nothing else may complain.
-    for (const LogCapture::Entry& e : log.Entries())
-        if (e.level != LogLevel::Info) EXPECT_NE(e.text.find("erişilebilir"), std::string::npos) << e.text;
+    for (const LogCapture::Entry& e : log.Entries()) {
+        if (e.level != LogLevel::Info) {
+            EXPECT_NE(e.text.find("erişilebilir"), std::string::npos) << e.text;
+        }
+    }
     QuestAssets::ClearAllFlags();
     Prefs::Install(nullptr);
 }
