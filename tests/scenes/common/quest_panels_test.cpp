@@ -95,6 +95,7 @@ class PanelLayout : public ::testing::Test {
 protected:
     void SetUp() override { Prefs::Install(nullptr); }
     void TearDown() override {
+        QuestAssets::SetTouchControls(false);
         Localization::Install(nullptr);
         QuestAssets::ClearAllFlags();
         Prefs::Install(nullptr);
@@ -147,6 +148,12 @@ TEST_F(PanelLayout, TheCardsFitBesideTheCountersAtEveryWindowSizeInBothLanguages
                 // The key hints are for keys; on a touch screen the buttons say what they do.
                 const Transform* tips = l.panels.quest->Quests.front().QuestObject->transform().Find("Tips");
                 EXPECT_EQ(tips != nullptr && tips->gameObject().activeSelf(), !touch) << where;
+                // Nor does the quest's own text speak of keys there.
+                const std::string expected =
+                    Localization::Current()
+                        .Find(code, quest.localizedDescription.key() + (touch ? "_touch" : ""))
+                        .value_or(Localization::Current().Get(quest.localizedDescription.key()));
+                EXPECT_EQ(quest.Description(), expected) << where;
                 QuestAssets::ClearAllFlags();
             }
         }
