@@ -1,5 +1,5 @@
 // Renders every model, and the first corner of the world, to PNG files for a person to look at:
-//   build/filiz_art_shots DIR [models|corner|all]
+//   build/filiz_art_shots DIR [models|corner|home|all]
 // Nothing here is asserted; the pictures are for judging the art by eye.
 #include <fmt/format.h>
 
@@ -15,6 +15,7 @@
 #include "art/models/street.h"
 #include "art/models/trees.h"
 #include "art/palette.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/world.h"
 #include "engine/window/window.h"
 #include "scenes/common/first_corner.h"
+#include "scenes/home/home_layout.h"
 
 namespace {
 
@@ -187,11 +189,62 @@ void RenderCorner(Renderer& renderer, const std::string& dir) {
                system.lastStats().cpuMilliseconds);
 }
 
+/// Every room of the home from a person's eye height, as the game builds it, and the mirror seen by someone at it.
+void RenderHome(Renderer& renderer, const std::string& dir) {
+    World world;
+    auto& system = world.System<RenderSystem>();
+    system.AttachRenderer(&renderer);
+    system.SetScreenSize({1280, 720});
+    const auto plan = filiz::PlanHome(1);
+    const filiz::HomeObjects home = filiz::BuildHome(world, *plan);
+    GameObject& eye = world.CreateObject("eye");
+    eye.tag = "MainCamera";
+    auto& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = 60;
+    camera.nearClipPlane = 0.05f;
+    struct View {
+        const char* name;
+        Vec3 eye, target;
+    };
+    const Vec3 basin = plan->fixtures.basin.position;
+    const View views[] = {
+        {"hall", {0.8f, 1.45f, 0.6f}, {-0.6f, 1.0f, 8}},
+        {"hall_back", {-1.5f, 1.45f, 8.4f}, {1.5f, 1.0f, 1}},
+        {"living", {-3.6f, 1.45f, 1.0f}, {-10, 0.9f, 8}},
+        {"living_sofa", {-10.5f, 1.45f, 10.5f}, {-6, 0.7f, 3}},
+        {"kitchen", {3.6f, 1.45f, 1.0f}, {8.5f, 0.9f, 8.5f}},
+        {"kitchen_side", {10.8f, 1.45f, 1.0f}, {6, 0.9f, 8.5f}},
+        {"bathroom", {0.2f, 1.45f, 9.5f}, {-1.5f, 0.8f, 14.5f}},
+        {"laundry", {-2.2f, 1.45f, 14.3f}, {5.5f, 0.6f, 10}},
+        {"mirror", basin + Vec3(1.6f, 0.45f, 0.5f), basin + Vec3(0, 0.6f, 0)},
+    };
+    // Open one of each kind, so that the pictures show their moving parts out of place.
+    for (GameObject* o : home.openables) {
+        auto* animator = o->GetComponent<Animator>();
+        const std::string opening = animator->controller()->states[1].name;
+        if (o->name != "kitchen door" && o->name != "drawer") animator->Play(opening);
+    }
+    home.mirror->GetComponent<Camera>()->SetEnabled(true);
+    system.AttachRenderer(nullptr);
+    for (int i = 0; i < 40; ++i) world.Step(1 / 30.0f);
+    system.AttachRenderer(&renderer);
+    for (const View& v : views) {
+        eye.transform().SetPosition(v.eye);
+        eye.transform().LookAt(v.target);
+        world.Step(1 / 30.0f);
+        world.Step(1 / 30.0f);
+        SavePng(renderer.ReadPixels(), fmt::format("{}/home_{}.png", dir, v.name));
+    }
+    fmt::print("home: {} pieces, {} triangles; last frame {} triangles, {} draw calls, {:.1f} ms\n",
+               plan->pieces.size(), plan->TriangleCount(), system.lastStats().triangles, system.lastStats().drawCalls,
+               system.lastStats().cpuMilliseconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        fmt::print(stderr, "usage: {} DIR [models|corner|all]\n", argv[0]);
+        fmt::print(stderr, "usage: {} DIR [models|corner|home|all]\n", argv[0]);
         return 2;
     }
     const std::string dir = argv[1];
@@ -213,6 +266,9 @@ int main(int argc, char** argv) {
     }
     if (what == "corner" || what == "all") {
         RenderCorner(renderer, dir);
+    }
+    if (what == "home" || what == "all") {
+        RenderHome(renderer, dir);
     }
     const std::string errors = renderer.TakeErrors();
     if (!errors.empty()) fmt::print(stderr, "{}\n", errors);

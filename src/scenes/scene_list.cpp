@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "game/core/scene_load_manager.h"
+#include "game/player/mobile_input.h"
 #include "scenes/home/main_scene.h"
 
 namespace filiz {
@@ -15,6 +16,8 @@ void CreateRunServices(engine::World& world, const SceneOptions& options) {
     auto& loader = services.AddComponent<SceneLoadManager>();
     loader.persistentDataPath = options.dataDir;
     loader.showDebugOverlay = options.verbose;
+    // Touch or desktop is decided here, as the start screen would have, before any level reads it.
+    services.AddComponent<MobileInputChecker>();
 }
 
 std::string FirstSceneName() {

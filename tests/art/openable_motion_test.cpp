@@ -79,4 +79,24 @@ TEST(OpenableMotion, ASlideTravelsFromWhereTheBoneRests) {
     EXPECT_NEAR(piece.bone->localPosition().x, 0.4f, 1e-4f);
 }
 
+TEST(OpenableMotion, AClosetsTwoLeavesSwingApartTogether) {
+    HingeMotion left{"Left leaf", {0, 1, 0}, -100, Quat(1, 0, 0, 0), 0.7f};
+    HingeMotion right{"Right leaf", {0, 1, 0}, 100, Quat(1, 0, 0, 0), 0.7f};
+    World world;
+    GameObject& closet = world.CreateObject("Closet");
+    Transform& l = world.CreateObject("Left leaf", &closet.transform()).transform();
+    Transform& r = world.CreateObject("Right leaf", &closet.transform()).transform();
+    auto& animator =
+        closet.AddComponent<Animator>(MakeHingeController({left, right}, "ClosetOpening", "ClosetClosing"));
+    world.Step(0.02f);
+    animator.Play("ClosetOpening");
+    for (int i = 0; i < 40; ++i) world.Step(0.02f);
+    EXPECT_NEAR(l.localEulerAngles().y, 260.0f, 0.05f);
+    EXPECT_NEAR(r.localEulerAngles().y, 100.0f, 0.05f);
+    animator.Play("ClosetClosing");
+    for (int i = 0; i < 40; ++i) world.Step(0.02f);
+    EXPECT_NEAR(glm::angle(l.localRotation()), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::angle(r.localRotation()), 0.0f, 1e-4f);
+}
+
 }  // namespace filiz

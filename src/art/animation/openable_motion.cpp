@@ -1,5 +1,6 @@
 #include "art/animation/openable_motion.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace filiz {
@@ -55,16 +56,29 @@ engine::ControllerPtr Controller(engine::ClipPtr closed, const std::string& open
 
 engine::ControllerPtr MakeHingeController(const HingeMotion& motion, const std::string& openingState,
                                           const std::string& closingState) {
-    const engine::Quat closed = motion.closedRotation;
-    const engine::Quat open =
-        glm::angleAxis(glm::radians(motion.openAngle), glm::normalize(motion.axis)) * motion.closedRotation;
+    return MakeHingeController(std::vector<HingeMotion>{motion}, openingState, closingState);
+}
 
-    engine::BoneTrack rest{motion.bone, std::nullopt, engine::QuatCurve{{{0, closed}}}, std::nullopt};
-    engine::BoneTrack opening{motion.bone, std::nullopt, EaseRotation(closed, open, motion.seconds), std::nullopt};
-    engine::BoneTrack closing{motion.bone, std::nullopt, EaseRotation(open, closed, motion.seconds), std::nullopt};
-    return Controller(Clip("Closed", 0.1f, std::move(rest)), openingState,
-                      Clip(openingState, motion.seconds, std::move(opening)), closingState,
-                      Clip(closingState, motion.seconds, std::move(closing)));
+engine::ControllerPtr MakeHingeController(const std::vector<HingeMotion>& leaves, const std::string& openingState,
+                                          const std::string& closingState) {
+    auto rest = std::make_shared<engine::AnimationClip>();
+    auto opening = std::make_shared<engine::AnimationClip>();
+    auto closing = std::make_shared<engine::AnimationClip>();
+    rest->name = "Closed";
+    rest->length = 0.1f;
+    opening->name = openingState;
+    closing->name = closingState;
+    opening->length = closing->length = 0.1f;
+    for (const HingeMotion& leaf : leaves) {
+        const engine::Quat closed = leaf.closedRotation;
+        const engine::Quat open =
+            glm::angleAxis(glm::radians(leaf.openAngle), glm::normalize(leaf.axis)) * leaf.closedRotation;
+        rest->tracks.push_back({leaf.bone, std::nullopt, engine::QuatCurve{{{0, closed}}}, std::nullopt});
+        opening->tracks.push_back({leaf.bone, std::nullopt, EaseRotation(closed, open, leaf.seconds), std::nullopt});
+        closing->tracks.push_back({leaf.bone, std::nullopt, EaseRotation(open, closed, leaf.seconds), std::nullopt});
+        opening->length = closing->length = std::max(opening->length, leaf.seconds);
+    }
+    return Controller(rest, openingState, opening, closingState, closing);
 }
 
 engine::ControllerPtr MakeSlideController(const SlideMotion& motion, const std::string& openingState,

@@ -6,6 +6,7 @@
 // The moving part is a bone, a child object of the animator's object, named as the controller's `bone`: put the
 // bone where the hinge is (or where the slide starts) and the panel's mesh under it, offset from the hinge.
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator_controller.h"
 #include "engine/core/math.h"
@@ -29,6 +30,10 @@ struct SlideMotion {
 
 /// A controller with the states "Closed", `openingState` and `closingState`.
 [[nodiscard]] engine::ControllerPtr MakeHingeController(const HingeMotion& motion, const std::string& openingState,
+                                                        const std::string& closingState);
+/// The same for several leaves that swing together, such as a closet's pair of doors; each has its own bone.
+[[nodiscard]] engine::ControllerPtr MakeHingeController(const std::vector<HingeMotion>& leaves,
+                                                        const std::string& openingState,
                                                         const std::string& closingState);
 [[nodiscard]] engine::ControllerPtr MakeSlideController(const SlideMotion& motion, const std::string& openingState,
                                                         const std::string& closingState);

@@ -56,9 +56,13 @@ float Rad(float degrees) {
 float LegReach(const PoseKey& p, int thigh, float side) {
     const float roll = Rad(p.turn[kHips].z);
     const float joint = side * 0.075f * std::sin(roll) + kHipJointDrop * std::cos(roll);
-    const Vec3 t = p.turn[thigh], k = p.turn[thigh + 1];
+    const Vec3 t = p.turn[thigh], k = p.turn[thigh + 1], f = p.turn[thigh + 2];
     const float spread = std::cos(Rad(t.z));
-    return joint + (kThighLength * std::cos(Rad(t.x)) + kShinLength * std::cos(Rad(t.x + k.x))) * spread + kAnkleHeight;
+    // A foot pitched toes down rests on its toe, one pitched up on its heel.
+    const float pitch = Rad(t.x + k.x + f.x);
+    const float sole = std::max(kAnkleHeight * std::cos(pitch) + kToeReach * std::sin(pitch),
+                                kAnkleHeight * std::cos(pitch) - kHeelReach * std::sin(pitch));
+    return joint + (kThighLength * std::cos(Rad(t.x)) + kShinLength * std::cos(Rad(t.x + k.x))) * spread + sole;
 }
 
 /// Puts the lower foot on the ground, then raises the hips by `lift` metres (a run's flight).

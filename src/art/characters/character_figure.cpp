@@ -149,12 +149,10 @@ Mesh Head(CharacterKind kind, const Look& l) {
             const float around = i * (360.0f / 14) + rnd.Range(-8, 8);
             const bool brow = std::abs(std::remainder(around, 360.0f)) < 50;
             const float polar = brow ? rnd.Range(58, 66) : rnd.Range(28, 50);
-            const Vec2 tuft[] = {{0.05f, 0}, {0.03f, 0.035f}, {0, brow ? 0.065f : rnd.Range(0.08f, 0.1f)}};
+            const Vec2 tuft[] = {{0.05f, 0}, {0.03f, 0.03f}, {0, brow ? 0.06f : rnd.Range(0.06f, 0.075f)}};
             a.Add(Lathe(tuft, 5, l.hair.Scaled(rnd.Range(0.92f, 1.08f))),
-                  Pose({0, 0.115f, -0.005f}, {polar, around, 0}) * Pose({0, 0.155f, 0}));
+                  Pose({0, 0.115f, -0.005f}, {polar, around, 0}) * Pose({0, 0.15f, 0}));
         }
-        const Vec2 crown[] = {{0.045f, 0}, {0, 0.09f}};
-        a.Add(Lathe(crown, 5, l.hair), Pose({0, 0.115f, -0.005f}, {-12, 0, 0}) * Pose({0, 0.17f, 0}));
     } else {
         a.Add(HairDome(l, 0.179f, 20));
         // Hair falling to the shoulders behind, a fringe, and two bunches tied with bows.

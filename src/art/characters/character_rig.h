@@ -29,5 +29,7 @@ inline constexpr float kHipJointDrop = 0.05f;  ///< from the hips bone down to t
 inline constexpr float kThighLength = 0.30f;
 inline constexpr float kShinLength = 0.29f;
 inline constexpr float kAnkleHeight = 0.06f;  ///< from the ankle down to the sole
+inline constexpr float kToeReach = 0.135f;    ///< from the ankle forward to the tip of the sole
+inline constexpr float kHeelReach = 0.065f;   ///< from the ankle back to the heel
 
 }  // namespace filiz

@@ -82,7 +82,8 @@ struct LineItem {
     Color color{};
     bool loop = false;
     uint8_t layer = 0;
-    float endWidth = -1;  ///< metres at the last point; negative keeps `width` all along
+    float endWidth = -1;    ///< metres at the last point; negative keeps `width` all along
+    bool onGround = false;  ///< lies flat instead of facing the camera
 };
 
 struct SpriteItem {

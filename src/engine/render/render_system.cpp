@@ -238,11 +238,8 @@ RenderFrame RenderSystem::BuildFrame() {
         const LineRenderer* l = r.Get();
         if (!l || !l->isActiveAndEnabled() || l->positions.size() < 2) continue;
         LineItem item;
-        item.points = l->positions;
-        if (!l->useWorldSpace) {
-            const Mat4 m = l->transform().RenderMatrix();
-            for (Vec3& p : item.points) p = Vec3(m * Vec4(p, 1));
-        }
+        item.points = l->DrawnPoints();
+        item.onGround = l->alignment == LineAlignment::Ground;
         item.width = l->startWidth;
         item.endWidth = l->endWidth;
         item.color = l->color;

@@ -767,6 +767,41 @@ struct Renderer::Impl {
         for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) effectIndices.push_back(base + i);
     }
 
+    /// A level strip through the points, mitred at the joints so that a translucent ribbon shows no seams.
+    void AddGroundRibbon(const LineItem& line, float endWidth) {
+        constexpr float kLift = 0.03f;  // metres above the points, clear of the floor it lies on
+        const std::vector<Vec3>& p = line.points;
+        const size_t n = p.size();
+        float total = 0;
+        for (size_t i = 1; i < n; ++i) total += glm::distance(p[i - 1], p[i]);
+        if (total <= 0) return;
+        auto sideAt = [&](size_t i) {
+            Vec3 tangent = p[std::min(i + 1, n - 1)] - p[i > 0 ? i - 1 : 0];
+            tangent.y = 0;
+            if (glm::dot(tangent, tangent) < 1e-10f) return Vec3(1, 0, 0);
+            return glm::normalize(glm::cross(Vec3(0, 1, 0), tangent));
+        };
+        float along = 0;
+        Vec3 prevLeft{}, prevRight{};
+        float prevV = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (i > 0) along += glm::distance(p[i - 1], p[i]);
+            const float w = Lerp(line.width, endWidth, along / total) * 0.5f;
+            const Vec3 centre = p[i] + Vec3(0, kLift, 0);
+            const Vec3 side = sideAt(i);
+            const Vec3 left = centre - side * w, right = centre + side * w;
+            const float v = along / std::max(line.width, 0.01f);
+            if (i > 0) {
+                const Vec3 corners[4] = {prevLeft, left, right, prevRight};
+                const Vec2 uvs[4] = {{0, prevV}, {0, v}, {1, v}, {1, prevV}};
+                AddQuad(corners, uvs, line.color);
+            }
+            prevLeft = left;
+            prevRight = right;
+            prevV = v;
+        }
+    }
+
     void DrawLines(uint32_t mask) {
         bool any = false;
         for (const LineItem& line : frame->lines) {
@@ -774,6 +809,11 @@ struct Renderer::Impl {
             const size_t n = line.points.size();
             const size_t segments = line.loop ? n : n - 1;
             const float endWidth = line.endWidth < 0 ? line.width : line.endWidth;
+            if (line.onGround) {
+                AddGroundRibbon(line, endWidth);
+                any = true;
+                continue;
+            }
             for (size_t i = 0; i < segments; ++i) {
                 const Vec3 a = line.points[i], b = line.points[(i + 1) % n];
                 const Vec3 along = b - a;

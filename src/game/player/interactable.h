@@ -10,6 +10,9 @@ class Component;
 
 namespace filiz {
 
+/// The physics layer that scenes put the colliders of usable objects on; the characters have a layer of their own.
+inline constexpr int kInteractableLayer = 9;
+
 class IInteractable {
 public:
     virtual ~IInteractable() = default;

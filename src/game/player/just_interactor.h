@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
+#include "game/player/interactable.h"
 
 namespace filiz {
 
@@ -12,7 +13,7 @@ public:
     /// Replaced by the scene's main camera when the component starts.
     engine::Ref<engine::Camera> targetCam;
     /// One bit per layer searched.
-    uint32_t interactableLayer = 0;
+    uint32_t interactableLayer = 1u << kInteractableLayer;
 
     void Start() override;
     void Update() override;

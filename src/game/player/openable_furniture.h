@@ -18,6 +18,7 @@ struct FurnitureStates {
     const char* closing;     ///< animator state played when closing
     const char* openingLog;  ///< console line on opening
     const char* closingLog;  ///< console line on closing
+    const char* prompt;      ///< the table entry the prompt comes from, unless the scene gives another
 };
 
 class OpenableFurniture : public engine::Component, public IInteractable {
@@ -44,7 +45,9 @@ public:
     void Start() override;
 
 protected:
-    explicit OpenableFurniture(FurnitureStates states) : states_(states) {}
+    explicit OpenableFurniture(FurnitureStates states) : states_(states) {
+        if (states.prompt) localizedInteractionText = engine::LocalizedString(states.prompt);
+    }
     /// The member's own animator field.
     [[nodiscard]] virtual engine::Ref<engine::Animator>& PieceAnimator() = 0;
 
@@ -59,7 +62,7 @@ private:
 class ClosetopencloseDoor final : public OpenableFurniture {
 public:
     static constexpr FurnitureStates kStates{"ClosetOpening", "ClosetClosing", "you are opening the door",
-                                             "you are closing the door"};
+                                             "you are closing the door", "prompt.closet"};
     engine::Ref<engine::Animator> Closetopenandclose;
     ClosetopencloseDoor() : OpenableFurniture(kStates) {}
 
@@ -71,7 +74,7 @@ protected:
 class OvenFlip final : public OpenableFurniture {
 public:
     static constexpr FurnitureStates kStates{"OpenOven", "ClosingOven", "you are opening the Window",
-                                             "you are closing the Window"};
+                                             "you are closing the Window", "prompt.oven"};
     engine::Ref<engine::Animator> openandcloseoven;
     OvenFlip() : OpenableFurniture(kStates) {}
 
@@ -83,7 +86,7 @@ protected:
 class BRGlassDoor final : public OpenableFurniture {
 public:
     static constexpr FurnitureStates kStates{"BRGlassDoorOpen", "BRGlassDoorClose", "you are opening",
-                                             "you are closing"};
+                                             "you are closing", "prompt.glass_door"};
     engine::Ref<engine::Animator> openandclose;
     BRGlassDoor() : OpenableFurniture(kStates) {}
 
@@ -95,7 +98,7 @@ protected:
 class opencloseDoor final : public OpenableFurniture {
 public:
     static constexpr FurnitureStates kStates{"Opening", "Closing", "you are opening the door",
-                                             "you are closing the door"};
+                                             "you are closing the door", "prompt.door"};
     engine::Ref<engine::Animator> openandclose;
     opencloseDoor() : OpenableFurniture(kStates) {}
 
@@ -107,7 +110,7 @@ protected:
 class opencloseDoor1 final : public OpenableFurniture {
 public:
     static constexpr FurnitureStates kStates{"Opening 1", "Closing 1", "you are opening the door",
-                                             "you are closing the door"};
+                                             "you are closing the door", "prompt.door"};
     engine::Ref<engine::Animator> openandclose1;
     opencloseDoor1() : OpenableFurniture(kStates) {}
 

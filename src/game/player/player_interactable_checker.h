@@ -7,17 +7,13 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "game/player/interactable.h"
 
 namespace engine {
 class Collider;
 }
 
 namespace filiz {
-
-class IInteractable;
-
-/// The physics layer that scenes put the colliders of usable objects on.
-inline constexpr int kInteractableLayer = 8;
 
 class PlayerInteractableChecker : public engine::Component {
 public:
@@ -27,7 +23,7 @@ public:
     /// nothing is used through a wall; the default suits open ground.
     float detectionRadius = 3.0f;
     /// The layers searched, one bit per layer; empty finds nothing.
-    uint32_t interactableLayer = 0;
+    uint32_t interactableLayer = 1u << kInteractableLayer;
 
     /// The search looks at this many colliders at most, the nearest to the point first.
     static constexpr int kSlots = 3;

@@ -36,7 +36,9 @@ void KitchenInteractable::OnEnable() {
 
 void KitchenInteractable::Start() {
     if (!myQuest) engine::LogWarning("{} has no quest; it stays silent until the scene gives it one.", DebugName());
-    if (!QuestRunning() && CloseableArea) CloseableArea->SetActive(false);
+    // A fresh visit hides the play area; one that resumes the running quest keeps it.
+    const bool keep = myQuest && myQuest->isActive && !myQuest->isCompleted;
+    if (!keep && CloseableArea) CloseableArea->SetActive(false);
 }
 
 }  // namespace filiz

@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include "art/kit/shapes.h"
-#include "art/palette.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
@@ -18,28 +15,11 @@
 namespace filiz {
 
 using engine::Vec3;
-using namespace palette;
-using kit::FacetedSphere;
-using kit::Lathe;
 
 namespace {
 
-/// A stand-in figure until the children's own are given: a rounded body with a head, facing +z.
-engine::GameObject& CapsuleFigure(engine::World& world, RigCharacter which, engine::Transform* parent) {
-    engine::GameObject& figure = world.CreateObject(which == RigCharacter::Boy ? "Boy" : "Girl", parent);
-    const engine::Color body = which == RigCharacter::Boy ? kTeal : kCoral;
-    auto torso = std::make_shared<engine::Mesh>(
-        Lathe({{0.0f, 0.0f}, {0.22f, 0.02f}, {0.26f, 0.3f}, {0.24f, 0.8f}, {0.16f, 0.98f}, {0.0f, 1.0f}}, 12, body));
-    engine::GameObject& trunk = world.CreateObject("Body", &figure.transform());
-    trunk.AddComponent<engine::MeshRenderer>(torso);
-    engine::GameObject& head = world.CreateObject("Head", &figure.transform());
-    head.transform().SetLocalPosition({0, 1.18f, 0});
-    head.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(FacetedSphere(0.22f, 2, kSand)));
-    // A nose shows which way it faces.
-    engine::GameObject& nose = world.CreateObject("Nose", &head.transform());
-    nose.transform().SetLocalPosition({0, 0, 0.21f});
-    nose.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(FacetedSphere(0.05f, 1, kWood)));
-    return figure;
+engine::GameObject& OwnFigure(engine::World& world, CharacterKind which, engine::Transform* parent) {
+    return BuildCharacter(world, which, parent);
 }
 
 }  // namespace
@@ -77,13 +57,13 @@ PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings
     engine::Transform& root = rig.root->transform();
     const engine::Quat facing = engine::EulerToQuat({0, settings.yaw, 0});
 
-    const FigureMaker make = settings.figure ? settings.figure : FigureMaker(CapsuleFigure);
-    for (RigCharacter which : {RigCharacter::Boy, RigCharacter::Girl}) {
+    const FigureMaker make = settings.figure ? settings.figure : FigureMaker(OwnFigure);
+    for (CharacterKind which : {CharacterKind::Boy, CharacterKind::Girl}) {
         engine::GameObject& character = make(world, which, &root);
         character.transform().SetPositionAndRotation(settings.position, facing);
         AddCharacterMotion(character, settings);
         character.SetActive(false);
-        (which == RigCharacter::Boy ? rig.boy : rig.girl) = &character;
+        (which == CharacterKind::Boy ? rig.boy : rig.girl) = &character;
     }
 
     rig.camera = &world.CreateObject("Main Camera", &root);
@@ -94,6 +74,8 @@ PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings
     follow.cullingLayerv2 = settings.cameraBlockers & ~(1u << kCharacterLayer);
     // Rooms leave little space behind the child; outside the camera can stand back.
     follow.defaultDistance = settings.indoors ? 2.2f : 3.0f;
+    // Just over a child's head, so that the child does not hide what lies ahead.
+    follow.height = 1.65f;
     follow._camera = &camera;
     rig.followCamera = &follow;
     rig.camera->transform().SetPosition(settings.position + facing * Vec3(0, follow.height, -follow.defaultDistance));
@@ -102,9 +84,9 @@ PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings
     return rig;
 }
 
-void ShowCharacter(PlayerRig& rig, RigCharacter which) {
-    engine::GameObject& shown = which == RigCharacter::Boy ? *rig.boy : *rig.girl;
-    engine::GameObject& hidden = which == RigCharacter::Boy ? *rig.girl : *rig.boy;
+void ShowCharacter(PlayerRig& rig, CharacterKind which) {
+    engine::GameObject& shown = which == CharacterKind::Boy ? *rig.boy : *rig.girl;
+    engine::GameObject& hidden = which == CharacterKind::Boy ? *rig.girl : *rig.boy;
     hidden.SetActive(false);
     shown.SetActive(true);
     rig.followCamera->SetMainTarget(&shown.transform());

@@ -3,6 +3,7 @@
 // view to a mission's own camera. Each character carries its capsule, rigid body, controller and input.
 #include <functional>
 
+#include "art/characters/characters.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -17,10 +18,8 @@ class vThirdPersonCamera;
 class vThirdPersonController;
 class vThirdPersonInput;
 
-enum class RigCharacter { Boy, Girl };
-
 /// Makes a character's figure under `parent` (renderers, bones and animator); the rig adds the motion parts.
-using FigureMaker = std::function<engine::GameObject&(engine::World&, RigCharacter, engine::Transform* parent)>;
+using FigureMaker = std::function<engine::GameObject&(engine::World&, CharacterKind, engine::Transform* parent)>;
 
 struct PlayerRigSettings {
     engine::Vec3 position{0};  ///< where the characters stand, on the floor
@@ -31,7 +30,7 @@ struct PlayerRigSettings {
     uint32_t cameraBlockers = 1u << 0;
     /// Layers the characters stand on.
     uint32_t groundLayers = 1u << 0;
-    /// Empty: a plain capsule figure.
+    /// Empty: the boy's and the girl's own figures.
     FigureMaker figure;
 };
 
@@ -59,6 +58,6 @@ PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings
 /// Gives a figure the parts that walk it: capsule, rigid body, controller and input.
 void AddCharacterMotion(engine::GameObject& character, const PlayerRigSettings& settings);
 /// Shows one character, hides the other and points the follow camera at it.
-void ShowCharacter(PlayerRig& rig, RigCharacter which);
+void ShowCharacter(PlayerRig& rig, CharacterKind which);
 
 }  // namespace filiz

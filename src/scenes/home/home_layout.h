@@ -23,6 +23,9 @@
 
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_frame.h"
+#include "engine/scene/scene.h"
+#include "game/player/interactable.h"
 
 namespace engine {
 class Camera;
@@ -53,10 +56,13 @@ struct HomeDoorway {
 
 /// A piece of scenery that never moves: batched with the rest and cast into the cached shadow map.
 struct HomePiece {
+    /// What holds it up, so that checks know where its bottom belongs.
+    enum class Support : uint8_t { Floor, Furniture, Wall, Ceiling, Ground };
     std::string name;
     engine::MeshPtr mesh;
     engine::Vec3 position{0};
     float yaw = 0;  ///< degrees about y
+    Support support = Support::Floor;
     bool castsShadow = true;
 };
 
@@ -86,11 +92,12 @@ struct HomeMovingPart {
     engine::Vec3 hinge{0};  ///< world position of the pivot
     float yaw = 0;          ///< degrees about y of the part's frame
     engine::Vec3 hingeAxis{0, 1, 0};
-    float openTurn = 0;         ///< degrees
-    engine::Vec3 openSlide{0};  ///< metres
-    engine::Vec3 size{1};       ///< the closed part's box, in its own frame
-    engine::Vec3 boxCentre{0};  ///< of that box, from the hinge, in its own frame
-    float seconds = 0.8f;       ///< how long it takes to open
+    float openTurn = 0;          ///< degrees
+    engine::Vec3 openSlide{0};   ///< metres
+    engine::Vec3 size{1};        ///< the closed part's box, in its own frame
+    engine::Vec3 boxCentre{0};   ///< of that box, from the hinge, in its own frame
+    float seconds = 0.8f;        ///< how long it takes to open
+    engine::Vec3 openToward{0};  ///< a world point on the side it opens to, in the room it serves
 };
 
 /// Where a mission will be played, with a mesh for what its rules move (a handle, a panel) when it has one.
@@ -147,7 +154,8 @@ struct HomePlan {
 
 /// Options for building; the interaction layer is the one the player's checker looks on.
 struct HomeBuildOptions {
-    int interactableLayer = 8;
+    int interactableLayer = kInteractableLayer;
+    int mirrorLayer = 4;          ///< the mirror's own picture, which its camera leaves out
     int mirrorPictureSize = 256;  ///< pixels on the long side of the mirror's render texture
 };
 
@@ -176,8 +184,14 @@ struct HomeObjects {
 };
 
 /// Builds the home under one root object of the active scene, lit for an interior as bright as day. Scenery is
-/// static; each room gets one floor collider.
+/// static; each room gets one floor collider. The world's RenderSystem gains the "Day" and "Night" scenarios.
 HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuildOptions& options = {});
+
+/// The light indoors: as bright as day at any time; by night only the sky outside the windows changes.
+[[nodiscard]] engine::Environment HomeLight(bool night);
+
+/// A scene that plans the home in the background and builds it, for the scene catalogue and for checks.
+[[nodiscard]] engine::SceneDefinition HomeScene(std::string name, uint64_t seed = 1);
 
 /// The animator state names that open and close a kind of part.
 [[nodiscard]] std::pair<const char*, const char*> OpenCloseStates(HomeOpenableKind kind);

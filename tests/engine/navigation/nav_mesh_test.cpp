@@ -244,3 +244,36 @@ TEST_F(NavigationWorld, CarvingObstacleClosesTheDoorUntilItLeaves) {
     ASSERT_TRUE(navigation.CalculatePath({-3, 0, -3}, {-3, 0, 3}, kAllAreas, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
 }
+
+TEST_F(NavigationWorld, AgentsSteerAroundAStandingObstacleAndEachOther) {
+    Box("Floor", {0, -0.1f, 0}, {10, 0.2f, 10});
+    navigation.BakeNow();
+    GameObject& post = world.CreateObject("Post");
+    post.transform().SetPosition({0, 0.5f, 0});
+    post.AddComponent<NavMeshObstacle>().size = {0.6f, 1, 0.6f};
+    // One agent walks straight at the post; two more meet head on in a lane of their own, 4 m away.
+    struct Walk {
+        Vec3 from, to;
+    };
+    const Walk walks[3] = {{{-3, 0, 0}, {3, 0, 0}}, {{-3, 0, 4}, {3, 0, 4}}, {{3, 0, 4.05f}, {-3, 0, 4}}};
+    std::vector<NavMeshAgent*> agents;
+    for (const Walk& w : walks) {
+        GameObject& o = world.CreateObject("Walker");
+        o.transform().SetPosition(w.from);
+        agents.push_back(&o.AddComponent<NavMeshAgent>());
+    }
+    Frames(1);
+    for (size_t i = 0; i < 3; ++i) ASSERT_TRUE(agents[i]->SetDestination(walks[i].to));
+    float closestToPost = 10;
+    float closestApart = 10;
+    for (int i = 0; i < 400; ++i) {
+        Frames(1);
+        const Vec3 a = agents[0]->transform().position();
+        closestToPost = std::min(closestToPost, glm::length(Vec2(a.x, a.z)));
+        closestApart =
+            std::min(closestApart, glm::distance(agents[1]->transform().position(), agents[2]->transform().position()));
+    }
+    EXPECT_GT(closestToPost, 0.5f) << "the post's half diagonal is 0.42 m, the agent's radius 0.3 m";
+    EXPECT_GT(closestApart, 0.45f) << "two agents of 0.3 m";
+    for (size_t i = 0; i < 3; ++i) EXPECT_LT(glm::distance(agents[i]->transform().position(), walks[i].to), 0.5f) << i;
+}

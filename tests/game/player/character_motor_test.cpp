@@ -155,6 +155,16 @@ TEST_F(CharacterMotor, TooSteepASlopeBlocksUntilTurnedAway) {
     EXPECT_LT(Velocity().z, -1.0f);
 }
 
+TEST_F(CharacterMotor, AnUprightWallIsNoSlope) {
+    // Walls at 85 degrees and more stop the body by contact alone; the slope block is for steep ground.
+    Box("Wall", {0, 2, 1.2f}, {6, 4, 1});
+    Key(Key::W, true);
+    Seconds(1);
+    EXPECT_LT(Position().z, 0.45f);
+    EXPECT_FALSE(cc->stopMove);
+    EXPECT_TRUE(input->JumpConditions());
+}
+
 TEST_F(CharacterMotor, ForceStopFreezesAndDropsJumps) {
     Key(Key::W, true);
     Seconds(1);

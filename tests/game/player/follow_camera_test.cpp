@@ -107,6 +107,30 @@ TEST_F(FollowCamera, SwitchedOffItStaysPutWhileLookInputStillCounts) {
     EXPECT_NEAR(follow->mouseX, 30, 1e-3f);
 }
 
+TEST_F(FollowCamera, StaysInsideASmallRoomWhileItCirclesTheChild) {
+    // A room of 4 by 4 metres with the child near its back wall; the camera is turned all the way round.
+    follow->cullingLayerv2 = 1u << 0;
+    Box("Back", {0, 1.5f, -1.1f}, {5, 3, 0.2f});
+    Box("Front", {0, 1.5f, 3.1f}, {5, 3, 0.2f});
+    Box("Left", {-2.1f, 1.5f, 1}, {0.2f, 3, 5});
+    Box("Right", {2.1f, 1.5f, 1}, {0.2f, 3, 5});
+    Box("Ceiling", {0, 3.1f, 1}, {5, 0.2f, 5});
+    Seconds(0.5f);
+    engine::InputEvent turn;
+    turn.type = engine::InputEvent::Type::MouseMotion;
+    turn.delta = {40, 0};
+    float worst = 1;
+    for (int i = 0; i < 240; ++i) {
+        world.input().Push(turn);
+        Frames(1);
+        const Vec3 c = CameraPosition();
+        // How far the camera's eye stands inside the walls; below the near plane it would see through them.
+        worst = std::min({worst, 2.0f - std::abs(c.x), c.z + 1.0f, 3.0f - c.z, 3.0f - c.y});
+    }
+    EXPECT_GT(follow->mouseX, 300) << "the camera did not go round";
+    EXPECT_GT(worst, camera->nearClipPlane * 0.5f);
+}
+
 TEST(SmoothFallow, WheelZoomStopsAtItsLimits) {
     engine::World world;
     engine::GameObject& o = world.CreateObject("Map Camera");

@@ -140,6 +140,13 @@ TEST_F(CheckerFixture, EUsesTheTargetWithTheCharacterAndDoesNothingWithNothingIn
     EXPECT_EQ(Frame(), (Trace{"Door.Interact"}));
 }
 
+TEST_F(CheckerFixture, AnEWrittenIntoATextFieldUsesNothing) {
+    Usable("Door", {1, 1, 0});
+    world.input().SetTextFocus(true);
+    PressE();
+    EXPECT_EQ(Frame(), (Trace{"Door.Interact"}));
+}
+
 TEST_F(CheckerFixture, AnUnusableObjectIsStillFoundPromptedAndUsed) {
     Usable("Locked", {1, 1, 0}, 0.2f, /*canInteract=*/false);
     PressE();

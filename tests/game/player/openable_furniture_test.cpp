@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -106,6 +107,9 @@ TEST(OpenableFurniture, ThePromptFollowsTheLocaleAndIsEmptyWithoutAnEntry) {
     TestWords words(kWords);
     World world;
     auto& rule = world.CreateObject("Door").AddComponent<opencloseDoor>();
+    rule.localizedInteractionText = LocalizedString();
+    rule.SetEnabled(false);
+    rule.SetEnabled(true);
     EXPECT_EQ(rule.GetInteractionText(), "");
     rule.localizedInteractionText = LocalizedString("door.prompt");
     rule.SetEnabled(false);
@@ -159,13 +163,18 @@ TEST(OpenableFurniture, EachMemberPlaysItsOwnStatesOnItsOwnAnimator) {
          },
          "Opening 1", "Closing 1", "you are opening the door"},
     };
+    Localization shipped;
+    ASSERT_TRUE(shipped.Initialize(std::filesystem::path(FILIZ_TEST_ASSETS) / "locales"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opening);
         World world;
         GameObject& piece = world.CreateObject("Piece");
         world.CreateObject("Hinge", &piece.transform());
-        auto& animator = piece.AddComponent<Animator>(HingeStates({c.opening, c.closing, "", ""}));
+        auto& animator = piece.AddComponent<Animator>(HingeStates({c.opening, c.closing, "", "", nullptr}));
         OpenableFurniture& rule = c.make(piece, animator);
+        // Its prompt is in every shipped language unless the scene gives another.
+        for (const char* code : {"tr", "en"})
+            EXPECT_TRUE(shipped.Find(code, rule.localizedInteractionText.key())) << code;
         world.Step(0.02f);
         LogCapture log;
         rule.InteractAction(nullptr);

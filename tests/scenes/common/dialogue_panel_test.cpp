@@ -44,7 +44,7 @@ TEST(DialoguePanel, TheCharacterStandsStillThroughTheTalkAndSpaceDoesNotMakeItJu
                              ConnectDialogue(*talk, panel);
                          }});
     ASSERT_TRUE(world.LoadSceneNow("Level"));
-    ShowCharacter(rig, RigCharacter::Boy);
+    ShowCharacter(rig, CharacterKind::Boy);
     GameManager::Instance->Player = rig.boy->transform();
     for (int i = 0; i < 50; ++i) world.Step(1 / 50.0f);
     vThirdPersonController& boy = PlayerRig::Controller(*rig.boy);

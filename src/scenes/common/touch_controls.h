@@ -1,0 +1,26 @@
+#pragma once
+// The on-screen controls of a touch device: the move stick at the bottom left, the look stick at the bottom right,
+// and the jump, use and sprint buttons beside it. On a desktop they hide themselves.
+namespace engine {
+class Button;
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace filiz {
+
+class VirtualJoystick;
+
+struct TouchControls {
+    engine::GameObject* root = nullptr;  ///< "TouchControls": hidden in desktop mode
+    VirtualJoystick* moveStick = nullptr;
+    VirtualJoystick* lookStick = nullptr;
+    engine::Button* jump = nullptr;      ///< bound to the active character's jump
+    engine::Button* interact = nullptr;  ///< the use button; its binding is the interaction's
+    engine::Button* sprint = nullptr;    ///< sprints while held
+};
+
+/// Builds the controls under `canvas`, an overlay canvas laid out for 1280×720.
+TouchControls BuildTouchControls(engine::World& world, engine::GameObject& canvas);
+
+}  // namespace filiz
