@@ -11,16 +11,33 @@ std::unique_ptr<QuestISO> QuestISO::FromKeys(std::string_view prefix, bool withQ
     if (withQuestTexts) {
         quest->localizedTitle = engine::LocalizedString(fmt::format("{}.title", prefix));
         quest->localizedDescription = engine::LocalizedString(fmt::format("{}.description", prefix));
+        quest->localizedTouchDescription = engine::LocalizedString(fmt::format("{}.description_touch", prefix));
     }
     quest->localizedInfoTitle = engine::LocalizedString(fmt::format("{}.info_title", prefix));
     quest->localizedInfoDescription = engine::LocalizedString(fmt::format("{}.info_description", prefix));
     return quest;
 }
 
+namespace {
+
+bool touchControls = false;
+
+/// Whether the selected language has a text for the entry; a touch text is optional.
+bool HasText(const engine::LocalizedString& entry) {
+    if (entry.IsEmpty()) return false;
+    const engine::Localization& tables = engine::Localization::Current();
+    return tables.Find(tables.SelectedLocale().code, entry.key()).has_value();
+}
+
+}  // namespace
+
 // An entry left empty keeps the text that was set directly.
 void QuestISO::SubscribeLocolizedChange() {
     if (!localizedTitle.IsEmpty()) ChangeTitleLangueage(localizedTitle.GetLocalizedString());
-    if (!localizedDescription.IsEmpty()) ChangeDescriptionLanguage(localizedDescription.GetLocalizedString());
+    if (touchControls && HasText(localizedTouchDescription))
+        ChangeDescriptionLanguage(localizedTouchDescription.GetLocalizedString());
+    else if (!localizedDescription.IsEmpty())
+        ChangeDescriptionLanguage(localizedDescription.GetLocalizedString());
     if (!localizedInfoTitle.IsEmpty()) ChangeInfoTitleLanguage(localizedInfoTitle.GetLocalizedString());
     if (!localizedInfoDescription.IsEmpty())
         ChangeInfoDescriptionLanguage(localizedInfoDescription.GetLocalizedString());
@@ -63,6 +80,14 @@ void QuestAssets::ClearAllFlags() {
         quest->isActive = false;
         quest->isCompleted = false;
     }
+}
+
+void QuestAssets::SetTouchControls(bool touch) {
+    touchControls = touch;
+}
+
+bool QuestAssets::TouchControls() {
+    return touchControls;
 }
 
 const std::vector<std::string_view>& QuestAssets::ShippedQuests() {

@@ -20,6 +20,8 @@ public:
     engine::LocalizedString localizedTitle;
     std::string description;
     engine::LocalizedString localizedDescription;
+    /// What to do on a touch screen, where the keys mean nothing; used when it has a text and touch controls are on.
+    engine::LocalizedString localizedTouchDescription;
     int32_t reward = 0;
     std::string infoTitle;  ///< the fact behind the quest, or why an answer was wrong
     engine::LocalizedString localizedInfoTitle;
@@ -27,8 +29,9 @@ public:
     engine::LocalizedString localizedInfoDescription;
 
     QuestISO() = default;
-    /// A quest whose texts come from "<prefix>.title", "<prefix>.description", "<prefix>.info_title" and
-    /// "<prefix>.info_description"; a wrong answer's card has the information entries alone.
+    /// A quest whose texts come from "<prefix>.title", "<prefix>.description" (or on a touch screen
+    /// "<prefix>.description_touch", where the table has one), "<prefix>.info_title" and "<prefix>.info_description";
+    /// a wrong answer's card has the information entries alone.
     static std::unique_ptr<QuestISO> FromKeys(std::string_view prefix, bool withQuestTexts = true);
     QuestISO(const QuestISO&) = delete;
     QuestISO& operator=(const QuestISO&) = delete;
@@ -64,6 +67,9 @@ public:
     [[nodiscard]] static std::vector<QuestISO*> All();
     /// Clears both flags of every asset: the main menu's restart.
     static void ClearAllFlags();
+    /// Whether descriptions speak of touch controls rather than keys; the quest panels follow the input mode.
+    static void SetTouchControls(bool touch);
+    [[nodiscard]] static bool TouchControls();
 
     /// The quests and answers that the shipped scenes use; their keys are in every table.
     static const std::vector<std::string_view>& ShippedQuests();

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/quests/panel_animator.h"
 #include "game/quests/quest_card.h"
+#include "game/quests/quest_iso.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_panels.h"
 
@@ -215,6 +216,7 @@ void TapToFold(GameObject& panel, GameObject& chip, Toggle toggle, bool touch) {
 
 QuestPanels BuildQuestPanels(engine::World& world, GameObject& canvas) {
     const bool touch = world.input().TouchSupported();
+    QuestAssets::SetTouchControls(touch);
     QuestPanels panels;
 
     GameObject& quest = Column(canvas, "Quest panel", {0, 1}, kQuestOpen, kQuestWidth);
@@ -257,6 +259,16 @@ QuestPanels BuildQuestPanels(engine::World& world, GameObject& canvas) {
     panels.info = &infoController;
     panels.manager = &manager;
     return panels;
+}
+
+QuestGiver& BuildQuestGiver(engine::World& world, LevelType level, std::vector<QuestData> quests) {
+    if (!world.FindObjectOfType<LevelCommunitionHolder>())
+        world.CreateObject("Level type").AddComponent<LevelCommunitionHolder>();
+    auto& giver = world.CreateObject("Quest giver").AddComponent<QuestGiver>();
+    giver.levelType = level;
+    for (QuestData& entry : quests) AimPathGuideWhenGiven(entry);
+    giver.questList = std::move(quests);
+    return giver;
 }
 
 }  // namespace filiz

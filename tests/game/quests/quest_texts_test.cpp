@@ -25,6 +25,11 @@ TEST(QuestTexts, EveryShippedQuestAndAnswerHasItsTextsInBothLanguages) {
             }
         }
         EXPECT_FALSE(quest->localizedInfoTitle.IsEmpty());
+        // A touch text is optional, but a language that has one must not lack it in the other.
+        if (!quest->localizedTouchDescription.IsEmpty()) {
+            const std::string& key = quest->localizedTouchDescription.key();
+            EXPECT_EQ(tables.Find("tr", key).has_value(), tables.Find("en", key).has_value()) << key;
+        }
     }
     // The same asset comes back, so that its flags last for the run.
     QuestISO& first = QuestAssets::Quest(QuestAssets::ShippedQuests().front());

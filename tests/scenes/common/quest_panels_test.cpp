@@ -7,6 +7,7 @@
 #include "art/ui_look.h"
 #include "engine/core/log.h"
 #include "engine/locale/localization.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_engine.h"
 #include "engine/ui/ui_system.h"
+#include "game/player/path_controller.h"
 #include "game/quests/npc_talk_controller.h"
 #include "game/quests/quest_iso.h"
 #include "game/quests/quest_manager.h"
@@ -93,6 +95,7 @@ class PanelLayout : public ::testing::Test {
 protected:
     void SetUp() override { Prefs::Install(nullptr); }
     void TearDown() override {
+        QuestAssets::SetTouchControls(false);
         Localization::Install(nullptr);
         QuestAssets::ClearAllFlags();
         Prefs::Install(nullptr);
@@ -145,6 +148,12 @@ TEST_F(PanelLayout, TheCardsFitBesideTheCountersAtEveryWindowSizeInBothLanguages
                 // The key hints are for keys; on a touch screen the buttons say what they do.
                 const Transform* tips = l.panels.quest->Quests.front().QuestObject->transform().Find("Tips");
                 EXPECT_EQ(tips != nullptr && tips->gameObject().activeSelf(), !touch) << where;
+                // Nor does the quest's own text speak of keys there.
+                const std::string expected =
+                    Localization::Current()
+                        .Find(code, quest.localizedDescription.key() + (touch ? "_touch" : ""))
+                        .value_or(Localization::Current().Get(quest.localizedDescription.key()));
+                EXPECT_EQ(quest.Description(), expected) << where;
                 QuestAssets::ClearAllFlags();
             }
         }
@@ -211,6 +220,50 @@ TEST(PanelTexts, TheWordsOfThePanelsAreInBothLanguages) {
                             "dialogue.continue", "dialogue.continue_touch"}) {
         for (const char* code : {"tr", "en"}) EXPECT_TRUE(tables.Find(code, key)) << key << " in " << code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuestKit, TheFirstQuestOfTheHomeOpensItsCardAndAimsTheGuide) {
+    Prefs::Install(nullptr);
+    LogCapture log;
+    World world;
+    Transform* livingRoom = nullptr;
+    world.catalog().Add({"Level", nullptr, [&](World& w, const std::shared_ptr<void>&) {
+                             GameObject& canvas = BuildHud(w);
+                             BuildQuestPanels(w, canvas);
+                             auto& guide = w.CreateObject("Path guide").AddComponent<PathController>();
+                             guide.showDebugInfo = false;
+                             guide.PlayerPos = w.CreateObject("Child").transform();
+                             guide.lineRenderer = w.CreateObject("Path line").AddComponent<LineRenderer>();
+                             guide.TargetMission = w.CreateObject("Front door").transform();
+                             livingRoom = &w.CreateObject("Living room").transform();
+                             std::vector<QuestData> quests;
+                             for (std::string_view id : QuestAssets::ShippedQuests()) {
+                                 QuestData entry;
+                                 entry.questISO = &QuestAssets::Quest(id);
+                                 entry.PathTransform = quests.empty() ? livingRoom : nullptr;
+                                 quests.push_back(std::move(entry));
+                             }
+                             BuildQuestGiver(w, LevelType::Water_Missions, std::move(quests));
+                         }});
+    ASSERT_TRUE(world.LoadSceneNow("Level"));
+    world.Step(1 / 50.0f);
+    QuestISO& first = QuestAssets::Quest(QuestAssets::ShippedQuests().front());
+    EXPECT_TRUE(first.isActive);
+    ASSERT_EQ(QuestManager::Instance->questCanvasController->Quests.size(), 1u);
+    EXPECT_EQ(PathController::Instance->TargetMission.Get(), livingRoom);
+    EXPECT_TRUE(LevelCommunitionHolder::Instance);
+    // Without a navigation mesh the guide finds no way and says so; nothing else may complain.
+    for (const LogCapture::Entry& e : log.Entries()) {
+        if (e.level != LogLevel::Info) {
+            EXPECT_NE(e.text.find("erişilebilir"), std::string::npos) << e.text;
+        }
+    }
+    QuestAssets::ClearAllFlags();
+    Prefs::Install(nullptr);
 }
 
 }  // namespace
