@@ -1,52 +1,22 @@
 #include "scenes/home/main_scene.h"
 
-#include "art/sounds/sounds.h"
-#include "engine/animation/animator.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/player/character_selection.h"
-#include "game/player/look_at_player.h"
-#include "game/player/mirror_set_controller.h"
-#include "game/player/openable_furniture.h"
 #include "game/player/path_controller.h"
-#include "game/player/v_pickup_item.h"
 #include "game/quests/quest_giver.h"
 #include "game/quests/quest_iso.h"
 #include "scenes/common/level_kit.h"
 #include "scenes/common/start_message.h"
 #include "scenes/home/home_layout.h"
+#include "scenes/home/home_rules.h"
 #include "scenes/home/room_arrival.h"
 
 namespace filiz {
 
 namespace {
-
-/// Gives each moving part of the home the furniture component of its kind, working the part's animator.
-void AttachFurniture(const HomePlan& plan, const HomeObjects& home) {
-    for (size_t i = 0; i < plan.movingParts.size() && i < home.openables.size(); ++i) {
-        engine::GameObject& part = *home.openables[i];
-        engine::Animator* animator = part.GetComponent<engine::Animator>();
-        switch (plan.movingParts[i].kind) {
-            case HomeOpenableKind::Door:
-                part.AddComponent<opencloseDoor>().openandclose = animator;
-                break;
-            case HomeOpenableKind::SideDoor:
-                part.AddComponent<opencloseDoor1>().openandclose1 = animator;
-                break;
-            case HomeOpenableKind::Closet:
-                part.AddComponent<ClosetopencloseDoor>().Closetopenandclose = animator;
-                break;
-            case HomeOpenableKind::GlassDoor:
-                part.AddComponent<BRGlassDoor>().openandclose = animator;
-                break;
-            case HomeOpenableKind::OvenDoor:
-                part.AddComponent<OvenFlip>().openandcloseoven = animator;
-                break;
-        }
-    }
-}
 
 /// The way round the home until its missions come: a quest for each room, ended by stepping into it, each aiming
 /// the path guide at the next room.
@@ -94,7 +64,6 @@ engine::SceneDefinition MainSceneDefinition(const SceneOptions& options) {
     def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
         const auto& plan = *std::static_pointer_cast<HomePlan>(prepared);
         const HomeObjects home = BuildHome(world, plan);
-        AttachFurniture(plan, home);
 
         LevelKit kit = BuildLevelKit(world, {.start = plan.playerStart,
                                              .startYaw = plan.playerStartYaw,
@@ -105,14 +74,9 @@ engine::SceneDefinition MainSceneDefinition(const SceneOptions& options) {
         AddRoomTour(world, plan, home, *kit.giver);
         // The guide starts aimed at the first stop, as the scene's own setting; the giver aims it from then on.
         kit.guide->TargetMission = kit.giver->questList.front().PathTransform;
-        if (home.mirror) home.mirror->AddComponent<MirrorSetController>();
-        if (home.sunflower) {
-            // The sunflower watches the child who is shown; the choice is the stored one.
-            const bool girl = engine::Prefs::Current().GetInt(kCharacterSelectionKey, kDefaultCharacterSelection) == 1;
-            home.sunflower->AddComponent<LookAtPlayer>().player = (girl ? kit.rig.girl : kit.rig.boy)->transform();
-        }
-        if (home.pickup) home.pickup->AddComponent<vPickupItem>()._audioClip = sounds::Chime();
-
+        // The sunflower watches the child who is shown; the choice is the stored one.
+        const bool girl = engine::Prefs::Current().GetInt(kCharacterSelectionKey, kDefaultCharacterSelection) == 1;
+        AttachHomeRules(home, plan, &(girl ? kit.rig.girl : kit.rig.boy)->transform());
         world.System<engine::NavigationSystem>().BakeNow();
         world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";
     };
