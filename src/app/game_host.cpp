@@ -146,6 +146,10 @@ int GameHost::RunInteractive() {
     return 0;
 }
 
+void GameHost::SetDrawing(bool on) {
+    world_->System<engine::RenderSystem>().AttachRenderer(on ? renderer_.get() : nullptr);
+}
+
 engine::Image GameHost::Screenshot() const {
     return renderer_->ReadPixels();
 }

@@ -63,6 +63,8 @@ public:
     /// Runs frames at the real pace until the window closes.
     int RunInteractive();
     [[nodiscard]] bool QuitRequested() const { return quit_; }
+    /// Frames still run every step without drawing; for runs that take no pictures.
+    void SetDrawing(bool on);
     /// The last picture drawn.
     [[nodiscard]] engine::Image Screenshot() const;
 

@@ -130,6 +130,8 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
 }
 
 int ScriptedPlayer::Run() {
+    // Without pictures to take, nothing needs drawing: the frames run the same, only faster.
+    host_.SetDrawing(!options_.shotsDir.empty());
     std::vector<std::string> scenes;
     if (!options_.scene.empty()) {
         scenes.push_back(options_.scene);
