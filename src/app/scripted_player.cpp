@@ -10,7 +10,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/game_manager.h"
+#include "game/player/character_selection.h"
 #include "game/player/openable_furniture.h"
 #include "game/player/path_controller.h"
 #include "game/player/player_interactable_checker.h"
@@ -22,6 +26,8 @@ namespace filiz {
 namespace {
 constexpr double kLookSeconds = 5.0;     ///< game time spent in a scene that has no quests to play
 constexpr double kQuestSeconds = 120.0;  ///< game time a quest may take before the run fails
+constexpr int64_t kStickFinger = 1;
+constexpr int64_t kTapFinger = 2;
 }  // namespace
 
 void ScriptedPlayer::Press(engine::Key key) {
@@ -32,6 +38,25 @@ void ScriptedPlayer::Press(engine::Key key) {
     engine::InputEvent up = down;
     up.type = engine::InputEvent::Type::KeyUp;
     host_.world().input().Push(up);
+}
+
+void ScriptedPlayer::Finger(int64_t id, engine::InputEvent::Type type, engine::Vec2 at) {
+    engine::InputEvent e;
+    e.type = type;
+    e.finger = id;
+    e.position = at;
+    host_.world().input().Push(e);
+}
+
+bool ScriptedPlayer::Tap(const std::string& element) {
+    engine::World& world = host_.world();
+    engine::GameObject* target = world.Find(element);
+    if (!target) return false;
+    const auto at = world.System<engine::UiSystem>().ReachablePoint(*target);
+    if (!at) return false;  // only what is on screen and uncovered
+    Finger(kTapFinger, engine::InputEvent::Type::TouchDown, *at);
+    Finger(kTapFinger, engine::InputEvent::Type::TouchUp, *at);
+    return true;
 }
 
 void ScriptedPlayer::Hold(engine::Key key, bool down) {
@@ -54,9 +79,16 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
     if (!giver || giver->questList.empty()) return true;
     Frame();
     Frame();
-    Press(engine::Key::H);  // ask for the way, as a child would
+    // Ask for the way, as a child would.
+    if (options_.touch) {
+        Tap("PathButton");
+    } else {
+        Press(engine::Key::H);
+    }
+    bool stickHeld = false;
     for (QuestData& entry : giver->questList) {
         QuestISO& quest = *entry.questISO;
+        if (quest.isCompleted) continue;
         // The quest's name, from its title's key: "quest.home.kitchen.title" is "home.kitchen".
         std::string name = quest.localizedTitle.key();
         if (name.rfind("quest.", 0) == 0) name = name.substr(6);
@@ -97,9 +129,25 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
             engine::InputEvent look;
             look.type = engine::InputEvent::Type::MouseMotion;
             look.delta = {std::clamp(turn * engine::kRadToDeg * 4.0f, -60.0f, 60.0f), 0};
-            world.input().Push(look);
             const bool far = glm::length(engine::Vec2(next.x - me.x, next.z - me.z)) > 0.2f;
-            Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
+            if (options_.touch) {
+                // Push the move stick the way to go, as seen from the camera.
+                engine::GameObject* stick = world.Find("MovementJoystick");
+                if (stick && far) {
+                    const engine::Rect r = engine::RequireRect(*stick).ScreenRect();
+                    const float reach = std::min(r.width, r.height) * 0.45f;
+                    const engine::Vec2 to = r.Center() + engine::Vec2(std::sin(turn), std::cos(turn)) * reach;
+                    if (!stickHeld) Finger(kStickFinger, engine::InputEvent::Type::TouchDown, r.Center());
+                    Finger(kStickFinger, engine::InputEvent::Type::TouchMove, to);
+                    stickHeld = true;
+                } else if (stickHeld) {
+                    Finger(kStickFinger, engine::InputEvent::Type::TouchUp, world.input().MousePosition());
+                    stickHeld = false;
+                }
+            } else {
+                world.input().Push(look);
+                Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
+            }
             // A closed door in the way: use it.
             for (engine::GameObject* child :
                  {keeper->Player->gameObject().GetComponent<PlayerInteractableChecker>() ? &keeper->Player->gameObject()
@@ -108,7 +156,11 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
                 auto* checker = child->GetComponent<PlayerInteractableChecker>();
                 auto* door = dynamic_cast<OpenableFurniture*>(checker->CurrentTarget());
                 if (door && !door->open && world.time().time - lastProgress > 1.0) {
-                    Press(engine::Key::E);
+                    if (options_.touch) {
+                        Tap("InteractButton");
+                    } else {
+                        Press(engine::Key::E);
+                    }
                     lastProgress = world.time().time;
                 }
             }
@@ -123,6 +175,10 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
             Frame();
         }
         Hold(engine::Key::W, false);
+        if (stickHeld) {
+            Finger(kStickFinger, engine::InputEvent::Type::TouchUp, world.input().MousePosition());
+            stickHeld = false;
+        }
         Shot(scene, name + "_end");
         fmt::print("quest {}: done in {:.1f} s of game time\n", name, world.time().time - began);
     }
@@ -130,6 +186,8 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
 }
 
 int ScriptedPlayer::Run() {
+    // What the menu would have stored before a level: the child chosen.
+    engine::Prefs::Current().SetInt(kCharacterSelectionKey, options_.character == "boy" ? 0 : 1);
     // Without pictures to take, nothing needs drawing: the frames run the same, only faster.
     host_.SetDrawing(!options_.shotsDir.empty());
     std::vector<std::string> scenes;
@@ -160,6 +218,21 @@ bool ScriptedPlayer::PlayScene(const std::string& name) {
     if (!host_.StartScene(name, error)) {
         fmt::print(stderr, "error: {}\n", error);
         return false;
+    }
+    // A returning player: the quests before the chosen one are done and that one runs, before the first frame.
+    if (options_.fromQuest > 0 && !options_.scene.empty()) {
+        if (QuestGiver* giver = QuestGiver::Instance.Get()) {
+            const auto from = static_cast<size_t>(options_.fromQuest - 1);
+            if (from >= giver->questList.size()) {
+                fmt::print(stderr, "error: {} has {} quests; --from-quest {} is past them\n", name,
+                           giver->questList.size(), options_.fromQuest);
+                return false;
+            }
+            for (size_t i = 0; i < giver->questList.size(); ++i) {
+                giver->questList[i].questISO->isCompleted = i < from;
+                giver->questList[i].questISO->isActive = i == from;
+            }
+        }
     }
     Frame();
     Frame();

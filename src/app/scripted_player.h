@@ -23,6 +23,9 @@ private:
     bool WalkTheQuests(const std::string& scene);
     void Press(engine::Key key);
     void Hold(engine::Key key, bool down);
+    void Finger(int64_t id, engine::InputEvent::Type type, engine::Vec2 at);
+    /// Taps the named interface element where it can be seen; false when it is hidden or covered.
+    bool Tap(const std::string& element);
     void Frame();
     void Shot(const std::string& scene, const std::string& moment);
     void Monkey(double seconds);

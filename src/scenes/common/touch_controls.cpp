@@ -1,5 +1,7 @@
 #include "scenes/common/touch_controls.h"
 
+#include "game/player/path_button_binding.h"
+
 #include "art/palette.h"
 #include "art/ui_look.h"
 #include "engine/scene/game_object.h"
@@ -82,6 +84,10 @@ TouchControls BuildTouchControls(engine::World& w, GameObject& canvas) {
     c.interact = &MakeButton(w, *c.root, "InteractButton", "✋", {column, kEdge + kButton + 16});
     c.sprint = &MakeButton(w, *c.root, "SprintButton", "🏃", {-kEdge - (kStick - kButton) * 0.5f, kEdge + kStick + 16});
     c.sprint->gameObject().AddComponent<MobileSprintHold>();
+    // The way to the quest, beside the sprint button; it stays whether or not a child is shown.
+    c.path = &MakeButton(w, *c.root, "PathButton", "🧭",
+                         {-kEdge - (kStick - kButton) * 0.5f - kButton - 16, kEdge + kStick + 16});
+    c.path->gameObject().AddComponent<MobilePathBinding>().path = *c.path;
 
     auto& shownWithCharacter = c.root->AddComponent<CharacterButtons>();
     shownWithCharacter.buttons = {&c.jump->gameObject(), &c.interact->gameObject()};

@@ -18,6 +18,7 @@ struct TouchControls {
     engine::Button* jump = nullptr;      ///< bound to the active character's jump
     engine::Button* interact = nullptr;  ///< the use button; its binding is the interaction's
     engine::Button* sprint = nullptr;    ///< sprints while held
+    engine::Button* path = nullptr;      ///< shows and hides the way to the quest
 };
 
 /// Builds the controls under `canvas`, an overlay canvas laid out for 1280×720.
