@@ -1,0 +1,68 @@
+#pragma once
+// A mission's close-up: its own camera over the play area, and the way back. Entering hides the player's rig, so
+// the follow camera stops drawing, tags the close-up camera as the main one, frees the cursor and holds the path
+// guide in mission mode; leaving, by the back button on screen or by Escape, puts all of that back as it was.
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+class Button;
+class Camera;
+class World;
+}  // namespace engine
+
+namespace filiz {
+
+class PathController;
+struct PlayerRig;
+
+class MissionCloseUp : public engine::Component {
+public:
+    /// Hidden while the close-up plays: the rig's root, with the characters and the follow camera.
+    engine::Ref<engine::GameObject> playerRoot;
+    /// Switched on, and tagged main, while the close-up plays.
+    engine::Ref<engine::Camera> camera;
+    /// Held in mission mode while the close-up plays; may be empty.
+    engine::Ref<PathController> pathGuide;
+    /// Shown while the close-up plays; its click leaves.
+    engine::Ref<engine::Button> backButton;
+    /// Escape leaves too; a mission that wants Escape for itself turns this off.
+    bool escapeLeaves = true;
+
+    engine::Event<> onEnter;
+    engine::Event<> onLeave;
+
+    /// Does nothing when already in.
+    void Enter();
+    /// Does nothing when not in.
+    void Leave();
+    [[nodiscard]] bool IsIn() const { return in_; }
+
+    void Update() override;
+
+private:
+    bool in_ = false;
+    // What entering changed, to put back on leaving.
+    std::string cameraTag_;
+    engine::CursorLockMode cursorLock_ = engine::CursorLockMode::None;
+    bool cursorVisible_ = true;
+    bool guideWasInMission_ = false;
+};
+
+struct MissionCloseUpSettings {
+    engine::Vec3 position{0, 2, -2};  ///< where the camera stands, world metres
+    engine::Vec3 lookAt{0};           ///< the middle of the play area
+    float fieldOfView = 50;           ///< degrees, vertical
+};
+
+/// Builds the close-up camera, switched off, and a back button in the top left corner of `canvas` (a screen
+/// canvas laid out for 1280×720), hidden until entering.
+MissionCloseUp& BuildMissionCloseUp(engine::World& world, const PlayerRig& rig, PathController* guide,
+                                    engine::GameObject& canvas, const MissionCloseUpSettings& settings);
+
+}  // namespace filiz
