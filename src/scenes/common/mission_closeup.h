@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::GameObject> playerRoot;
     /// Switched on, and tagged main, while the close-up plays.
     engine::Ref<engine::Camera> camera;
-    /// Held in mission mode while the close-up plays; may be empty.
+    /// Held in mission mode while the close-up plays, and let go on leaving; empty takes the level's guide.
     engine::Ref<PathController> pathGuide;
     /// Shown while the close-up plays; its click leaves.
     engine::Ref<engine::Button> backButton;
@@ -51,7 +51,6 @@ private:
     std::string cameraTag_;
     engine::CursorLockMode cursorLock_ = engine::CursorLockMode::None;
     bool cursorVisible_ = true;
-    bool guideWasInMission_ = false;
 };
 
 struct MissionCloseUpSettings {

@@ -1,0 +1,137 @@
+#include "scenes/common/mission_closeup.h"
+
+#include <string>
+
+#include "art/palette.h"
+#include "art/ui_look.h"
+#include "engine/locale/localization.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/player/path_controller.h"
+#include "scenes/common/player_rig.h"
+
+namespace filiz {
+namespace {
+
+constexpr const char* kMainTag = "MainCamera";
+// The back button: large enough for a finger, at the top in the middle, between the quest card on the left and
+// the score and the clock on the right.
+constexpr float kBackWidth = 150;
+constexpr engine::Vec2 kBackAt{0, -look::kMargin};
+
+PathController* Guide(const engine::Ref<PathController>& own) {
+    if (own) return own.Get();
+    const engine::Ref<PathController>& level = PathController::Instance;
+    return level ? level.Get() : nullptr;
+}
+
+/// A rounded action-coloured button with an arrow and the word "Back" in the selected language.
+engine::Button& BackButton(engine::World& world, engine::GameObject& canvas) {
+    engine::GameObject& root = world.CreateObject("Back", &canvas.transform());
+    engine::RequireRect(root).Place({0.5f, 1}, kBackAt, {kBackWidth, look::kTouchTarget});
+    auto& image = root.AddComponent<engine::UiImage>();
+    image.style = engine::ImageStyle::Card;
+    image.card = look::ActionCard();
+    image.card.radius = look::kTouchTarget / 2;
+    auto& row = root.AddComponent<engine::HorizontalLayoutGroup>();
+    row.padding = {16, 18, 0, 0};
+    row.spacing = 8;
+    row.childForceExpandWidth = false;
+    row.childAlignment = engine::ChildAlignment::MiddleCenter;
+    for (const char* part : {"Arrow", "Word"}) {
+        engine::GameObject& o = world.CreateObject(part, &root.transform());
+        engine::RequireRect(o);
+        auto& text = o.AddComponent<engine::Text>();
+        text.fontSize = look::kBodyText;
+        text.color = palette::kPaper;
+        text.bold = true;
+        text.wrap = false;
+        text.vertical = engine::VerticalAlign::Middle;
+        text.raycastTarget = false;
+        if (std::string(part) == "Arrow") {
+            text.text = "⬅";
+            continue;
+        }
+        engine::Ref<engine::Text> target = text;
+        engine::LocalizedString("mission.back").Subscribe(text, [target](const std::string& word) {
+            if (target) target->text = word;
+        });
+    }
+    auto& button = root.AddComponent<engine::Button>();
+    root.SetActive(false);
+    return button;
+}
+
+}  // namespace
+
+void MissionCloseUp::Enter() {
+    if (in_) return;
+    in_ = true;
+    if (playerRoot) playerRoot->SetActive(false);
+    if (camera) {
+        cameraTag_ = camera->gameObject().tag;
+        camera->gameObject().tag = kMainTag;
+        camera->gameObject().SetActive(true);
+        camera->SetEnabled(true);
+    }
+    engine::Input& input = world().input();
+    cursorLock_ = input.CursorLock();
+    cursorVisible_ = input.CursorVisible();
+    input.SetCursorLock(engine::CursorLockMode::None);
+    input.SetCursorVisible(true);
+    if (PathController* guide = Guide(pathGuide)) guide->SetMissionMode(true);
+    if (backButton) backButton->gameObject().SetActive(true);
+    onEnter.Raise();
+}
+
+void MissionCloseUp::Leave() {
+    if (!in_) return;
+    in_ = false;
+    if (backButton) backButton->gameObject().SetActive(false);
+    if (camera) {
+        camera->SetEnabled(false);
+        camera->gameObject().tag = cameraTag_;
+    }
+    if (playerRoot) playerRoot->SetActive(true);
+    engine::Input& input = world().input();
+    input.SetCursorLock(cursorLock_);
+    input.SetCursorVisible(cursorVisible_);
+    // The way back is the way out of the mission, whoever put the guide in mission mode.
+    if (PathController* guide = Guide(pathGuide)) guide->SetMissionMode(false);
+    onLeave.Raise();
+}
+
+void MissionCloseUp::Update() {
+    if (in_ && escapeLeaves && world().input().GetKeyDown(engine::Key::Escape)) Leave();
+}
+
+MissionCloseUp& BuildMissionCloseUp(engine::World& world, const PlayerRig& rig, PathController* guide,
+                                    engine::GameObject& canvas, const MissionCloseUpSettings& settings) {
+    engine::GameObject& root = world.CreateObject("Mission close-up");
+    auto& closeUp = root.AddComponent<MissionCloseUp>();
+    if (rig.root) closeUp.playerRoot = *rig.root;
+    if (guide) closeUp.pathGuide = *guide;
+
+    engine::GameObject& eye = world.CreateObject("Close-up camera", &root.transform());
+    eye.transform().SetPosition(settings.position);
+    eye.transform().LookAt(settings.lookAt);
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.fieldOfView = settings.fieldOfView;
+    camera.SetEnabled(false);
+    closeUp.camera = camera;
+
+    engine::Button& back = BackButton(world, canvas);
+    closeUp.backButton = back;
+    engine::Ref<MissionCloseUp> self = closeUp;
+    back.onClick.Connect(closeUp, [self] {
+        if (self) self->Leave();
+    });
+    return closeUp;
+}
+
+}  // namespace filiz

@@ -1,0 +1,141 @@
+// The close-up takes the view from the rig and gives it back, by the back button and by Escape alike.
+#include "scenes/common/mission_closeup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
+#include "game/core/game_manager.h"
+#include "game/player/path_controller.h"
+#include "scenes/common/player_rig.h"
+
+namespace filiz {
+namespace {
+
+using engine::Vec3;
+
+/// Hiding the rig must not move what it holds; a settled child may still shift by a hair.
+void ExpectSamePlaces(const std::vector<Vec3>& now, const std::vector<Vec3>& before, const char* when) {
+    ASSERT_EQ(now.size(), before.size());
+    for (size_t i = 0; i < now.size(); ++i) EXPECT_LT(glm::distance(now[i], before[i]), 0.01f) << when << " " << i;
+}
+
+class CloseUp : public ::testing::Test {
+protected:
+    engine::World world;
+    PlayerRig rig;
+    PathController* guide = nullptr;
+    MissionCloseUp* closeUp = nullptr;
+
+    void SetUp() override {
+        engine::Prefs::Install(nullptr);
+        engine::GameObject& floor = world.CreateObject("Floor");
+        floor.transform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<engine::BoxCollider>(Vec3(40, 1, 40));
+        world.CreateObject("GameManager").AddComponent<GameManager>();
+        guide = &world.CreateObject("Path guide").AddComponent<PathController>();
+        rig = BuildPlayerRig(world, {.position = {1, 0, 2}});
+        ShowCharacter(rig, CharacterKind::Girl);
+        engine::GameObject& canvas = world.CreateObject("Interface");
+        canvas.AddComponent<engine::Canvas>();
+        closeUp = &BuildMissionCloseUp(world, rig, guide, canvas, {.position = {4, 2, 0}, .lookAt = {4, 0.8f, 2}});
+        Frames(60);  // the child settles on the floor
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
+    }
+    void Key(engine::Key key, bool down) {
+        engine::InputEvent e;
+        e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
+        e.key = key;
+        world.input().Push(e);
+    }
+    std::vector<Vec3> ChildPlaces() const {
+        std::vector<Vec3> places;
+        for (const engine::GameObject* o : {rig.boy, rig.girl}) places.push_back(o->transform().localPosition());
+        return places;
+    }
+};
+
+TEST_F(CloseUp, EnteringHandsTheViewOverAndEitherWayBackRestoresIt) {
+    const std::vector<std::pair<const char*, std::function<void()>>> waysBack = {
+        {"back button", [this] { closeUp->backButton->Press(); }},
+        {"Escape",
+         [this] {
+             Key(engine::Key::Escape, true);
+             Frames(1);
+             Key(engine::Key::Escape, false);
+         }},
+    };
+    engine::Camera* follow = engine::Camera::main(world);
+    ASSERT_NE(follow, nullptr);
+    ASSERT_NE(follow, closeUp->camera.Get());
+    for (const auto& [name, back] : waysBack) {
+        SCOPED_TRACE(name);
+        world.input().SetCursorLock(engine::CursorLockMode::Locked);
+        world.input().SetCursorVisible(false);
+        const std::vector<Vec3> before = ChildPlaces();
+
+        closeUp->Enter();
+        Frames(3);
+        EXPECT_TRUE(closeUp->IsIn());
+        EXPECT_EQ(engine::Camera::main(world), closeUp->camera.Get());
+        EXPECT_FALSE(rig.root->activeInHierarchy());
+        EXPECT_TRUE(guide->isInMission);
+        EXPECT_EQ(world.input().CursorLock(), engine::CursorLockMode::None);
+        EXPECT_TRUE(world.input().CursorVisible());
+        EXPECT_TRUE(closeUp->backButton->gameObject().activeInHierarchy());
+        ExpectSamePlaces(ChildPlaces(), before, "while hidden");
+
+        back();
+        Frames(2);
+        EXPECT_FALSE(closeUp->IsIn());
+        EXPECT_EQ(engine::Camera::main(world), follow);
+        EXPECT_FALSE(closeUp->camera->gameObject().CompareTag("MainCamera"));
+        EXPECT_TRUE(rig.root->activeInHierarchy());
+        EXPECT_TRUE(rig.girl->activeInHierarchy()) << "the chosen child comes back";
+        EXPECT_FALSE(rig.boy->activeInHierarchy());
+        EXPECT_FALSE(guide->isInMission);
+        EXPECT_EQ(world.input().CursorLock(), engine::CursorLockMode::Locked);
+        EXPECT_FALSE(world.input().CursorVisible());
+        EXPECT_FALSE(closeUp->backButton->gameObject().activeInHierarchy());
+        ExpectSamePlaces(ChildPlaces(), before, "after coming back");
+    }
+}
+
+TEST_F(CloseUp, EnteringTwiceAndLeavingTwiceChangeNothingMore) {
+    int entered = 0, left = 0;
+    closeUp->onEnter.ConnectForever([&] { ++entered; });
+    closeUp->onLeave.ConnectForever([&] { ++left; });
+    closeUp->Leave();
+    EXPECT_EQ(left, 0) << "leaving before entering";
+    EXPECT_TRUE(rig.root->activeInHierarchy());
+
+    world.input().SetCursorLock(engine::CursorLockMode::Locked);
+    closeUp->Enter();
+    closeUp->Enter();  // a second entry must not take the freed cursor as the one to restore
+    closeUp->Leave();
+    closeUp->Leave();
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(world.input().CursorLock(), engine::CursorLockMode::Locked);
+}
+
+TEST_F(CloseUp, EscapeIsLeftToAMissionThatWantsIt) {
+    closeUp->escapeLeaves = false;
+    closeUp->Enter();
+    Key(engine::Key::Escape, true);
+    Frames(2);
+    EXPECT_TRUE(closeUp->IsIn());
+    EXPECT_EQ(engine::Camera::main(world), closeUp->camera.Get());
+}
+
+}  // namespace
+}  // namespace filiz
