@@ -20,8 +20,10 @@ namespace {
 
 using engine::GameObject;
 
-// The card sits in the middle of a 1280×720 layout, narrow enough to leave the play area's sides in view.
-constexpr float kCardWidth = 640;
+// The card sits a little right of the middle of a 1280×720 layout, clear of the quest card in the top left and
+// narrow enough to leave the play area's sides in view.
+constexpr float kCardWidth = 600;
+constexpr engine::Vec2 kCardAt{120, 0};
 constexpr float kPadding = 24;
 constexpr float kAnswerHeight = 64;  ///< above the smallest touch target, for a line of text and its margins
 // Inside an answer: its padding, the mark's column and the room left for the words, which wrap within it.
@@ -137,7 +139,7 @@ MissionAnswerPanel BuildMissionAnswerPanel(engine::World& world, engine::GameObj
                            count, kMaxAnswers);
 
     GameObject& root = world.CreateObject("Answer card", &canvas.transform());
-    engine::RequireRect(root).Place({0.5f, 0.5f}, {0, 0}, {kCardWidth, 0});
+    engine::RequireRect(root).Place({0.5f, 0.5f}, kCardAt, {kCardWidth, 0});
     auto& image = root.AddComponent<engine::UiImage>();
     image.style = engine::ImageStyle::Card;
     image.card = look::PaperCard();

@@ -138,8 +138,9 @@ TEST_F(AnswerCard, TheCardFitsReadsAndIsEasyToHitInBothLanguages) {
             const float scale = rect.canvas()->scaleFactor();
             const engine::Vec2 wanted =
                 text->PreferredSize(engine::TextEngine::Shared(), text->wrap ? rect.rect().width : 0, scale);
-            EXPECT_LE(wanted.y, rect.rect().height + 0.5f) << text->text;
-            EXPECT_LE(wanted.x, rect.rect().width + 0.5f) << text->text;
+            // Measured lines come in whole pixels, so a wrapped line may stand a pixel past a fractional width.
+            EXPECT_LE(wanted.y, rect.rect().height + 1) << text->text;
+            EXPECT_LE(wanted.x, rect.rect().width + 1) << text->text;
             const Rect r = rect.ScreenRect();
             EXPECT_TRUE(Inside(r, card)) << text->text << " at " << r.x << "," << r.y << " " << r.width << "x"
                                          << r.height << " in " << card.x << "," << card.y << " " << card.width << "x"
