@@ -35,7 +35,8 @@ engine::Mesh MakeTipArrow() {
                                           kSegments, palette::kSun);
     kit::Assembly arrow;
     arrow.Add(head).Add(rim, {0, kHeadHeight - kRimDepth * 0.6f, 0}).Add(shaft, {0, kHeadHeight, 0});
-    return std::move(arrow).Finish("Tip arrow");
+    // It floats, so no floor darkens its tip.
+    return std::move(arrow).Finish("Tip arrow", {.floorReach = 0});
 }
 
 }  // namespace filiz

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "art/markers.h"
+#include "art/palette.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 
@@ -44,7 +46,17 @@ MissionTipArrow& BuildMissionTipArrow(engine::World& world, engine::Vec3 point, 
     auto& tip = root.AddComponent<MissionTipArrow>();
     tip.restPoint = point + engine::Vec3(0, clearance, 0);
     engine::GameObject& figure = world.CreateObject("Arrow", &root.transform());
-    figure.AddComponent<engine::MeshRenderer>(mesh).castShadows = false;
+    // A faint warm glow keeps it bright in dim corners and at night; it neither casts nor takes shadows, so it
+    // reads as a sign rather than a thing in the room.
+    static const engine::MaterialPtr glow = [] {
+        auto m = std::make_shared<engine::Material>("Tip arrow");
+        m->emission = palette::kLampLight;
+        m->emissionIntensity = 0.3f;
+        return m;
+    }();
+    auto& renderer = figure.AddComponent<engine::MeshRenderer>(mesh, glow);
+    renderer.castShadows = false;
+    renderer.receiveShadows = false;
     figure.transform().SetPosition(tip.restPoint);
     figure.SetActive(false);
     tip.arrow = figure;
