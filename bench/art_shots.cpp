@@ -3,6 +3,8 @@
 // Nothing here is asserted; the pictures are for judging the art by eye.
 #include <fmt/format.h>
 
+#include "picture_tool.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -243,23 +245,11 @@ void RenderHome(Renderer& renderer, const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        fmt::print(stderr, "usage: {} DIR [models|corner|home|all]\n", argv[0]);
-        return 2;
-    }
-    const std::string dir = argv[1];
+    int exitCode = 0;
+    const filiz::PictureTool tool = filiz::PictureTool::Open(argc, argv, " [models|corner|home|all]", exitCode);
+    if (exitCode) return exitCode;
+    const std::string& dir = tool.dir;
     const std::string what = argc > 2 ? argv[2] : "all";
-    std::filesystem::create_directories(dir);
-    WindowOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.hidden = true;
-    std::string error;
-    auto window = Window::Open(options, error);
-    if (!window) {
-        fmt::print(stderr, "{}\n", error);
-        return 1;
-    }
     Renderer renderer;
     if (what == "models" || what == "all") {
         for (const Shot& shot : ModelShots()) RenderShot(renderer, shot, 960, 600, dir);

@@ -3,6 +3,8 @@
 // Nothing is asserted here.
 #include <fmt/format.h>
 
+#include "picture_tool.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,22 +37,10 @@ struct Shot {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        fmt::print(stderr, "usage: {} DIR\n", argv[0]);
-        return 2;
-    }
-    const std::string dir = argv[1];
-    std::filesystem::create_directories(dir);
-    WindowOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.hidden = true;
-    std::string error;
-    auto window = Window::Open(options, error);
-    if (!window) {
-        fmt::print(stderr, "{}\n", error);
-        return 1;
-    }
+    int exitCode = 0;
+    const filiz::PictureTool tool = filiz::PictureTool::Open(argc, argv, "", exitCode);
+    if (exitCode) return exitCode;
+    const std::string& dir = tool.dir;
     Renderer renderer;
     World world;
     auto& system = world.System<RenderSystem>();

@@ -106,12 +106,31 @@ bool GameHost::StartScene(const std::string& name, std::string& error) {
     return world.LoadSceneNow(scene);
 }
 
+void GameHost::StandInForFinger(engine::InputEvent& e) {
+    using Type = engine::InputEvent::Type;
+    constexpr int64_t kMouseFinger = 1000;
+    if (e.type == Type::MouseDown && e.button == engine::MouseButton::Left) {
+        mouseFingerDown_ = true;
+        e.type = Type::TouchDown;
+        e.finger = kMouseFinger;
+    } else if (e.type == Type::MouseUp && e.button == engine::MouseButton::Left && mouseFingerDown_) {
+        mouseFingerDown_ = false;
+        e.type = Type::TouchUp;
+        e.finger = kMouseFinger;
+    } else if (e.type == Type::MouseMove && mouseFingerDown_) {
+        e.type = Type::TouchMove;
+        e.finger = kMouseFinger;
+    }
+}
+
 void GameHost::Frame(float seconds) {
     engine::World& world = *world_;
     std::vector<engine::InputEvent> events;
     window_->PollEvents(events);
     for (engine::InputEvent& e : events) {
         if (e.type == engine::InputEvent::Type::Quit) quit_ = true;
+        // On a touch device the mouse stands in for a finger.
+        if (settings_.touch) StandInForFinger(e);
         if (e.type == engine::InputEvent::Type::Resized) {
             engine::CurrentDeviceInfo().screenWidth = static_cast<int>(e.size.x);
             engine::CurrentDeviceInfo().screenHeight = static_cast<int>(e.size.y);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/input_event.h"
 #include "engine/render/canvas_draw.h"
 #include "engine/scene/world.h"
 
@@ -70,6 +71,7 @@ public:
 
 private:
     GameHost() = default;
+    void StandInForFinger(engine::InputEvent& e);
     HostSettings settings_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> renderer_;
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<engine::FrameLimiter> limiter_;
     bool quit_ = false;
     bool textInput_ = false;
+    bool mouseFingerDown_ = false;
 };
 
 /// Tunes the allocator so that frames keep an even pace; call first in main.

@@ -1,6 +1,8 @@
 #include "game/player/openable_furniture.h"
 
 #include "engine/core/log.h"
+#include "engine/locale/localization.h"
+#include "engine/scene/world.h"
 #include "game/core/ui_controller.h"
 
 namespace filiz {
@@ -17,6 +19,13 @@ void OpenableFurniture::InteractAction(engine::GameObject* /*player*/) {
 }
 
 void OpenableFurniture::OnEnable() {
+    // On a touch device the prompt names the use button rather than the key, where the tables have such a text.
+    const std::string& key = localizedInteractionText.key();
+    if (world().input().TouchSupported() && !key.empty() && !key.ends_with(".touch")) {
+        engine::Localization& texts = engine::Localization::Current();
+        if (texts.Find(texts.SelectedLocale().code, key + ".touch"))
+            localizedInteractionText = engine::LocalizedString(key + ".touch");
+    }
     // The prompt follows the locale: the text arrives now and again after every change of language.
     textSubscription_ = localizedInteractionText.Subscribe([this](const std::string& text) { SetInteractText(text); });
 }

@@ -5,9 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/selectable.h"
 #include "game/menus/mobile_interact_binding.h"
-#include "game/player/character_selection.h"
 #include "game/player/path_controller.h"
-#include "game/player/v_third_person_camera.h"
 #include "game/quests/quest_giver.h"
 #include "scenes/common/hud.h"
 #include "scenes/common/touch_controls.h"
@@ -45,12 +43,7 @@ LevelKit BuildLevelKit(engine::World& world, const LevelKitSettings& s) {
     rig.indoors = s.indoors;
     kit.rig = BuildPlayerRig(world, rig);
 
-    engine::GameObject& choice = world.CreateObject("Character choice");
-    auto& getter = choice.AddComponent<CharacterSelectionGetter>();
-    getter.Boy = *kit.rig.boy;
-    getter.Girl = *kit.rig.girl;
-    getter.cam = kit.rig.followCamera;
-    // After the choice, whose start hands the guide its character before the guide's own start draws.
+    // After the rig, whose character choice hands the guide its child before the guide's own start draws.
     kit.guide = &MakeGuide(world);
 
     kit.giver = &BuildQuestGiver(world, s.levelType, {});

@@ -82,7 +82,7 @@ PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings
     auto& follow = rig.camera->AddComponent<vThirdPersonCamera>();
     follow.cullingLayerv2 = settings.cameraBlockers & ~(1u << kCharacterLayer);
     // Rooms leave little space behind the child; outside the camera can stand back.
-    follow.defaultDistance = settings.indoors ? 2.2f : 3.0f;
+    follow.defaultDistance = settings.indoors ? 2.8f : 3.2f;
     // Well over a child's head, so that the child stands low in the picture and does not hide what lies ahead.
     follow.height = 1.85f;
     follow._camera = &camera;
