@@ -11,6 +11,8 @@
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/core/game_manager.h"
 #include "game/player/path_controller.h"
@@ -33,6 +35,7 @@ protected:
     PlayerRig rig;
     PathController* guide = nullptr;
     MissionCloseUp* closeUp = nullptr;
+    engine::GameObject* canvas = nullptr;
 
     void SetUp() override {
         engine::Prefs::Install(nullptr);
@@ -43,9 +46,9 @@ protected:
         guide = &world.CreateObject("Path guide").AddComponent<PathController>();
         rig = BuildPlayerRig(world, {.position = {1, 0, 2}});
         ShowCharacter(rig, CharacterKind::Girl);
-        engine::GameObject& canvas = world.CreateObject("Interface");
-        canvas.AddComponent<engine::Canvas>();
-        closeUp = &BuildMissionCloseUp(world, rig, guide, canvas, {.position = {4, 2, 0}, .lookAt = {4, 0.8f, 2}});
+        canvas = &world.CreateObject("Interface");
+        canvas->AddComponent<engine::Canvas>();
+        closeUp = &BuildMissionCloseUp(world, rig, guide, *canvas, {.position = {4, 2, 0}, .lookAt = {4, 0.8f, 2}});
         Frames(60);  // the child settles on the floor
     }
     void Frames(int n) {
@@ -128,13 +131,29 @@ TEST_F(CloseUp, EnteringTwiceAndLeavingTwiceChangeNothingMore) {
     EXPECT_EQ(world.input().CursorLock(), engine::CursorLockMode::Locked);
 }
 
-TEST_F(CloseUp, EscapeIsLeftToAMissionThatWantsIt) {
-    closeUp->escapeLeaves = false;
-    closeUp->Enter();
-    Key(engine::Key::Escape, true);
-    Frames(2);
-    EXPECT_TRUE(closeUp->IsIn());
-    EXPECT_EQ(engine::Camera::main(world), closeUp->camera.Get());
+TEST_F(CloseUp, EscapeStaysWithAMissionThatWantsItAndWithATextField) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"turned off", [this] { closeUp->escapeLeaves = false; }},
+        {"typing",
+         [this] {
+             engine::GameObject& name = world.CreateObject("Name field", &canvas->transform());
+             engine::RequireRect(name);
+             name.AddComponent<engine::InputField>().ActivateInputField();
+         }},
+    };
+    for (const auto& [name, setUp] : cases) {
+        SCOPED_TRACE(name);
+        closeUp->escapeLeaves = true;
+        setUp();
+        closeUp->Enter();
+        Key(engine::Key::Escape, true);
+        Frames(2);
+        Key(engine::Key::Escape, false);
+        Frames(1);
+        EXPECT_TRUE(closeUp->IsIn());
+        EXPECT_EQ(engine::Camera::main(world), closeUp->camera.Get());
+        closeUp->Leave();
+    }
 }
 
 }  // namespace
