@@ -56,19 +56,14 @@ void Localize(engine::Text& label, const char* key, std::string prefix = {}) {
     });
 }
 
-/// A key cap and what the key does, as one row.
-void KeyHint(GameObject& row, const char* key, const char* textKey) {
-    GameObject& hint = Element(row, "Key hint");
-    auto& layout = hint.AddComponent<engine::HorizontalLayoutGroup>();
-    layout.spacing = 8;
-    layout.childForceExpandWidth = false;
-    layout.childAlignment = engine::ChildAlignment::MiddleLeft;
-    GameObject& cap = Element(hint, "Key");
+/// A key's cap: its letter on a small card in the action colour, with a soft shadow or none.
+void KeyCap(GameObject& parent, const char* key, bool shadow) {
+    GameObject& cap = Element(parent, "Key");
     auto& capCard = cap.AddComponent<engine::UiImage>();
     capCard.style = engine::ImageStyle::Card;
     capCard.card = look::ActionCard();
     capCard.card.radius = 8;
-    capCard.card.shadowSoftness = 4;
+    capCard.card.shadowSoftness = shadow ? 4 : 0;
     capCard.card.shadowOffset = {0, -2};
     capCard.raycastTarget = false;
     auto& capSize = cap.AddComponent<engine::LayoutElement>();
@@ -79,6 +74,16 @@ void KeyHint(GameObject& row, const char* key, const char* textKey) {
     letter.text = key;
     letter.horizontal = engine::HorizontalAlign::Center;
     letter.vertical = engine::VerticalAlign::Middle;
+}
+
+/// A key cap and what the key does, as one row.
+void KeyHint(GameObject& row, const char* key, const char* textKey) {
+    GameObject& hint = Element(row, "Key hint");
+    auto& layout = hint.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 8;
+    layout.childForceExpandWidth = false;
+    layout.childAlignment = engine::ChildAlignment::MiddleLeft;
+    KeyCap(hint, key, true);
     engine::Text& what = Label(hint, "What", 20, palette::kInk.WithAlpha(0.8f));
     what.wrap = false;
     what.vertical = engine::VerticalAlign::Middle;
@@ -178,21 +183,7 @@ GameObject& FoldedChip(GameObject& canvas, GameObject& panel, const char* name, 
     icon.wrap = false;
     icon.vertical = engine::VerticalAlign::Middle;
     if (!touch) {
-        GameObject& cap = Element(chip, "Key");
-        auto& capCard = cap.AddComponent<engine::UiImage>();
-        capCard.style = engine::ImageStyle::Card;
-        capCard.card = look::ActionCard();
-        capCard.card.radius = 8;
-        capCard.card.shadowSoftness = 0;
-        capCard.raycastTarget = false;
-        auto& capSize = cap.AddComponent<engine::LayoutElement>();
-        capSize.preferredWidth = kKeyCap;
-        capSize.preferredHeight = kKeyCap;
-        engine::Text& letter = Label(cap, "Letter", 20, palette::kPaper, true);
-        engine::RequireRect(letter.gameObject()).Stretch();
-        letter.text = key;
-        letter.horizontal = engine::HorizontalAlign::Center;
-        letter.vertical = engine::VerticalAlign::Middle;
+        KeyCap(chip, key, false);
     }
     chip.AddComponent<engine::Button>();
     chip.SetActive(false);

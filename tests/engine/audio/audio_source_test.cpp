@@ -5,6 +5,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/tone.h"
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -13,19 +14,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRate = 48000;
+using engine::testing::kRate;
+using engine::testing::Tone;
 constexpr float kFrame = 1.0f / 60;
-
-AudioClipPtr Tone(float hz, float seconds, bool loop = false) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "tone";
-    clip->sampleRate = kRate;
-    clip->loop = loop;
-    clip->samples.resize(static_cast<size_t>(seconds * kRate));
-    for (size_t i = 0; i < clip->samples.size(); ++i)
-        clip->samples[i] = 0.5f * std::sin(2 * kPi * hz * static_cast<float>(i) / kRate);
-    return clip;
-}
 
 struct Ears {
     double left = 0, right = 0;
