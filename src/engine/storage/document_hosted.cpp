@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;  // fields keep the order in which they were written and sent
 constexpr const char* kPublicHost = "https://firestore.googleapis.com";
 constexpr int kMostPages = 10000;  // a server that hands out tokens for ever still ends
 
