@@ -124,7 +124,9 @@ std::string EncodeFields(const DocumentFields& fields) {
 
 DocumentValue DecodeValue(const Json& v) {
     if (!v.is_object() || v.size() != 1) throw Fault("a field's value is not of the documented shape");
-    const auto& [kind, x] = *v.items().begin();
+    const auto first = v.begin();
+    const std::string kind = first.key();
+    const Json& x = first.value();
     if (kind == "stringValue" && x.is_string()) return x.get<std::string>();
     if (kind == "integerValue") {
         if (x.is_string())
