@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/locale/localization.h"
@@ -40,6 +41,11 @@ protected:
     engine::Button* apply = nullptr;
     engine::Button* cancel = nullptr;
     engine::GameObject* intro = nullptr;
+    ScoreShowManager* board = nullptr;
+    engine::GameObject* boardCanvas = nullptr;
+    engine::Transform* rows = nullptr;
+    ScoreEntry* own = nullptr;
+    engine::Text* total = nullptr;
     bool withHolder = true;
 
     void SetUp() override {
@@ -83,8 +89,9 @@ protected:
     void LoadMenu() {
         ASSERT_TRUE(world.LoadSceneNow("MainMenu"));
         Frames();
-        // A copy in a scene loaded again gives way to the first holder.
+        // A copy in a scene loaded again gives way to the first holder, and to the first board.
         holder = NickNameHolder::Instance.Get();
+        board = ScoreShowManager::Instance.Get();
     }
     /// Loads the menu and answers the readiness check.
     void LoadReadyMenu() {
@@ -95,7 +102,32 @@ protected:
         ASSERT_TRUE(login->isFirebaseReady);
     }
 
+    /// The shown rows in order, each as "rank name time wrong".
+    [[nodiscard]] std::vector<std::string> Rows() const {
+        std::vector<std::string> shown;
+        for (engine::Transform* child : rows->children())
+            shown.push_back(Line(*child->gameObject().GetComponent<ScoreEntry>()));
+        return shown;
+    }
+    [[nodiscard]] static std::string Line(const ScoreEntry& entry) {
+        return entry.rankText->text + " " + entry.usernameText->text + " " + entry.timeText->text + " " +
+               entry.wrongText->text;
+    }
+
 private:
+    static ScoreEntry& Row(engine::GameObject& o) {
+        engine::RequireRect(o);
+        auto& entry = o.AddComponent<ScoreEntry>();
+        engine::Ref<engine::Text>* labels[] = {&entry.rankText, &entry.usernameText, &entry.timeText, &entry.wrongText};
+        const char* names[] = {"Rank", "Name", "Time", "Wrong"};
+        for (int i = 0; i < 4; ++i) {
+            engine::GameObject& label = o.world().CreateObject(names[i], &o.transform());
+            engine::RequireRect(label);
+            *labels[i] = label.AddComponent<engine::Text>();
+        }
+        return entry;
+    }
+
     engine::GameObject& Element(engine::World& w, const std::string& name, engine::GameObject& parent,
                                 bool active = true) {
         engine::GameObject& o = w.CreateObject(name, &parent.transform());
@@ -126,6 +158,24 @@ private:
         apply = &Element(w, "Apply", *dialog).AddComponent<engine::Button>();
         cancel = &Element(w, "Cancel", *dialog).AddComponent<engine::Button>();
         intro = &Element(w, "Intro", canvas, false);
+
+        engine::GameObject& boardObject = w.CreateObject("Leaderboard");
+        board = &boardObject.AddComponent<ScoreShowManager>();
+        boardCanvas = &w.CreateObject("Board", &boardObject.transform());
+        boardCanvas->AddComponent<engine::Canvas>();
+        engine::RequireRect(*boardCanvas);
+        boardCanvas->SetActive(false);
+        board->Canvas = *boardCanvas;
+        rows = &Element(w, "Rows", *boardCanvas).transform();
+        board->contentParent = *rows;
+        board->scoreEntryTemplate = engine::Template("Score row", [](engine::GameObject& o) { Row(o); });
+        own = &Row(Element(w, "Own line", *boardCanvas));
+        board->PlayerScoreArea = *own;
+        engine::GameObject& totalObject = Element(w, "Total", *boardCanvas);
+        total = &totalObject.AddComponent<engine::Text>();
+        auto& totalTitle = totalObject.AddComponent<LocalizationTitleSetter>();
+        totalTitle.Titles.push_back({engine::LocalizedString("leaderboard.total"), "count", "0"});
+        board->totalEntriesText = totalTitle;
 
         login = &panel.AddComponent<LoginInputListener>();
         login->inputField = *field;
