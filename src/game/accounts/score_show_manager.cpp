@@ -62,8 +62,8 @@ std::optional<ReadRow> ReadDocument(const engine::Document& document) {
 }  // namespace
 
 std::string ScoreEntry::FormatTime(float time) {
-    // fmt writes numbers without the system's locale: the same point in every language.
-    return fmt::format("{:.2f}s", time);
+    // fmt writes numbers without the system's locale: the same point in every language. A zero shows unsigned.
+    return fmt::format("{:.2f}s", time == 0 ? 0.0f : time);
 }
 
 void ScoreEntry::SetValues(int rank, const std::string& username, float time, int WrongCount) {

@@ -30,6 +30,7 @@ TEST(ScoreEntryText, MasksByWholeCharactersAndWritesResultsTheSameUnderEveryLoca
         std::setlocale(LC_ALL, name);
         EXPECT_EQ(ScoreEntry::FormatTime(87.5f), "87.50s") << name;
         EXPECT_EQ(ScoreEntry::FormatTime(0), "0.00s") << name;
+        EXPECT_EQ(ScoreEntry::FormatTime(-0.0f), "0.00s") << name;
         EXPECT_EQ(ScoreEntry::FormatTime(-12.345f), "-12.35s") << name;
     }
     std::locale::global(before);
