@@ -1,0 +1,39 @@
+#include "game/menus/world_to_canvas_position.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace filiz {
+
+void WorldToCanvasPosition::Start() {
+    if (!mainCamera) mainCamera = engine::Camera::main(world());
+    if (!canvasRect)
+        if (engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>())
+            canvasRect = canvas->gameObject().GetComponent<engine::RectTransform>();
+}
+
+void WorldToCanvasPosition::Update() {
+    engine::Transform* followed = target.Get();
+    engine::RectTransform* canvas = canvasRect.Get();
+    engine::RectTransform* element = uiElement.Get();
+    engine::Camera* camera = mainCamera.Get();
+    if (!followed || !canvas || !element || !camera) return;
+    const engine::Vec3 screen = camera->WorldToScreenPoint(followed->position());
+    // These lines come every frame, so they stay at the information level that only a verbose console shows.
+    if (screen.z < 0) {
+        engine::LogInfo("Target is behind the camera, hiding UI element. ({:.2f}, {:.2f}, {:.2f})", screen.x, screen.y,
+                        screen.z);
+        element->gameObject().SetActive(false);
+        return;
+    }
+    element->gameObject().SetActive(true);
+    const engine::Vec2 local = canvas->ScreenToLocal({screen.x, screen.y});
+    engine::LogInfo("Target is bal bla ({:.2f}, {:.2f})", local.x, local.y);
+    element->anchoredPosition = local;
+}
+
+}  // namespace filiz
