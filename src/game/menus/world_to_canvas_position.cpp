@@ -9,6 +9,24 @@
 
 namespace filiz {
 
+namespace {
+
+/// The anchored position that puts the element's pivot on a screen point, whatever its anchors: the point in its
+/// parent's rectangle (the canvas's when it has no other) less the anchors' reference point there.
+engine::Vec2 AnchoredPositionAt(engine::Vec2 screenPoint, const engine::RectTransform& canvas,
+                                const engine::RectTransform& element) {
+    const engine::Transform* parentTransform = element.transform().parent();
+    const engine::RectTransform* parent =
+        parentTransform ? parentTransform->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!parent) parent = &canvas;
+    const engine::Rect area = parent->rect();
+    const engine::Vec2 anchor =
+        area.Min() + area.Size() * (element.anchorMin + (element.anchorMax - element.anchorMin) * element.pivot);
+    return parent->ScreenToLocal(screenPoint) - anchor;
+}
+
+}  // namespace
+
 void WorldToCanvasPosition::Start() {
     if (!mainCamera) mainCamera = engine::Camera::main(world());
     if (!canvasRect)
@@ -33,7 +51,7 @@ void WorldToCanvasPosition::Update() {
     element->gameObject().SetActive(true);
     const engine::Vec2 local = canvas->ScreenToLocal({screen.x, screen.y});
     engine::LogInfo("Target is bal bla ({:.2f}, {:.2f})", local.x, local.y);
-    element->anchoredPosition = local;
+    element->anchoredPosition = AnchoredPositionAt({screen.x, screen.y}, *canvas, *element);
 }
 
 }  // namespace filiz
