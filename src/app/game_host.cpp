@@ -166,6 +166,8 @@ void GameHost::Frame(float seconds) {
         world.input().Push(std::move(e));
     }
     world.Step(seconds);
+    // The game asks to quit with the same event that closing the window sends.
+    if (world.input().QuitRequested()) quit_ = true;
     window_->SetCursorCaptured(world.input().CursorCaptured());
     const bool typing = world.System<engine::UiSystem>().TextFieldFocused();
     if (typing != textInput_) {
