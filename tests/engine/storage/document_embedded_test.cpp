@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -127,6 +130,36 @@ TEST_F(EmbeddedFile, AFileThatCannotBeWrittenGivesOneWarningAndTheRecordsGoOnInM
     EXPECT_TRUE(Write(*db, "Ali", {{"FinishTime", 1.0}}));
     EXPECT_TRUE(Read(*db, "Ali").exists);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(EmbeddedFile, WhenTheFileFailsInPlayTheRecordsGoOnInMemoryWithNoneLost) {
+    auto db = EmbeddedDocumentDatabase::Open(file);
+    ASSERT_TRUE(Write(*db, "Before", {{"FinishTime", 7.0}}));
+    // The file may grow no further: the next writes fail at the disk, as on a full one.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tight = old;
+    tight.rlim_cur = 96 * 1024;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    LogCapture log;
+    int written = 0;
+    for (int i = 0; i < 40 && db->IsPersistent(); ++i)
+        written += Write(*db, "Big" + std::to_string(i), {{"Username", std::string(16 * 1024, 'a')}}) ? 1 : 0;
+    const bool movedToMemory = !db->IsPersistent();
+    ASSERT_TRUE(Write(*db, "After", {{"FinishTime", 9.0}}));
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    ASSERT_TRUE(movedToMemory);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("cannot save", LogLevel::Warning));
+    EXPECT_TRUE(Read(*db, "Before").exists);
+    EXPECT_TRUE(Read(*db, "After").exists);
+    for (int i = 0; i < written; ++i) EXPECT_TRUE(Read(*db, "Big" + std::to_string(i)).exists) << i;
+    Got<std::size_t> count;
+    db->Count("User_Score", count.Done());
+    db->WaitAndDeliver();
+    EXPECT_EQ(count.result.value, static_cast<std::size_t>(written) + 2);
 }
 
 TEST_F(EmbeddedFile, TopTenRankAndCountComeFromAnIndexAtAHundredThousandRecords) {
