@@ -87,7 +87,14 @@ PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings
     // Rooms leave little space behind the child; outside the camera can stand back.
     follow.defaultDistance = settings.indoors ? 2.8f : 3.2f;
     // Well over a child's head, so that the child stands low in the picture and does not hide what lies ahead.
-    follow.height = 1.85f;
+    follow.height = settings.indoors ? 1.7f : 1.85f;
+    if (settings.indoors) {
+        // Between walls the camera is often close; looking a little down keeps the child in the picture then.
+        follow.yMinLimit = 8;
+        // Pushed in within a metre, it comes down behind the child's head instead of hanging over it.
+        follow.cullingHeight = 1.3f;
+        follow.cullingMinDist = 0.5f;
+    }
     follow._camera = &camera;
     rig.followCamera = &follow;
     rig.camera->transform().SetPosition(settings.position + facing * Vec3(0, follow.height, -follow.defaultDistance));
