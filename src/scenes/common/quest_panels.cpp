@@ -30,7 +30,6 @@ constexpr float kInfoWidth = 360;
 constexpr Vec2 kQuestOpen{look::kMargin, -look::kMargin};
 constexpr Vec2 kInfoOpen{-look::kMargin, -100};
 constexpr float kCardPadding = 18;
-constexpr float kKeyCap = 34;
 
 GameObject& Element(GameObject& parent, const char* name) {
     GameObject& o = parent.world().CreateObject(name, &parent.transform());
@@ -56,26 +55,6 @@ void Localize(engine::Text& label, const char* key, std::string prefix = {}) {
     });
 }
 
-/// A key's cap: its letter on a small card in the action colour, with a soft shadow or none.
-void KeyCap(GameObject& parent, const char* key, bool shadow) {
-    GameObject& cap = Element(parent, "Key");
-    auto& capCard = cap.AddComponent<engine::UiImage>();
-    capCard.style = engine::ImageStyle::Card;
-    capCard.card = look::ActionCard();
-    capCard.card.radius = 8;
-    capCard.card.shadowSoftness = shadow ? 4 : 0;
-    capCard.card.shadowOffset = {0, -2};
-    capCard.raycastTarget = false;
-    auto& capSize = cap.AddComponent<engine::LayoutElement>();
-    capSize.preferredWidth = kKeyCap;
-    capSize.preferredHeight = kKeyCap;
-    engine::Text& letter = Label(cap, "Letter", 20, palette::kPaper, true);
-    engine::RequireRect(letter.gameObject()).Stretch();
-    letter.text = key;
-    letter.horizontal = engine::HorizontalAlign::Center;
-    letter.vertical = engine::VerticalAlign::Middle;
-}
-
 /// A key cap and what the key does, as one row.
 void KeyHint(GameObject& row, const char* key, const char* textKey) {
     GameObject& hint = Element(row, "Key hint");
@@ -83,7 +62,7 @@ void KeyHint(GameObject& row, const char* key, const char* textKey) {
     layout.spacing = 8;
     layout.childForceExpandWidth = false;
     layout.childAlignment = engine::ChildAlignment::MiddleLeft;
-    KeyCap(hint, key, true);
+    look::KeyCap(hint, key, true);
     engine::Text& what = Label(hint, "What", 20, palette::kInk.WithAlpha(0.8f));
     what.wrap = false;
     what.vertical = engine::VerticalAlign::Middle;
@@ -182,9 +161,7 @@ GameObject& FoldedChip(GameObject& canvas, GameObject& panel, const char* name, 
     icon.text = emoji;
     icon.wrap = false;
     icon.vertical = engine::VerticalAlign::Middle;
-    if (!touch) {
-        KeyCap(chip, key, false);
-    }
+    if (!touch) look::KeyCap(chip, key, false);
     chip.AddComponent<engine::Button>();
     chip.SetActive(false);
     engine::Ref<GameObject> chipRef = chip;
