@@ -1,5 +1,6 @@
 #include "scenes/common/quest_panels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/palette.h"
@@ -90,6 +91,8 @@ GameObject& Card(GameObject& root, bool touch) {
     column.spacing = 6;
     auto& motion = root.AddComponent<PanelAnimator>();
     motion.startClosed = false;
+    // Hidden until the column's hand-over shows it, which it fades in.
+    root.SetActive(false);
     return root;
 }
 
@@ -182,6 +185,26 @@ void TapToFold(GameObject& panel, GameObject& chip, Toggle toggle, bool touch) {
 
 }  // namespace
 
+const std::vector<QuestHolder>* CardHandOver::Records() const {
+    if (const QuestCanvasController* q = quest.Get()) return &q->Quests;
+    if (const InfoCanvasController* i = info.Get()) return &i->Quests;
+    return nullptr;
+}
+
+void CardHandOver::LateUpdate() {
+    const std::vector<QuestHolder>* records = Records();
+    if (!records) return;
+    auto held = [records](const GameObject& card) {
+        return std::any_of(records->begin(), records->end(),
+                           [&card](const QuestHolder& h) { return h.QuestObject.Get() == &card; });
+    };
+    // A shown card that the panel no longer holds is playing its removal.
+    for (engine::Transform* child : transform().children())
+        if (child->gameObject().activeSelf() && !held(child->gameObject())) return;
+    for (const QuestHolder& h : *records)
+        if (GameObject* card = h.QuestObject.Get(); card && !card->activeSelf()) card->SetActive(true);
+}
+
 QuestPanels BuildQuestPanels(engine::World& world, GameObject& canvas) {
     const bool touch = world.input().TouchSupported();
     QuestAssets::SetTouchControls(touch);
@@ -192,12 +215,14 @@ QuestPanels BuildQuestPanels(engine::World& world, GameObject& canvas) {
     questController.QuestTemplate =
         engine::Template("Quest card", [touch](GameObject& root) { BuildQuestCard(root, touch); });
     questController.QuestParent = quest.transform();
+    quest.AddComponent<CardHandOver>().quest = questController;
 
     GameObject& info = Column(canvas, "Information panel", {1, 1}, kInfoOpen, kInfoWidth);
     auto& infoController = info.AddComponent<InfoCanvasController>();
     infoController.InfoTemplate =
         engine::Template("Information card", [touch](GameObject& root) { BuildInfoCard(root, touch); });
     infoController.InfoParent = info.transform();
+    info.AddComponent<CardHandOver>().info = infoController;
 
     engine::Ref<QuestCanvasController> questRef = questController;
     engine::Ref<InfoCanvasController> infoRef = infoController;
