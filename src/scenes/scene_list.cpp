@@ -4,10 +4,12 @@
 #include "game/player/mobile_input.h"
 #include "scenes/energy/energy_scene.h"
 #include "scenes/home/main_scene.h"
+#include "scenes/menu/main_menu_scene.h"
 
 namespace filiz {
 
 void RegisterScenes(engine::SceneCatalog& catalog, const SceneOptions& options) {
+    catalog.Add(MainMenuSceneDefinition(options));
     catalog.Add(MainSceneDefinition(options));
     catalog.Add(EnergySceneDefinition(options));
 }
