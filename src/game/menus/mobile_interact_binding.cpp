@@ -5,27 +5,16 @@
 
 namespace filiz {
 
-void MobileInteractBinding::OnEnable() {
-    StartRoutine(Bind());
-}
-
-void MobileInteractBinding::OnDisable() {
-    click_.Disconnect();
-}
-
-engine::Routine MobileInteractBinding::Bind() {
-    // The character choice hands the active character to the score keeper during the first frames.
-    for (int i = 0; i < 3; ++i) co_await engine::EndOfFrame();
-    if (!GameManager::Instance || !GameManager::Instance->Player) co_return;
-    controller = GameManager::Instance->Player->gameObject().GetComponent<PlayerInteractableChecker>();
-    interact = gameObject().GetComponent<engine::Button>();
-    if (!interact || !isActiveAndEnabled()) co_return;
-    // One binding at a time, however often the button was enabled and disabled meanwhile.
-    click_ = interact->onClick.Connect([this] { Interact(); });
+bool MobileInteractBinding::FindTarget() {
+    GameManager* keeper = GameManager::Instance.Get();
+    engine::Transform* player = keeper ? keeper->Player.Get() : nullptr;
+    if (!player) return false;
+    controller = player->gameObject().GetComponent<PlayerInteractableChecker>();
+    return true;
 }
 
 void MobileInteractBinding::Interact() {
-    if (controller) controller->Interact();
+    if (PlayerInteractableChecker* checker = controller.Get()) checker->Interact();
 }
 
 }  // namespace filiz

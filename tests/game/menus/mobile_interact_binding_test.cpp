@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "engine/ui/selectable.h"
 #include "game/core/game_manager.h"
 #include "game/player/interactable.h"
 
