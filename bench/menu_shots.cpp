@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/ui_image.h"
 #include "game/core/localization_title_setter.h"
 #include "scenes/menu/main_menu_scene.h"
 #include "scenes/scene_list.h"
@@ -63,6 +64,15 @@ int main(int argc, char** argv) {
             shot("splash");
             run(4.0f);
             shot("login");
+            if (engine::GameObject* black = world.Find(names::kSplash)) {
+                // Without the splash's rule the black image would stay; the pictures are of what it covers.
+                if (auto* image = black->GetComponent<engine::UiImage>(); image && image->color.a > 0.5f) {
+                    black->SetActive(false);
+                    Show(world, names::kIntroScreen, false);
+                    run(0.2f);
+                    shot("login");
+                }
+            }
             engine::InputEvent typed;
             typed.type = engine::InputEvent::Type::Text;
             typed.text = "Çağrı Öztürk";

@@ -112,19 +112,17 @@ engine::Image MakeTitleBackdrop(int width, int height, uint64_t seed) {
                 c = Over(c, pal::kPaper, Coverage(b.r * hgt - d));
             }
             for (size_t k = 0; k < std::size(hills); ++k) {
-                const float top = hillTop(hills[k], x);
-                // The middle hill wears its trees in front of the far one.
-                if (k == 1) {
-                    for (const Blob& t : trees) {
-                        const float tx = t.x * w;
-                        const float ty = hillTop(hills[k], tx) - t.r * hgt * 1.2f;
-                        const float d = std::hypot(x - tx, (y - ty) * 0.85f);
-                        const bool trunk = std::abs(x - tx) < t.r * hgt * 0.18f && y > ty && y < ty + t.r * hgt * 2;
-                        if (trunk) c = pal::kWoodDark;
-                        c = Over(c, pal::kLeafDark, Coverage(t.r * hgt - d));
-                    }
+                c = Over(c, hills[k].colour, Coverage(y - hillTop(hills[k], x)));
+                // The middle hill wears its trees, in front of it and behind the near one.
+                if (k != 1) continue;
+                for (const Blob& t : trees) {
+                    const float tx = t.x * w;
+                    const float r = t.r * hgt;
+                    const float ground = hillTop(hills[k], tx);
+                    const float ty = ground - r * 1.6f;
+                    if (std::abs(x - tx) < r * 0.16f && y > ty && y < ground + r * 0.2f) c = pal::kWoodDark;
+                    c = Over(c, pal::kLeafDark, Coverage(r - std::hypot(x - tx, (y - ty) * 0.85f)));
                 }
-                c = Over(c, hills[k].colour, Coverage(y - top));
             }
             uint8_t* out = &image.pixels[(static_cast<size_t>(py) * width + px) * 4];
             out[0] = static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255));

@@ -47,8 +47,8 @@ MenuView BuildView(engine::World& world, const CornerPlan& plan) {
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = kFieldOfView;
     auto& drift = eye.AddComponent<MenuCameraDrift>();
-    drift.centre = plan.gate + Vec3(-7, 2.6f, -13);
-    drift.lookAt = plan.gate + Vec3(1.5f, 2.2f, 4);
+    drift.centre = plan.gate + Vec3(-7, 3.6f, -12);
+    drift.lookAt = plan.gate + Vec3(1.5f, 1.6f, 5);
     drift.Update();
     eye.AddComponent<engine::AudioListener>();
     view.camera = &eye;
@@ -85,6 +85,8 @@ MenuView BuildView(engine::World& world, const CornerPlan& plan) {
         turn.RotateableObject.push_back(child.transform());
         (kind == CharacterKind::Girl ? view.girl : view.boy) = &child;
     }
+    // They stand in front of the world, not in it: a shadow would fall far below them on the road.
+    for (engine::MeshRenderer* r : children.GetComponentsInChildren<engine::MeshRenderer>(true)) r->castShadows = false;
     children.SetActive(false);
     view.children = &children;
     return view;

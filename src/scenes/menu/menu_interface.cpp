@@ -231,8 +231,9 @@ void BuildLogin(MenuInterface& ui, GameObject& canvas, bool touch) {
     fieldObject.AddComponent<FocusWhenShown>().field = field;
 
     // A desktop player presses Enter; a touch device has a button instead, which the input-mode check shows.
-    GameObject& hint = Row(card, "Enter hint", 10);
-    Size(hint, {0, 44});
+    GameObject& row = Row(card, "Confirm row", 0);
+    Size(row, {0, kButtonHeight + 4});
+    GameObject& hint = Row(row, "Enter hint", 10);
     GameObject& cap = Element(hint, "Key");
     Size(cap, {92, 40});
     auto& capCard = cap.AddComponent<engine::UiImage>();
@@ -243,7 +244,7 @@ void BuildLogin(MenuInterface& ui, GameObject& canvas, bool touch) {
     capCard.raycastTarget = false;
     engine::Text& capText = Label(cap, "Letter", 20, palette::kPaper, true);
     engine::RequireRect(capText.gameObject()).Stretch();
-    capText.text = "Enter ⏎";
+    capText.text = "Enter";
     capText.wrap = false;
     engine::Text& hintText = Label(hint, "What", look::kBodyText, palette::kInk.WithAlpha(0.8f));
     hintText.wrap = false;
@@ -334,15 +335,16 @@ void BuildCharacterChoice(MenuInterface& ui, GameObject& canvas) {
     GameObject& panel = Element(canvas, names::kCharacterPanel);
     engine::RequireRect(panel).Stretch();
     ui.characterPanel = &panel;
-    GameObject& card = Card(panel, "Question", 640, {0, 0});
+    GameObject& card = Card(panel, "Question", 560, {0, 0});
     engine::RectTransform& cardRect = engine::RequireRect(card);
-    cardRect.Place({0.5f, 1}, {0, -34}, {640, 0});
+    // Below the corners' row, so that it never meets the language buttons on a narrow screen.
+    cardRect.Place({0.5f, 1}, {0, -100}, {560, 0});
     engine::Text& title = Label(card, "Title", 36, palette::kInk, true);
     Localize(ui, title, "menu.character.title");
     // Each button stands under its child, who turns on a stand in the world behind.
     for (bool girl : {true, false}) {
         GameObject& slot = Element(panel, girl ? "Girl slot" : "Boy slot");
-        engine::RequireRect(slot).Place({0.5f, 0}, {girl ? -kCharacterSlot : kCharacterSlot, 96}, {260, 76});
+        engine::RequireRect(slot).Place({0.5f, 0}, {girl ? -kCharacterSlot : kCharacterSlot, 24}, {260, 76});
         engine::Button& b =
             WordButton(ui, slot, girl ? names::kChooseGirl : names::kChooseBoy,
                        girl ? "menu.character.girl" : "menu.character.boy", girl ? "👧" : "👦", {240, 72}, Look::Action);

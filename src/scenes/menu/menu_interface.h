@@ -22,7 +22,7 @@ class LocalizationTitleSetter;
 /// the two children in the world so that each appears above its button whatever the window's shape.
 inline constexpr float kCharacterSlot = 200;
 /// Canvas units from the bottom of the screen to where the children's feet appear.
-inline constexpr float kCharacterFeet = 168;
+inline constexpr float kCharacterFeet = 186;
 
 struct MenuInterface {
     engine::GameObject* canvas = nullptr;
