@@ -1,5 +1,6 @@
 #include "scenes/scene_list.h"
 
+#include "game/accounts/nick_name_holder.h"
 #include "game/core/scene_load_manager.h"
 #include "game/player/mobile_input.h"
 #include "scenes/energy/energy_scene.h"
@@ -22,10 +23,13 @@ void CreateRunServices(engine::World& world, const SceneOptions& options) {
     loader.showDebugOverlay = options.verbose;
     // Touch or desktop is decided here, as the start screen would have, before any level reads it.
     services.AddComponent<MobileInputChecker>();
+    // The run's record: the nickname, the wrong answers and the result, kept from the menu into every level,
+    // and there already for a level started by name.
+    world.CreateObject("Nickname holder").AddComponent<NickNameHolder>();
 }
 
 std::string FirstSceneName() {
-    return "MainScene";
+    return "MainMenu";
 }
 
 std::string SceneNames(const engine::SceneCatalog& catalog) {

@@ -8,13 +8,26 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_image.h"
+#include "game/accounts/login_input_listener.h"
+#include "game/accounts/nick_name_holder.h"
 #include "game/core/language_manager.h"
 #include "game/core/level_type.h"
+#include "game/core/localization_title_setter.h"
 #include "game/core/sound_controller.h"
+#include "game/menus/button_level_type_sender.h"
+#include "game/menus/hover_handler.h"
+#include "game/menus/hover_menu_controller.h"
+#include "game/menus/main_menu_button_controller.h"
+#include "game/menus/mission_reset_tool.h"
+#include "game/menus/open_selection.h"
+#include "game/menus/splash_controller.h"
 #include "game/player/character_selection.h"
 #include "game/player/mobile_input.h"
 #include "game/player/rotate_characters.h"
+#include "game/quests/quest_iso.h"
 #include "scenes/common/corner_plan.h"
 #include "scenes/common/first_corner.h"
 #include "scenes/menu/menu_interface.h"
@@ -30,6 +43,9 @@ using engine::Vec3;
 constexpr float kFieldOfView = 45;   ///< degrees, vertical
 constexpr float kStandDistance = 4;  ///< metres in front of the camera where the children stand
 constexpr float kTurnSpeed = 30;     ///< degrees a second that the children turn while the player chooses
+// The splash replays at each return to the menu, so it is kept short: 3 fades and 2 holds make 3.9 seconds.
+constexpr float kSplashFade = 0.7f;  ///< seconds
+constexpr float kSplashHold = 0.9f;  ///< seconds
 
 /// The camera across the road from the house, drifting slowly; the choice's children stand in front of it on
 /// their stands, carried with it, each placed to appear over its button whatever the window's shape.
@@ -92,21 +108,64 @@ MenuView BuildView(engine::World& world, const CornerPlan& plan) {
     return view;
 }
 
-/// The rules of the menu on the interface: what each button does and which panel follows which.
+/// Buttons that run one action of a rule.
+template <class Rule, class Action>
+void OnClick(engine::Button& button, Rule& rule, Action action) {
+    engine::Ref<Rule> target = rule;
+    button.onClick.Connect(button, [target, action] {
+        if (Rule* r = target.Get()) (r->*action)();
+    });
+}
+
+/// The rules of the menu on the interface: the splash, the login or the intro, what each button does and which
+/// panel follows which.
 void AttachRules(engine::World& world, MenuInterface& ui, const MenuView& view) {
     GameObject& rules = world.CreateObject("Menu rules");
-    rules.AddComponent<LanguageManager>();
+    auto& languages = rules.AddComponent<LanguageManager>();
     if (!world.FindObjectOfType<LevelCommunitionHolder>()) rules.AddComponent<LevelCommunitionHolder>();
     // Touch or desktop: the check shows the nickname's confirm button on touch devices only.
     auto& inputMode = rules.AddComponent<MobileInputChecker>();
     inputMode.NickNameApply = ui.nickNameApply->gameObject();
+    // The menu holds the run's record as every start screen does; the first one made in the run stays, and
+    // this copy then removes itself.
+    world.CreateObject("Nickname holder").AddComponent<NickNameHolder>();
 
-    engine::Ref<LanguageManager> languages = *rules.GetComponent<LanguageManager>();
-    ui.turkish->onClick.Connect(*ui.turkish, [languages] {
-        if (languages) languages->ChangeLocale("tr");
+    auto& splash = ui.splashCanvas->AddComponent<SplashController>();
+    splash.blackImage = *ui.blackImage;
+    splash.IntroScreen = *ui.introScreen;
+    splash.fadeDuration = kSplashFade;
+    splash.waitBeforeReload = kSplashHold;
+
+    // Until the selector between the login and the intro is in, every visit starts at the login.
+    ui.introPanel->SetActive(false);
+
+    auto& login = ui.loginPanel->AddComponent<LoginInputListener>();
+    login.inputField = *ui.nickNameField;
+    login.IntroScene = *ui.introPanel;
+    login.titleSetter = *ui.dialogTitle;
+    login.WarningArea = *ui.dialog;
+    login.ApplyButton = *ui.dialogApply;
+    login.CancelButton = *ui.dialogCancel;
+    OnClick(*ui.nickNameApply, login, &LoginInputListener::GetInputMobile);
+
+    auto& reset = rules.AddComponent<MissionResetTool>();
+    for (std::string_view id : QuestAssets::ShippedQuests()) reset.Quests.push_back(&QuestAssets::Quest(id));
+    auto& menu = rules.AddComponent<MainMenuButtonController>();
+    menu.reset = reset;
+    const std::pair<engine::Button*, LevelType> levels[] = {{ui.water, LevelType::Water_Missions},
+                                                            {ui.energy, LevelType::Energy_Revolution},
+                                                            {ui.colors, LevelType::Colors_Of_Life}};
+    for (auto [button, type] : levels)
+        if (button) button->gameObject().AddComponent<ButtonLevelTypeSender>().levelType = type;
+    OnClick(*ui.restart, menu, &MainMenuButtonController::Restart);
+    OnClick(*ui.exit, menu, &MainMenuButtonController::ExitGame);
+
+    engine::Ref<LanguageManager> languageRef = languages;
+    ui.turkish->onClick.Connect(*ui.turkish, [languageRef] {
+        if (languageRef) languageRef->ChangeLocale("tr");
     });
-    ui.english->onClick.Connect(*ui.english, [languages] {
-        if (languages) languages->ChangeLocale("en");
+    ui.english->onClick.Connect(*ui.english, [languageRef] {
+        if (languageRef) languageRef->ChangeLocale("en");
     });
 
     // The intro leads on to the choice of a child, and the choice to the levels.
@@ -118,18 +177,18 @@ void AttachRules(engine::World& world, MenuInterface& ui, const MenuView& view) 
     });
     auto& setter = ui.characterPanel->AddComponent<CharacterSelectionSetter>();
     setter.OpenArea = *ui.levelPanel;
-    engine::Ref<CharacterSelectionSetter> setterRef = setter;
-    ui.chooseBoy->onClick.Connect(*ui.chooseBoy, [setterRef] {
-        if (setterRef) setterRef->SetBoy();
-    });
-    ui.chooseGirl->onClick.Connect(*ui.chooseGirl, [setterRef] {
-        if (setterRef) setterRef->SetGirl();
-    });
+    OnClick(*ui.chooseBoy, setter, &CharacterSelectionSetter::SetBoy);
+    OnClick(*ui.chooseGirl, setter, &CharacterSelectionSetter::SetGirl);
     ui.characterPanel->AddComponent<ShowAlongside>().objects.push_back(*view.children);
+
+    // Every menu button hovers, and each card puts its buttons back at rest when it is switched off.
+    for (engine::Button* b : ui.hoverButtons) b->gameObject().AddComponent<HoverHandler>();
+    for (GameObject* panel : {ui.loginPanel, ui.dialog, ui.introPanel, ui.characterPanel, ui.levelPanel,
+                              &ui.turkish->transform().parent()->gameObject()})
+        panel->AddComponent<HoverMenuController>();
 
     ui.characterPanel->SetActive(false);
     ui.levelPanel->SetActive(false);
-    ui.introPanel->SetActive(false);
 }
 
 }  // namespace

@@ -53,10 +53,7 @@ engine::Text& Label(GameObject& parent, const char* name, float size, engine::Co
 
 /// The label follows the selected language, with a picture or a mark before the words.
 void Localize(MenuInterface& ui, engine::Text& label, const char* key, std::string prefix = {}) {
-    engine::Ref<engine::Text> target = label;
-    engine::LocalizedString(key).Subscribe(label, [target, prefix](const std::string& text) {
-        if (target) target->text = prefix + text;
-    });
+    label.gameObject().AddComponent<LocalizedLabel>().Bind(label, key, std::move(prefix));
     ui.localizedLabels.push_back(&label);
 }
 

@@ -33,6 +33,14 @@ void ShowAlongside::Show(bool on) {
         if (engine::GameObject* object = o.Get()) object->SetActive(on);
 }
 
+void LocalizedLabel::Bind(engine::Text& label, std::string key, std::string prefix) {
+    text_ = engine::LocalizedString(std::move(key));
+    engine::Ref<engine::Text> target = label;
+    text_.Subscribe(label, [target, prefix](const std::string& text) {
+        if (target) target->text = prefix + text;
+    });
+}
+
 void LanguageButtonLook::Start() {
     engine::Ref<LanguageButtonLook> self = *this;
     engine::Localization::Current().selectedLocaleChanged.Connect(*this, [self](const engine::Locale&) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 
@@ -54,6 +55,17 @@ public:
 
 private:
     void Show(bool on);
+};
+
+/// Keeps a label in the selected language: it holds the localized string, whose subscription lasts only as long
+/// as the string does.
+class LocalizedLabel : public engine::Component {
+public:
+    /// Shows `key`'s text after `prefix` (a picture or a mark) on `label`, now and after every change of language.
+    void Bind(engine::Text& label, std::string key, std::string prefix = {});
+
+private:
+    engine::LocalizedString text_;
 };
 
 /// A language button that looks pressed while its language is the selected one.
