@@ -83,17 +83,18 @@ engine::Image MakeTitleBackdrop(int width, int height, uint64_t seed) {
     };
     // Round trees on the middle hill, and clouds of three puffs each.
     std::vector<Blob> trees;
-    for (int i = 0; i < 9; ++i) trees.push_back({rnd.Range(0.03f, 0.97f), 0, rnd.Range(0.018f, 0.03f)});
+    for (int i = 0; i < 14; ++i) trees.push_back({rnd.Range(0.02f, 0.98f), 0, rnd.Range(0.018f, 0.03f)});
     std::vector<Blob> clouds;
-    for (int i = 0; i < 4; ++i) {
-        const float cx = (static_cast<float>(i) + rnd.Range(0.1f, 0.7f)) / 4;
+    for (int i = 0; i < 6; ++i) {
+        const float cx = (static_cast<float>(i) + rnd.Range(0.2f, 0.8f)) / 6;
         const float cy = rnd.Range(0.12f, 0.3f);
         const float r = rnd.Range(0.035f, 0.05f);
         clouds.push_back({cx - r, cy + r * 0.3f, r * 0.8f});
         clouds.push_back({cx, cy, r});
         clouds.push_back({cx + r * 0.9f, cy + r * 0.35f, r * 0.7f});
     }
-    const float sunX = 0.78f * w, sunY = 0.2f * hgt, sunR = 0.07f * hgt;
+    // Within the middle half, which even a 4:3 window shows.
+    const float sunX = 0.7f * w, sunY = 0.2f * hgt, sunR = 0.07f * hgt;
 
     auto hillTop = [&](const Hill& hill, float x) {
         return (hill.base - hill.amplitude * std::sin(x / w * hill.frequency * 6.2832f + hill.phase)) * hgt;

@@ -166,7 +166,12 @@ void BuildSplash(MenuInterface& ui, engine::World& world) {
     GameObject& intro = Element(canvas, names::kIntroScreen);
     engine::RequireRect(intro).Stretch();
     auto& backdrop = intro.AddComponent<engine::UiImage>();
-    backdrop.SetPicture(MakeTitleBackdrop(960, 540, 7));
+    // Wider than any window, so that it is only ever cut, never stretched.
+    constexpr int kBackdropWidth = 1600, kBackdropHeight = 600;
+    backdrop.SetPicture(MakeTitleBackdrop(kBackdropWidth, kBackdropHeight, 7));
+    auto& cover = intro.AddComponent<CoverImage>();
+    cover.image = backdrop;
+    cover.pictureAspect = static_cast<float>(kBackdropWidth) / kBackdropHeight;
     GameObject& column = Element(intro, "Name");
     engine::RequireRect(column).Place({0.5f, 0.5f}, {0, 90}, {900, 360});
     auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();

@@ -5,6 +5,7 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
@@ -39,6 +40,22 @@ void LocalizedLabel::Bind(engine::Text& label, std::string key, std::string pref
     text_.Subscribe(label, [target, prefix](const std::string& text) {
         if (target) target->text = prefix + text;
     });
+}
+
+void CoverImage::LateUpdate() {
+    engine::UiImage* picture = image.Get();
+    if (!picture) return;
+    const engine::Rect r = engine::RequireRect(gameObject()).rect();
+    if (r.width <= 0 || r.height <= 0) return;
+    const float shown = (r.width / r.height) / pictureAspect;  // the share of the picture's width that fits
+    if (shown < 1) {
+        picture->uvMin = {0.5f - shown / 2, 0};
+        picture->uvMax = {0.5f + shown / 2, 1};
+    } else {
+        // Wider than the picture: keep its bottom, where the hills are, and cut the sky.
+        picture->uvMin = {0, 1 - 1 / shown};
+        picture->uvMax = {1, 1};
+    }
 }
 
 void LanguageButtonLook::Start() {

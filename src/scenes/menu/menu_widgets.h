@@ -68,6 +68,16 @@ private:
     engine::LocalizedString text_;
 };
 
+/// Fills its rectangle with its picture without stretching it, cutting away what sticks out on either side or
+/// at the top and bottom, whatever the window's shape.
+class CoverImage : public engine::Component {
+public:
+    engine::Ref<engine::UiImage> image;
+    float pictureAspect = 2;  ///< width over height of the picture
+
+    void LateUpdate() override;
+};
+
 /// A language button that looks pressed while its language is the selected one.
 class LanguageButtonLook : public engine::Component {
 public:

@@ -85,7 +85,7 @@ protected:
     }
     void Push(InputEvent e) { world->input().Push(std::move(e)); }
     /// A mouse click where a person would see the element; fails the test when it is hidden or covered.
-    void Click(const char* name) {
+    void Click(const char* name, double after = 0.1) {
         GameObject* o = world->Find(name);
         ASSERT_NE(o, nullptr) << name;
         const auto at = world->System<UiSystem>().ReachablePoint(*o);
@@ -94,7 +94,7 @@ protected:
         world->Step(1 / 30.0f);
         Push({.type = InputEvent::Type::MouseDown, .position = *at});
         Push({.type = InputEvent::Type::MouseUp, .position = *at});
-        Run(0.1);
+        Run(after);
     }
     void Type(const std::string& text) {
         Push({.type = InputEvent::Type::Text, .text = text});
@@ -105,6 +105,17 @@ protected:
         world->Step(1 / 30.0f);
         Push({.type = InputEvent::Type::KeyUp, .key = Key::Return});
         Run(0.1);
+    }
+    /// Through the login, the intro and the choice of the girl, by clicks, up to the level buttons.
+    void ReachTheLevels(const char* nickname) {
+        Run(4.5);
+        Type(nickname);
+        PressEnter();
+        Click(names::kDialogApply);
+        Run(0.5);
+        Click(names::kIntroNext);
+        Click(names::kChooseGirl);
+        ASSERT_TRUE(Visible(names::kWaterLevel));
     }
     /// Every label of the menu, shown or not.
     std::vector<Text*> Labels() { return world->FindObjectsOfType<Text>(true); }
@@ -218,6 +229,44 @@ TEST_F(MainMenu, FromTheSplashToTheHomeByClicks) {
 
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(MainMenu, EachLevelButtonStartsItsSceneRestartClearsTheQuestsAndExitQuits) {
+    struct Case {
+        const char* button;
+        const char* scene;  ///< null: the game is asked to quit
+    };
+    for (const Case& c :
+         {Case{names::kEnergyLevel, "EnergyScene"}, Case{names::kRestart, "MainScene"}, Case{names::kExit, nullptr}}) {
+        SCOPED_TRACE(c.button);
+        world = std::make_unique<World>(World::Options{1, true});
+        world->input().SetScreenSize({1280, 720});
+        LogCapture log;
+        QuestISO& first = QuestAssets::Quest(QuestAssets::ShippedQuests().front());
+        first.isCompleted = true;
+        Prefs::Current().SetInt("ScoreKey", 40);
+        Open();
+        ReachTheLevels("Deniz");
+        bool quit = false;
+        Click(c.button, 0);
+        for (int i = 0; i < 60 && !quit; ++i) {
+            world->Step(1 / 30.0f);
+            quit = world->input().QuitRequested();
+        }
+        if (c.scene) {
+            EXPECT_EQ(world->ActiveScene().name, c.scene);
+            EXPECT_FALSE(quit);
+        } else {
+            EXPECT_TRUE(quit);
+            EXPECT_EQ(world->ActiveScene().name, "MainMenu");
+        }
+        const bool restarted = c.button == std::string(names::kRestart);
+        EXPECT_EQ(first.isCompleted, !restarted);
+        EXPECT_EQ(Prefs::Current().GetInt("ScoreKey", -1), restarted ? 0 : 40);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+        QuestAssets::ClearAllFlags();
+    }
 }
 
 TEST_F(MainMenu, ALanguageButtonChangesEveryTextOfTheMenuAtOnce) {
