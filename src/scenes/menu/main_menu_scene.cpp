@@ -136,8 +136,9 @@ void AttachRules(engine::World& world, MenuInterface& ui, const MenuView& view) 
     splash.fadeDuration = kSplashFade;
     splash.waitBeforeReload = kSplashHold;
 
-    // Until the selector between the login and the intro is in, every visit starts at the login.
-    ui.introPanel->SetActive(false);
+    auto& selection = rules.AddComponent<OpenSelection>();
+    selection.LoginPanel = *ui.loginPanel;
+    selection.IntroPanel = *ui.introPanel;
 
     auto& login = ui.loginPanel->AddComponent<LoginInputListener>();
     login.inputField = *ui.nickNameField;

@@ -132,6 +132,9 @@ TEST_F(MainMenu, BuildsWithEveryReferenceSetAndTheColoursOfLifeOnlyWithItsScene)
         auto* splash = world->FindObjectOfType<SplashController>(true);
         ASSERT_NE(splash, nullptr);
         EXPECT_TRUE(splash->blackImage && splash->IntroScreen);
+        auto* selection = world->FindObjectOfType<OpenSelection>(true);
+        ASSERT_NE(selection, nullptr);
+        EXPECT_TRUE(selection->LoginPanel && selection->IntroPanel);
         auto* login = world->FindObjectOfType<LoginInputListener>(true);
         ASSERT_NE(login, nullptr);
         EXPECT_TRUE(login->inputField && login->IntroScene && login->titleSetter && login->WarningArea &&
@@ -166,7 +169,7 @@ TEST_F(MainMenu, BuildsWithEveryReferenceSetAndTheColoursOfLifeOnlyWithItsScene)
     }
 }
 
-TEST_F(MainMenu, FromTheSplashToTheHomeByClicks) {
+TEST_F(MainMenu, FromTheSplashToTheHomeByClicksAndBackToTheIntro) {
     LogCapture log;
     TimeHolderISO::Shared().Time = 50;
     Open();
@@ -226,6 +229,13 @@ TEST_F(MainMenu, FromTheSplashToTheHomeByClicks) {
     Run(2.0);
     EXPECT_EQ(world->ActiveScene().name, "MainScene");
     EXPECT_EQ(LevelCommunication::Shared().ActiveLevelType, LevelType::Water_Missions);
+
+    // Back at the menu in the same run: the intro, not the login, and the same holder.
+    ASSERT_TRUE(world->LoadSceneNow("MainMenu"));
+    Run(4.5);
+    EXPECT_TRUE(Visible(names::kIntroNext));
+    EXPECT_FALSE(Visible(names::kNickNameField));
+    EXPECT_EQ(NickNameHolder::Instance->NickName, "Çağrı <b>Işıl");
 
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
