@@ -18,6 +18,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/window/frame_limiter.h"
 #include "engine/window/window.h"
+#include "game/core/language_manager.h"
 #include "scenes/scene_list.h"
 
 namespace filiz {
@@ -32,14 +33,16 @@ void TuneAllocator() {
 namespace {
 
 // The players' records: the hosted database when a project is set, else the embedded one in the data folder. A run
-// that saves nothing (tools, benchmarks, the scripted player) never reaches out to a service.
-void InstallDocuments(const engine::Settings& settings, const engine::Paths& paths, bool memoryOnly) {
+// that saves nothing (tools, benchmarks) or replays a seed (the scripted player), which waits for each operation at
+// the next frame, never reaches out to a service.
+void InstallDocuments(const engine::Settings& settings, const engine::Paths& paths, bool memoryOnly,
+                      bool deterministic) {
     if (memoryOnly) {
         engine::Documents::Install(engine::EmbeddedDocumentDatabase::InMemory());
         return;
     }
     engine::FirestoreSettings firestore = settings.Firestore();
-    if (!firestore.project.empty()) {
+    if (!firestore.project.empty() && !deterministic) {
         firestore.host = engine::HostedDocumentHost(firestore);
         engine::LogInfo("Players' records: the hosted database of project {} at {}", firestore.project, firestore.host);
         engine::HostedDocumentOptions options;
@@ -67,9 +70,16 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& s, std::string& e
     }
     engine::Prefs::Install(s.memoryStore ? engine::KeyValueStore::InMemory()
                                          : engine::KeyValueStore::Open(paths.dataDir / "store.sqlite"));
-    InstallDocuments(settings, paths, s.memoryStore);
+    InstallDocuments(settings, paths, s.memoryStore, s.deterministic);
+    // The language asked for, else the one the player chose last time, so that a level started by name speaks
+    // it as the menu would have left it.
+    std::optional<std::string> locale = s.locale;
+    if (!locale) {
+        std::string saved = engine::Prefs::Current().GetString(LanguageManager::kSelectedLanguageKey, "");
+        if (!saved.empty()) locale = std::move(saved);
+    }
     auto texts = std::make_unique<engine::Localization>();
-    texts->Initialize(paths.assetsDir / "locales", s.locale);
+    texts->Initialize(paths.assetsDir / "locales", locale);
     engine::Localization::Install(std::move(texts));
 
     engine::WindowOptions w;
