@@ -9,6 +9,7 @@
 #include "game/water/faucet/remove_kitchen_faucet.h"
 #include "game/water/faucet/screw_click_manager.h"
 #include "game/water/faucet/screw_controller.h"
+#include "game/water/faucet/screw_interactable.h"
 #include "game/water/faucet/screw_place_holder.h"
 #include "game/water/faucet/screw_placement_controller.h"
 #include "water_stage.h"
@@ -242,4 +243,29 @@ TEST_F(FaucetFixture, TheFaucetSwapTakesThreeSecondsAndAnswersOneClick) {
     screwList[0]->TryPlaceScrew();
     Seconds(3);
     EXPECT_TRUE(mission->isCompleted);
+}
+
+TEST_F(FaucetFixture, AScrewThatFallsOutOfTheCloseUpIsPutBackAtRest) {
+    Build({{3, 0, 0}}, {{0, 0, 0}});
+    GameObject& s = screwList[0]->gameObject();
+    auto& prompt = s.AddComponent<ScrewInteractable>();
+    s.transform().SetLocalPosition({0.5f, 0.2f, 0});
+    world.Step(0.02f);
+    EXPECT_EQ(prompt.basePos, Vec3(0.5f, 0.2f, 0));
+    EXPECT_EQ(prompt.GetInteractionText(), "Sol cliğe basarak vidayı taşı.");
+    Rigidbody& body = *s.GetComponent<Rigidbody>();
+    body.isKinematic = false;  // let go over nothing
+    body.useGravity = true;
+    float lowest = 0;
+    int frames = 0;
+    for (; frames < 200 && s.transform().localPosition().y < lowest + 1; ++frames) {
+        lowest = std::min(lowest, s.transform().localPosition().y);
+        world.Step(0.02f);
+    }
+    // It fell to the threshold and was put back.
+    EXPECT_LE(lowest, -6.708f + 0.5f);
+    EXPECT_NEAR(s.transform().localPosition().y, 0.2f, 1e-4f);
+    // It falls again from rest, not at the speed it had gathered.
+    Frames(5);
+    EXPECT_GT(s.transform().localPosition().y, 0.2f - 0.1f);
 }

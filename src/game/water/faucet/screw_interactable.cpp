@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
@@ -31,6 +32,11 @@ void ScrewInteractable::Update() {
     if (transform().localPosition().y > resetYThreshold) return;
     transform().SetLocalPosition(basePos);
     transform().SetLocalRotation(baseRot);
+    // Put back at rest, or it would fall straight out again with the speed it had gathered.
+    if (auto* body = gameObject().GetComponent<engine::Rigidbody>(); body && !body->isKinematic) {
+        body->SetVelocity(engine::Vec3(0));
+        body->SetAngularVelocity(engine::Vec3(0));
+    }
 }
 
 }  // namespace filiz
