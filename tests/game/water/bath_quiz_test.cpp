@@ -97,3 +97,24 @@ TEST_F(BathFixture, TheRightAnswerPaysOnceCompletesAndOnlyThenLeavesForTheEnergy
     EXPECT_EQ(done, 1);
     EXPECT_EQ(Prefs::Current().GetInt(GameManager::kScoreKey), 10);
 }
+
+TEST_F(BathFixture, TheEntryOpensThePlayAreaAndHidesItselfAndTheRig) {
+    Bath_InteractablePlay* entry = nullptr;
+    GameObject *rig = nullptr, *girl = nullptr, *area = nullptr;
+    Build();
+    {
+        World::WakeScope building(world);
+        rig = &world.CreateObject("Player");
+        girl = &world.CreateObject("Girl", &rig->transform());
+        area = &world.CreateObject("Bath close-up");
+        area->SetActive(false);
+        entry = &world.CreateObject("Bath entry").AddComponent<Bath_InteractablePlay>();
+        entry->PlayGround = *area;
+    }
+    EXPECT_EQ(entry->GetInteractionText(), "Play in the bath");
+    entry->InteractAction(girl);
+    EXPECT_TRUE(area->activeSelf());
+    EXPECT_FALSE(entry->gameObject().activeSelf());
+    EXPECT_FALSE(rig->activeSelf());
+    EXPECT_EQ(world.input().CursorLock(), CursorLockMode::None);
+}

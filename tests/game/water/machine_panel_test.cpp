@@ -108,6 +108,28 @@ TEST_F(MachinePanelFixture, APressGoesInAndOutInTwoSecondsAndPressesMeanwhileOnl
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(MachinePanelFixture, AButtonLeftHalfPressedWhenTheCloseUpClosesAnswersWhenItOpensAgain) {
+    DishwasherButtonInteractable* start = nullptr;
+    GameObject* panelObject = nullptr;
+    Build([&](World& w) {
+        auto& panel = Group(w, "Panel");
+        panelObject = &panel.gameObject();
+        Finish(panel);
+        panel.OtherControllers.push_back(panel);
+        start = &Button(w, panel, "Start", DishwasherButtonType::Start_Cancel, false, 0);
+        start->transform().SetLocalPosition({0, 0, 0.1f});
+    });
+    Press(*start);  // the programme is not chosen yet
+    Seconds(0.5f);
+    panelObject->SetActive(false);
+    world.Step(0.02f);
+    panelObject->SetActive(true);
+    EXPECT_FLOAT_EQ(start->transform().localPosition().z, 0.1f);
+    machine->IsEverytingTrue = true;
+    Press(*start);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(MachinePanelFixture, TheLaundryMachineNeedsBothItsProgrammeAndItsTemperature) {
     DishwasherButtonInteractable *cotton = nullptr, *hot = nullptr, *cool = nullptr, *start = nullptr;
     DishwasherInteractableController *programme = nullptr, *temperature = nullptr;

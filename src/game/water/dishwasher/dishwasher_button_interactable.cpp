@@ -14,6 +14,14 @@ void DishwasherButtonInteractable::OnEnable() {
     if (!LocalizedInteractionText.IsEmpty()) InteractionText = LocalizedInteractionText.GetLocalizedString();
 }
 
+void DishwasherButtonInteractable::OnDisable() {
+    // Closing the close-up ends the press's routine; the button comes back out and answers again next time.
+    if (!animating) return;
+    animating = false;
+    AnimationClip = {};
+    transform().SetLocalPosition(restPosition);
+}
+
 void DishwasherButtonInteractable::Start() {
     if (!dishwasherInteractableController)
         dishwasherInteractableController = gameObject().GetComponentInParent<DishwasherInteractableController>();
@@ -40,6 +48,7 @@ void DishwasherButtonInteractable::InteractAction(engine::GameObject* /*player*/
 engine::Routine DishwasherButtonInteractable::BackButtonAnimation(float totalTime) {
     engine::Transform& self = transform();
     const engine::Vec3 start = self.localPosition();
+    restPosition = start;
     const engine::Vec3 end(start.x, start.y, BackOffset);
     const float half = totalTime / 2;
     for (int leg = 0; leg < 2; ++leg) {
