@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/core/ui_controller.h"
+#include "game/water/common/water_prompts.h"
 
 namespace filiz {
 
@@ -37,8 +38,10 @@ void RotatorTab::InteractAction(engine::GameObject* /*player*/) {
 }
 
 void RotatorTab::OnEnable() {
-    if (!interactTextLocalized.IsEmpty())
-        textConnection_ = interactTextLocalized.Subscribe([this](const std::string& text) { SetInteractText(text); });
+    if (interactTextLocalized.IsEmpty()) return;
+    // The prompt follows the locale: the text arrives now and again after every change of language.
+    interactTextLocalized = water_prompts::ForDevice(interactTextLocalized, world().input().TouchSupported());
+    textConnection_ = interactTextLocalized.Subscribe([this](const std::string& text) { SetInteractText(text); });
 }
 
 void RotatorTab::OnDisable() {

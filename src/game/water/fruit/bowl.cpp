@@ -7,6 +7,7 @@
 #include "game/core/floating_score_manager.h"
 #include "game/core/ui_controller.h"
 #include "game/water/common/rotator_tab.h"
+#include "game/water/common/water_prompts.h"
 #include "game/water/fruit/fruit_interactable.h"
 #include "game/water/fruit/water_leak_controller.h"
 
@@ -16,7 +17,9 @@ void Bowl::OnEnable() {
     if (rotatorTab)
         tabConnection_ = rotatorTab->OnTabStateChanged.Connect(
             [this](RotatorTab* sender, bool isOpen) { HandleTabStateChanged(sender, isOpen); });
-    if (!localizedInteractText.IsEmpty()) interactText = localizedInteractText.GetLocalizedString();
+    if (!localizedInteractText.IsEmpty())
+        interactText =
+            water_prompts::ForDevice(localizedInteractText, world().input().TouchSupported()).GetLocalizedString();
     if (!CurrentCamera) CurrentCamera = engine::Camera::main(world());
 }
 

@@ -6,13 +6,16 @@
 #include "engine/scene/world.h"
 #include "game/core/floating_score_manager.h"
 #include "game/core/ui_controller.h"
+#include "game/water/common/water_prompts.h"
 
 namespace filiz {
 
 void FruitInteractable::OnEnable() {
     if (!currentCam) currentCam = engine::Camera::main(world());
     InitialPos = transform().position();
-    if (!localizedInteractionText.IsEmpty()) InteractionText = localizedInteractionText.GetLocalizedString();
+    if (!localizedInteractionText.IsEmpty())
+        InteractionText =
+            water_prompts::ForDevice(localizedInteractionText, world().input().TouchSupported()).GetLocalizedString();
 }
 
 void FruitInteractable::Interact() {

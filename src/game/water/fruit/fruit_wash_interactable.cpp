@@ -3,11 +3,14 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/core/ui_controller.h"
+#include "game/water/common/water_prompts.h"
 
 namespace filiz {
 
 void FruitWashInteractable::OnEnable() {
-    if (!localizedInteractionText.IsEmpty()) InteractionText = localizedInteractionText.GetLocalizedString();
+    if (!localizedInteractionText.IsEmpty())
+        InteractionText =
+            water_prompts::ForDevice(localizedInteractionText, world().input().TouchSupported()).GetLocalizedString();
 }
 
 void FruitWashInteractable::Interact() {
