@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "game/core/game_manager.h"
 #include "game/message_panel_stage.h"
 #include "game/player/virtual_joystick.h"
@@ -162,4 +165,51 @@ TEST_F(AxisDragFixture, AScrewThatIsInItsHoleIsUsedButNotPickedUp) {
     EXPECT_EQ(trace, (std::vector<std::string>{"Screw used by Drag tool"}));
     EXPECT_FALSE(tool->WeHaveDraggerObject());
     EXPECT_TRUE(body.isKinematic);
+}
+
+TEST_F(AxisDragFixture, AClickOnTheInterfaceReachesNothingBehindIt) {
+    GameObject& apple = Ball("Apple", {0, 0, 5});
+    GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& button = world.CreateObject("Back button", &canvas.transform());
+    RequireRect(button).Place({0.5f, 0.5f}, {0, 0}, {200, 200});
+    button.AddComponent<UiImage>();
+    ClickDown(Centre());
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(tool->WeHaveDraggerObject());
+
+    Release(Centre());
+    button.SetActive(false);
+    Frames(1);
+    ClickDown(Centre());
+    EXPECT_EQ(tool->DraggedObject(), &apple);
+}
+
+TEST_F(AxisDragFixture, AToolThatWokeBeforeItsCloseUpsCameraLooksThroughTheCameraThatIsOn) {
+    GameObject& closeUp = world.CreateObject("Sink camera");
+    closeUp.SetActive(false);
+    closeUp.tag = "MainCamera";
+    closeUp.transform().SetPosition({10, 0, 0});
+    closeUp.AddComponent<Camera>();
+    GameObject& orange = Ball("Orange", {10, 0, 5});
+    Ball("Apple", {0, 0, 5});
+    ASSERT_EQ(tool->cam.Get(), camera);
+
+    camera->gameObject().SetActive(false);
+    closeUp.SetActive(true);
+    ClickDown(Centre());
+    EXPECT_EQ(tool->DraggedObject(), &orange);
+}
+
+TEST_F(AxisDragFixture, OnTouchWithoutAStickTheLiftedFingerLetsGo) {
+    Prefs::Current().SetInt("UsingMobileControls", 1);
+    world.Destroy(tool->gameObject());
+    Frames(1);
+    MakeTool();
+    GameObject& pear = Ball("Pear", {0, 0, 5});
+    ClickDown(Centre());
+    ASSERT_EQ(tool->DraggedObject(), &pear);
+    Release(Centre());
+    Frames(1);
+    EXPECT_FALSE(tool->WeHaveDraggerObject());
 }

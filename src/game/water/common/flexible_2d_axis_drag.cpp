@@ -17,6 +17,7 @@
 #include "game/player/virtual_joystick.h"
 #include "game/quests/tip_giver.h"
 #include "game/water/common/screw_handling.h"
+#include "game/water/common/view_camera.h"
 
 namespace filiz {
 
@@ -54,7 +55,9 @@ void Flexible2DAxisDrag::HandleHoverAndClick() {
         if (touch && input.TouchCount() > 0 && ui->IsPointerOverUI(input.GetTouch(0).fingerId)) return;
         if (ui->IsPointerOverUI()) return;
     }
-    const engine::Ray ray = cam->ScreenPointToRay(input.MousePosition());
+    engine::Camera* view = ViewCamera(cam, world());
+    if (!view) return;
+    const engine::Ray ray = view->ScreenPointToRay(input.MousePosition());
     const std::optional<engine::RaycastHit> hit = world().System<engine::PhysicsWorld>().Raycast(
         ray.origin, ray.direction, engine::PhysicsWorld::kUnbounded, interactableLayer);
     if (!hit) return;

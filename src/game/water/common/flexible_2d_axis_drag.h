@@ -33,7 +33,8 @@ public:
 
     /// Layers that the pointer ray may hit.
     uint32_t interactableLayer = engine::kAllLayers;
-    /// The camera the pointer ray starts from; the main camera when the component wakes, if unset.
+    /// The camera the pointer ray starts from; the main camera when the component wakes, if unset. While it is
+    /// off, the main camera of the moment serves instead.
     engine::Ref<engine::Camera> cam;
     /// Objects that may be used but never picked up, such as a tap handle.
     std::vector<engine::Ref<engine::GameObject>> CantInteract;

@@ -12,6 +12,7 @@
 #include "game/player/interactable.h"
 #include "game/quests/tip_giver.h"
 #include "game/water/common/screw_handling.h"
+#include "game/water/common/view_camera.h"
 
 namespace filiz {
 
@@ -48,7 +49,9 @@ void MiniGameMouseInteractor::OnDisable() {
 
 void MiniGameMouseInteractor::HandleHoverAndClick() {
     const engine::Input& input = world().input();
-    const engine::Ray ray = cam->ScreenPointToRay(input.MousePosition());
+    engine::Camera* view = ViewCamera(cam, world());
+    if (!view) return;
+    const engine::Ray ray = view->ScreenPointToRay(input.MousePosition());
     const std::optional<engine::RaycastHit> hit = world().System<engine::PhysicsWorld>().Raycast(
         ray.origin, ray.direction, engine::PhysicsWorld::kUnbounded, interactableLayer);
     if (!hit) return;
@@ -71,11 +74,12 @@ void MiniGameMouseInteractor::StartDrag(engine::GameObject& object) {
     draggedObject = &object;
     const engine::Vec3 position = object.transform().position();
     initialPosition = position;
-    const engine::Vec3 forward = cam->transform().forward();
+    engine::Camera& view = *ViewCamera(cam, world());  // the hover that led here found one
+    const engine::Vec3 forward = view.transform().forward();
     const engine::Vec3 normal = glm::length(forward) < 1e-5f ? engine::Vec3(0) : -glm::normalize(forward);
     dragPlane = DragPlane::Through(normal, position);
     dragOffset = engine::Vec3(0);
-    const engine::Ray ray = cam->ScreenPointToRay(world().input().MousePosition());
+    const engine::Ray ray = view.ScreenPointToRay(world().input().MousePosition());
     if (const std::optional<float> enter = dragPlane.Raycast(ray)) dragOffset = position - ray.GetPoint(*enter);
     draggedRb = object.GetComponent<engine::Rigidbody>();
     if (engine::Rigidbody* body = draggedRb.Get()) {
@@ -88,7 +92,9 @@ void MiniGameMouseInteractor::StartDrag(engine::GameObject& object) {
 }
 
 void MiniGameMouseInteractor::DragObject() {
-    const engine::Ray ray = cam->ScreenPointToRay(world().input().MousePosition());
+    engine::Camera* view = ViewCamera(cam, world());
+    if (!view) return;
+    const engine::Ray ray = view->ScreenPointToRay(world().input().MousePosition());
     const std::optional<float> enter = dragPlane.Raycast(ray);
     if (!enter) return;
     const engine::Vec3 point = ray.GetPoint(*enter);

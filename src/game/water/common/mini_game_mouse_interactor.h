@@ -35,7 +35,8 @@ struct DragPlane {
 class MiniGameMouseInteractor : public engine::Component {
 public:
     float zMoveSpeed = 2;  ///< metres per second along world depth, from the vertical input axis
-    /// The camera the pointer ray starts from; the main camera when the component wakes, if unset.
+    /// The camera the pointer ray starts from; the main camera when the component wakes, if unset. While it is
+    /// off, the main camera of the moment serves instead.
     engine::Ref<engine::Camera> cam;
     /// Layers that the pointer ray may hit.
     uint32_t interactableLayer = engine::kAllLayers;

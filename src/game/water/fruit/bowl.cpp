@@ -7,6 +7,7 @@
 #include "game/core/floating_score_manager.h"
 #include "game/core/ui_controller.h"
 #include "game/water/common/rotator_tab.h"
+#include "game/water/common/view_camera.h"
 #include "game/water/common/water_prompts.h"
 #include "game/water/fruit/fruit_interactable.h"
 #include "game/water/fruit/water_leak_controller.h"
@@ -49,7 +50,8 @@ void Bowl::Interact() {
 void Bowl::Update() {
     if (!IFileedWithWater || !isTabClosed || OneTimeScore) return;
     if (FloatingScoreManager::Instance)
-        FloatingScoreManager::Instance->SpawnScoreEffect(transform().position(), ScoreAmount, CurrentCamera.Get());
+        FloatingScoreManager::Instance->SpawnScoreEffect(transform().position(), ScoreAmount,
+                                                         ViewCamera(CurrentCamera, world()));
     OneTimeScore = true;
     if (rotatorTab) rotatorTab->Interactable = false;
     if (waterLeakController) waterLeakController->ControllIsMissionDone();

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/core/floating_score_manager.h"
 #include "game/core/ui_controller.h"
+#include "game/water/common/view_camera.h"
 #include "game/water/common/water_prompts.h"
 
 namespace filiz {
@@ -26,7 +27,8 @@ void FruitInteractable::SetWashedMode() {
     if (isWashed) return;
     isWashed = true;
     if (FloatingScoreManager::Instance)
-        FloatingScoreManager::Instance->SpawnScoreEffect(transform().position(), kWashScore, currentCam.Get());
+        FloatingScoreManager::Instance->SpawnScoreEffect(transform().position(), kWashScore,
+                                                         ViewCamera(currentCam, world()));
 }
 
 void FruitInteractable::Update() {

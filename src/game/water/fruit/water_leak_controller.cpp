@@ -12,9 +12,11 @@
 namespace filiz {
 
 void WaterLeakController::OnEnable() {
-    if (rotatorTab)
-        tabConnection_ = rotatorTab->OnTabStateChanged.Connect(
-            [this](RotatorTab* sender, bool isOpen) { HandleTabStateChanged(sender, isOpen); });
+    if (!rotatorTab) return;
+    // The stream shows exactly while the tap is open, from the start too.
+    if (WaterArea) WaterArea->SetActive(rotatorTab->isTabOpen);
+    tabConnection_ = rotatorTab->OnTabStateChanged.Connect(
+        [this](RotatorTab* sender, bool isOpen) { HandleTabStateChanged(sender, isOpen); });
 }
 
 void WaterLeakController::OnDisable() {
