@@ -74,8 +74,7 @@ struct KitchenStage : quest_test::QuestScene {
         auto& streamVolume = stream->AddComponent<BoxCollider>(Vec3(0.1f, 1.0f, 0.1f));
         streamVolume.isTrigger = true;
         leak = &stream->AddComponent<WaterLeak>();
-        leak->CanInteract = true;
-        stream->SetActive(false);
+        leak->CanInteract = true;  // left on, as a scene may: the controller hides it while the tap is shut
 
         GameObject& bowlObject = w.CreateObject("Bowl");
         bowlObject.tag = "MiniGame";
