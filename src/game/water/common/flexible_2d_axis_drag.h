@@ -2,7 +2,8 @@
 // A pointer tool of the close-ups that moves the held object along chosen world axes: vertical mouse motion drives
 // one axis and two keys another, or on touch devices the on-screen move stick drives both. It shows the prompt of
 // what is under the pointer, uses it on a click and picks it up, unless it is listed as fixed in place. A held
-// screw turns toward the nearest free hole and tries to snap in when let go.
+// screw turns toward the nearest free hole and tries to snap in when let go; one that is going into a hole or is
+// in one is used but never picked up, and stays kinematic.
 //
 // On touch devices the object is let go when the move stick comes back to rest, so the stick must stay on screen
 // while this tool is on.

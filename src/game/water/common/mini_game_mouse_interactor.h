@@ -1,7 +1,8 @@
 #pragma once
 // A pointer tool of the close-ups that moves the held object in the plane facing the camera under the pointer, and
 // along world depth with the vertical input axis. It shows the prompt of what is under the pointer, and on a click
-// picks it up and uses it. A held screw turns toward the nearest free hole and tries to snap in when let go.
+// picks it up and uses it. A held screw turns toward the nearest free hole and tries to snap in when let go; one
+// that is going into a hole or is in one is used but never picked up, and stays kinematic.
 #include <cstdint>
 #include <optional>
 
