@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/component.h"
 #include "game/player/interactable.h"
@@ -41,10 +42,12 @@ public:
     [[nodiscard]] bool IsAnimating() const { return static_cast<bool>(AnimationClip); }
 
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:
     bool animating = false;
+    engine::Vec3 restPosition{0};  ///< local position before the press in progress
 };
 
 }  // namespace filiz
