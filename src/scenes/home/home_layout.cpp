@@ -195,7 +195,9 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         GameObject& cushion = world.CreateObject(block.name + " cushion", &o.transform());
         cushion.isStatic = true;
         cushion.layer = options.cameraCushionLayer;
-        cushion.AddComponent<engine::BoxCollider>(block.size + Vec3(2 * kCameraCushion, 0, 2 * kCameraCushion));
+        // Over its top too, where the camera passes over a fridge or a wardrobe.
+        cushion.AddComponent<engine::BoxCollider>(
+            block.size + Vec3(2 * kCameraCushion, kCameraCushion, 2 * kCameraCushion), Vec3(0, kCameraCushion / 2, 0));
     }
 
     // What opens: the hinge carries the animator and the trigger that the player's checker finds; the leaf turns.
@@ -213,8 +215,10 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
             if (part.kind != HomeOpenableKind::Closet || part.openTurn != 0)
                 leaf.AddComponent<engine::BoxCollider>(part.size, part.boxCentre);
         }
-        // A room door swings out into the room, where the camera passes: it gets a cushion that swings with it.
-        if (part.kind == HomeOpenableKind::Door || part.kind == HomeOpenableKind::SideDoor) {
+        // A door swings out into the room, where the camera passes: it gets a cushion that swings with it.
+        const bool swings = part.kind == HomeOpenableKind::Door || part.kind == HomeOpenableKind::SideDoor ||
+                            (part.kind == HomeOpenableKind::Closet && part.openTurn != 0);
+        if (swings && part.size.y >= kCushionedHeight) {
             GameObject& cushion = world.CreateObject("Leaf cushion", &leaf.transform());
             cushion.layer = options.cameraCushionLayer;
             cushion.AddComponent<engine::BoxCollider>(part.size + Vec3(2 * kCameraCushion, 0, 2 * kCameraCushion),

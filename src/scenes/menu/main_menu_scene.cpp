@@ -63,8 +63,8 @@ MenuView BuildView(engine::World& world, const CornerPlan& plan) {
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = kFieldOfView;
     auto& drift = eye.AddComponent<MenuCameraDrift>();
-    drift.centre = plan.gate + Vec3(-7, 3.6f, -12);
-    drift.lookAt = plan.gate + Vec3(1.5f, 1.6f, 5);
+    drift.centre = plan.gate + Vec3(-6, 3.0f, -6.5f);
+    drift.lookAt = plan.gate + Vec3(2, 2.2f, 8);
     drift.Update();
     eye.AddComponent<engine::AudioListener>();
     view.camera = &eye;

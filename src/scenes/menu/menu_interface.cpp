@@ -254,9 +254,8 @@ void BuildLogin(MenuInterface& ui, GameObject& canvas, bool touch) {
     hint.SetActive(!touch);
     ui.enterHint = &hint;
 
-    GameObject& applyRow = Row(card, "Confirm row", 0);
-    ui.nickNameApply = &WordButton(ui, applyRow, names::kNickNameApply, "menu.login.confirm", "✔️",
-                                   {300, kButtonHeight}, Look::Action);
+    ui.nickNameApply =
+        &WordButton(ui, row, names::kNickNameApply, "menu.login.confirm", "👍", {300, kButtonHeight}, Look::Action);
 }
 
 void BuildDialog(MenuInterface& ui, GameObject& canvas) {

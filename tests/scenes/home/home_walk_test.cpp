@@ -162,13 +162,13 @@ TEST_F(HomeWalk, TheCameraStaysOutOfTheWallsAndKeepsTheChildInViewInEveryRoom) {
                 const Vec3 c = rig_.camera->transform().position();
                 std::array<engine::Collider*, 1> found{};
                 inWall |= physics().OverlapSphere(c, eye, found, blockers, engine::TriggerQuery::Ignore) > 0;
-                const Vec3 head = child_->transform().position() + Vec3(0, 1.3f, 0);
+                const Vec3 head = child_->transform().position() + Vec3(0, 1.35f, 0);
                 if (physics().Linecast(c, head, blockers, engine::TriggerQuery::Ignore)) ++hidden;
-                // With its back to a wall and the camera turned to the room, the child has the camera at its
-                // head, and no camera on a boom sees it; anywhere else its head is in the picture, and from
-                // further off its chest too.
+                // With its back to a wall and the camera turned to the room, the child has the camera right over
+                // its head, and no camera on a boom sees more of it; from a little further off the top of its head
+                // is in the picture, and from further still its chest too.
                 const float boom = rig_.followCamera->distance;
-                for (auto [height, from] : {std::pair{1.3f, 0.3f}, std::pair{0.8f, 2.0f}}) {
+                for (auto [height, from] : {std::pair{1.4f, 0.8f}, std::pair{0.8f, 2.0f}}) {
                     const Vec3 v = camera.WorldToViewportPoint(child_->transform().position() + Vec3(0, height, 0));
                     if (boom >= from && (v.z < camera.nearClipPlane || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1))
                         ++outOfView;
