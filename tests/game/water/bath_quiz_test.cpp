@@ -81,6 +81,8 @@ TEST_F(BathFixture, TheRightAnswerPaysOnceCompletesAndOnlyThenLeavesForTheEnergy
     // It has begun its flight to the counter, by no more than a frame's share.
     EXPECT_LT(glm::distance(start, Vec2(120, -40)), 20);
     quiz->IsQuestDone(*right);  // a second right answer: no more points, no second completion
+    // The scene puts the question away at completion; the energy scene still follows.
+    quiz->OnQuestTrue.Connect(*quiz, [this] { quiz->gameObject().SetActive(false); });
     Seconds(1.1f);
     EXPECT_EQ(Score(), 10);
     EXPECT_TRUE(mission->isActive);
