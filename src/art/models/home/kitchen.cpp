@@ -64,6 +64,29 @@ Mesh MakeCounterUnit(float width, Color front, bool doors, uint64_t seed) {
     return BackToWall(std::move(unit).Finish("counter unit", {.floorReach = 0.6f, .cornerReach = 0}), kCounterDepth);
 }
 
+namespace {
+
+/// The sink's basin and tap, shared by the unit and the points that the close-ups take from it.
+struct SinkLayout {
+    float basinWidth = 0.55f, basinDepth = 0.42f, top = kCounterHeight - 0.02f;
+    float frontStrip = (kCounterDepth + 0.03f - basinDepth) * 0.35f;
+    float backStrip = kCounterDepth + 0.03f - basinDepth - frontStrip;
+    float basinZ = -0.03f + frontStrip + basinDepth / 2;
+    float tapZ = kCounterDepth - backStrip / 2;
+    [[nodiscard]] Vec3 SpoutTip() const { return {0, top + 0.25f, tapZ - 0.25f}; }
+};
+
+}  // namespace
+
+Vec3 SinkTapTip() {
+    return SinkLayout{}.SpoutTip() - Vec3(0, 0, kCounterDepth);
+}
+
+Vec3 SinkBasinFloor() {
+    const SinkLayout s;
+    return {0, s.top - 0.19f, s.basinZ - kCounterDepth};
+}
+
 Mesh MakeSinkUnit(float width, Color front, uint64_t seed) {
     (void)seed;
     Assembly unit;
@@ -75,15 +98,16 @@ Mesh MakeSinkUnit(float width, Color front, uint64_t seed) {
                  {x * (width / 2 - 0.02f), 0.1f + (body - 0.1f) / 2, kCounterDepth / 2});
     AddDoors(unit, width, front, body);
     // The worktop in four strips round the basin, and the basin sunk into it.
-    const float bw = 0.55f, bd = 0.42f, cz = kCounterDepth / 2 - 0.02f, top = kCounterHeight - 0.02f;
+    const SinkLayout layout;
+    const float bw = layout.basinWidth, bd = layout.basinDepth, cz = kCounterDepth / 2 - 0.02f, top = layout.top;
     const float side = (width - bw) / 2;
     for (float x : {-1.0f, 1.0f})
         unit.Add(BevelBox({side, 0.04f, kCounterDepth + 0.03f}, 0.01f, kWorktop),
                  {x * (bw / 2 + side / 2), top, cz - 0.015f});
-    const float front_ = (kCounterDepth + 0.03f - bd) * 0.35f, back = kCounterDepth + 0.03f - bd - front_;
+    const float front_ = layout.frontStrip, back = layout.backStrip;
     unit.Add(BevelBox({bw, 0.04f, front_}, 0.01f, kWorktop), {0, top, -0.03f + front_ / 2});
     unit.Add(BevelBox({bw, 0.04f, back}, 0.01f, kWorktop), {0, top, kCounterDepth - back / 2});
-    const float bz = -0.03f + front_ + bd / 2;
+    const float bz = layout.basinZ;
     unit.Add(BevelBox({bw, 0.02f, bd}, 0, kMetal.Scaled(0.85f)), {0, top - 0.2f, bz});
     for (float x : {-1.0f, 1.0f})
         unit.Add(BevelBox({0.02f, 0.2f, bd}, 0, kMetal), {x * (bw / 2 - 0.01f), top - 0.1f, bz});
@@ -91,9 +115,9 @@ Mesh MakeSinkUnit(float width, Color front, uint64_t seed) {
         unit.Add(BevelBox({bw, 0.2f, 0.02f}, 0, kMetal), {0, top - 0.1f, bz + z * (bd / 2 - 0.01f)});
     unit.Add(Lathe({{0.03f, 0}, {0, 0.005f}}, 8, pal::kInk), {0, top - 0.19f, bz});
     // The tap: a base behind the basin and a curved spout reaching over it.
-    const float tapZ = kCounterDepth - back / 2;
+    const float tapZ = layout.tapZ;
     unit.Add(Lathe({{0.04f, 0}, {0.035f, 0.08f}, {0.025f, 0.1f}}, 10, kMetal), {0, top + 0.02f, tapZ});
-    const auto spout = CurvePoints({0, top + 0.1f, tapZ}, {0, top + 0.4f, tapZ}, {0, top + 0.25f, tapZ - 0.25f}, 8);
+    const auto spout = CurvePoints({0, top + 0.1f, tapZ}, {0, top + 0.4f, tapZ}, layout.SpoutTip(), 8);
     unit.Add(Tube(spout, 0.018f, 8, kMetal));
     return BackToWall(std::move(unit).Finish("sink unit", {.floorReach = 0.6f, .cornerReach = 0}), kCounterDepth);
 }

@@ -17,6 +17,9 @@ inline constexpr float kCounterDepth = 0.65f;  ///< metres, back to front
 [[nodiscard]] engine::Mesh MakeCounterUnit(float width, engine::Color front, bool doors, uint64_t seed);
 /// A base unit with a sink let into its worktop and the tap's spout; the tap's handle is apart.
 [[nodiscard]] engine::Mesh MakeSinkUnit(float width, engine::Color front, uint64_t seed);
+/// The sink unit's spout tip and the middle of its basin's floor, in the unit's space.
+[[nodiscard]] engine::Vec3 SinkTapTip();
+[[nodiscard]] engine::Vec3 SinkBasinFloor();
 /// A tap's handle, its turning axis along y through the origin, for a tap on a worktop.
 [[nodiscard]] engine::Mesh MakeTapHandle(engine::Color cap);
 /// The oven under a hob, without its door; the door's hinge is at `OvenDoorHinge()` in the unit's space.
