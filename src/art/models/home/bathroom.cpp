@@ -114,9 +114,14 @@ Mesh MakeToilet(uint64_t seed) {
     toilet.Add(Lathe({{0.2f, 0}, {0.2f, 0.03f}, {0.05f, 0.03f}}, 12, kCeramic.Scaled(0.96f)), {0, 0.4f, -0.3f}, {},
                {1, 1, 1.25f});
     toilet.Add(BevelBox({0.22f, 0.3f, 0.25f}, 0.04f, kCeramic), {0, 0.3f, -0.1f});
-    // The tank, open at the top for its lid.
-    toilet.Add(BevelBox({0.48f, 0.4f, 0.2f}, 0.03f, kCeramic), {0, 0.6f, 0.1f});
-    toilet.Add(BevelBox({0.08f, 0.02f, 0.03f}, 0.006f, kChrome), {0.12f, 0.74f, -0.005f});
+    // The tank, hollow and open at the top for its lid; its flush handle is apart.
+    const float wall = 0.03f;
+    toilet.Add(BevelBox({0.48f, 0.06f, 0.2f}, 0.02f, kCeramic), {0, 0.43f, 0.1f});
+    for (float z : {wall / 2, 0.2f - wall / 2})
+        toilet.Add(BevelBox({0.48f, 0.4f, wall}, 0.01f, kCeramic), {0, 0.6f, z});
+    for (float x : {-1.0f, 1.0f})
+        toilet.Add(BevelBox({wall, 0.4f, 0.2f - 2 * wall}, 0.01f, kCeramic), {x * (0.24f - wall / 2), 0.6f, 0.1f});
+    toilet.Add(BevelBox({0.48f - 2 * wall, 0.005f, 0.2f - 2 * wall}, 0, kCeramic.Scaled(0.85f)), {0, 0.4625f, 0.1f});
     return BackToWall(std::move(toilet).Finish("toilet", {.floorReach = 0.4f, .cornerReach = 0}), 0.2f);
 }
 

@@ -25,7 +25,7 @@ struct FaucetPlane {
 [[nodiscard]] engine::Mesh MakeFaucetBase();
 /// The worn faucet: dull, a little rusty, a drop hanging at its tip. Its foot is at its origin.
 [[nodiscard]] engine::Mesh MakeWornFaucet(uint64_t seed);
-/// The new, shiny faucet, of the same foot as the worn one, with a collar that covers the screw holes' ring.
+/// The new, shiny faucet, of the same foot as the worn one.
 [[nodiscard]] engine::Mesh MakeNewFaucet();
 /// Where either faucet's foot sits on the base.
 [[nodiscard]] engine::Vec3 FaucetOnBase();

@@ -10,9 +10,9 @@ namespace filiz {
 
 enum class FruitKind { Apple, Pear, Orange, Grapes };
 
-inline constexpr float kWashBowlRadius = 0.2f;  ///< metres, inside the wall
-inline constexpr float kWashBowlDepth = 0.16f;  ///< metres, floor to rim inside
-inline constexpr float kWashBowlFloor = 0.02f;  ///< metres: the inside floor above the bowl's foot
+inline constexpr float kWashBowlRadius = 0.18f;  ///< metres, inside the wall
+inline constexpr float kWashBowlDepth = 0.16f;   ///< metres, floor to rim inside
+inline constexpr float kWashBowlFloor = 0.02f;   ///< metres: the inside floor above the bowl's foot
 
 /// One fruit resting on y = 0, its stalk up; seeds vary its size, lean and tint a little.
 [[nodiscard]] engine::Mesh MakeFruit(FruitKind kind, uint64_t seed);

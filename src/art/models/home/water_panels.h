@@ -16,7 +16,7 @@ enum class ProgrammeIcon { Leaf, Bolt, Pot, Shirt };
 inline constexpr int kDishWasherProgrammeCount = 3;  ///< eco, quick, intensive
 inline constexpr int kLaundryProgrammeCount = 3;     ///< eco, quick, cotton
 inline constexpr int kLaundryTemperatureCount = 4;   ///< 30°, 40°, 60°, 90°, shown as one to four dots
-inline constexpr float kPanelButtonTravel = 0.01f;   ///< metres a button goes in when pressed
+inline constexpr float kPanelButtonTravel = 0.006f;  ///< metres a button goes in when pressed
 
 /// The dish-washer's panel face, the size of the panel at `DishWasherPanelAt()`, with a small display.
 [[nodiscard]] engine::Mesh MakeDishWasherFace();
@@ -34,7 +34,7 @@ inline constexpr float kPanelButtonTravel = 0.01f;   ///< metres a button goes i
 /// A round programme button with its icon raised on it.
 [[nodiscard]] engine::Mesh MakeProgrammeButton(ProgrammeIcon icon);
 /// A temperature button for the `index`-th temperature (0 is 30°): its dots go from one to four and its colour
-/// from cool to warm.
+/// from cool blue to warm coral.
 [[nodiscard]] engine::Mesh MakeTemperatureButton(int index);
 /// The large start button, green with a play triangle.
 [[nodiscard]] engine::Mesh MakeStartButton();
