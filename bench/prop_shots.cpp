@@ -163,10 +163,10 @@ Shot FruitRowShot() {
 }
 
 Shot ToiletShot(bool worn) {
-    Shot shot{worn ? "toilet_tank_worn" : "toilet_tank_new", {0.08f, 1.62f, -0.62f}, {0, 0.6f, -0.12f}, 38, {}};
+    Shot shot{worn ? "toilet_tank_worn" : "toilet_tank_new", {0.03f, 1.5f, -0.36f}, {0, 0.6f, -0.08f}, 36, {}};
     AddRoom(shot, Mix(pal::kWater, pal::kWallLight, 0.6f));
     shot.Add(filiz::MakeToilet(1));
-    shot.Add(filiz::MakeTankWater(), At(filiz::TankWaterAt()), Water(0.55f));
+    shot.Add(filiz::MakeTankWater(), At(filiz::TankWaterAt()), Water(0.35f));
     for (filiz::TankPart part : {filiz::TankPart::FillValve, filiz::TankPart::Float, filiz::TankPart::Flapper})
         shot.Add(filiz::MakeTankPart(part, worn), At(filiz::TankPartAt(part)));
     shot.Add(filiz::MakeFlushHandle(), At(filiz::FlushHandleAt(), {0, 0, worn ? 0.0f : 25.0f}));
@@ -199,6 +199,7 @@ Shot BathShot() {
     const Vec3 tip = filiz::BathSpoutTip();
     shot.Add(filiz::MakeWaterStream(tip.y - 0.56f), At(tip), Water(0.55f));
     shot.Add(filiz::MakeSandTimer(), At(filiz::SandTimerAt()));
+    shot.Add(filiz::MakeSandTimerGlass(), At(filiz::SandTimerAt()), Water(0.35f));
     return shot;
 }
 

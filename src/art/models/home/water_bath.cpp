@@ -42,19 +42,23 @@ Vec3 BathSpoutTip() {
 Mesh MakeSandTimer() {
     Assembly timer;
     const Color wood = pal::kWood;
-    const Color glass = Mix(pal::kWater, pal::kWallLight, 0.65f);
     for (float y : {0.0f, 0.16f}) timer.Add(BevelBox({0.09f, 0.015f, 0.09f}, 0.004f, wood), {0, y + 0.0075f, 0});
     for (float x : {-1.0f, 1.0f})
         for (float z : {-1.0f, 1.0f})
             timer.Add(Lathe({{0.005f, 0}, {0.005f, 0.145f}}, 5, wood.Scaled(0.85f)), {x * 0.035f, 0.015f, z * 0.035f});
-    timer.Add(Lathe({{0.03f, 0}, {0.032f, 0.03f}, {0.006f, 0.07f}, {0.006f, 0.075f}, {0.032f, 0.115f}, {0.03f, 0.145f}},
-                    10, glass),
-              {0, 0.015f, 0});
     // Sand running down: a heap below, what is left above, and the thread between.
     timer.Add(Lathe({{0.028f, 0}, {0.02f, 0.02f}, {0, 0.032f}}, 10, pal::kSun), {0, 0.016f, 0});
     timer.Add(Lathe({{0.008f, 0}, {0.022f, 0.02f}, {0, 0.021f}}, 10, pal::kSun), {0, 0.092f, 0});
     timer.Add(Lathe({{0.0015f, 0}, {0.0015f, 0.06f}}, 4, pal::kSun), {0, 0.04f, 0});
     return std::move(timer).Finish("sand timer", {.floorReach = 0.05f, .cornerReach = 0});
+}
+
+Mesh MakeSandTimerGlass() {
+    Assembly glass;
+    glass.Add(Lathe({{0.03f, 0}, {0.032f, 0.03f}, {0.006f, 0.07f}, {0.006f, 0.075f}, {0.032f, 0.115f}, {0.03f, 0.145f}},
+                    10, Mix(pal::kWater, pal::kWallLight, 0.65f)),
+              {0, 0.015f, 0});
+    return std::move(glass).Take("sand timer glass");
 }
 
 Vec3 SandTimerAt() {

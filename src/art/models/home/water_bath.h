@@ -11,8 +11,10 @@ namespace filiz {
 [[nodiscard]] engine::Mesh MakeBathTapHandle();
 /// The bath spout's tip in the bath's space, where its stream (`MakeWaterStream`) hangs from.
 [[nodiscard]] engine::Vec3 BathSpoutTip();
-/// A small sand timer standing on y = 0.
+/// A small sand timer standing on y = 0: its wooden frame and the sand; its glass is apart, for a see-through
+/// material, in the same space.
 [[nodiscard]] engine::Mesh MakeSandTimer();
+[[nodiscard]] engine::Mesh MakeSandTimerGlass();
 /// Where the timer stands on the bath's rim.
 [[nodiscard]] engine::Vec3 SandTimerAt();
 

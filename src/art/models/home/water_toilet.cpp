@@ -45,7 +45,7 @@ Mesh FillValve(bool worn) {
     const Color cap = worn ? Mix(pal::kLavender, kGrime, 0.6f) : pal::kLavender;
     // A riser from the floor, the valve's head on top with its little refill hose, a nut at the foot.
     valve.Add(Lathe({{0.028f, 0}, {0.028f, 0.015f}, {0.02f, 0.02f}, {0, 0.02f}}, 6, body.Scaled(0.9f)));
-    valve.Add(Lathe({{0.014f, 0}, {0.014f, 0.24f}}, 8, body));
+    valve.Add(Lathe({{0.018f, 0}, {0.018f, 0.24f}}, 8, body));
     valve.Add(Lathe({{0.032f, 0}, {0.034f, 0.035f}, {0.026f, 0.05f}, {0, 0.05f}}, 12, cap), {0, 0.22f, 0});
     valve.Add(Tube(CurvePoints({0.025f, 0.25f, 0}, {0.07f, 0.3f, 0}, {0.1f, 0.24f, 0.01f}, 5), 0.005f, 5,
                    worn ? kGrime : pal::kInk));
@@ -94,14 +94,16 @@ Mesh Flapper(bool worn) {
 
 Mesh MakeTankWater() {
     Assembly water;
-    water.Add(BevelBox({2 * kInsideHalfWidth - 0.004f, 0.2f, kInsideDepth - 0.004f}, 0,
+    const float depth = 0.6f - kInsideFloor - 0.005f;
+    water.Add(BevelBox({2 * kInsideHalfWidth - 0.004f, depth, kInsideDepth - 0.004f}, 0,
                        Mix(pal::kWater, pal::kWallLight, 0.3f)),
-              {0, -0.1f, 0});
+              {0, -depth / 2, 0});
     return std::move(water).Take("tank water");
 }
 
 Vec3 TankWaterAt() {
-    return {0, 0.68f, kInsideMiddleZ};
+    // Low enough that the flapper on the floor shows through and the float rides on it.
+    return {0, 0.6f, kInsideMiddleZ};
 }
 
 Mesh MakeTankPart(TankPart part, bool worn) {
@@ -121,7 +123,7 @@ Vec3 TankPartAt(TankPart part) {
         case TankPart::FillValve:
             return {-kInsideHalfWidth + 0.05f, kInsideFloor, kInsideMiddleZ};
         case TankPart::Float:
-            return {-kInsideHalfWidth + 0.05f + 0.03f, kInsideFloor + 0.24f, kInsideMiddleZ};
+            return {-kInsideHalfWidth + 0.05f + 0.02f, kInsideFloor + 0.16f, kInsideMiddleZ};
         case TankPart::Flapper:
             return {0.07f, kInsideFloor, kInsideMiddleZ};
     }
