@@ -50,7 +50,7 @@ const PropCase kProps[] = {
     {"wash_bowl", MakeWashBowl, {0.38f, 0.17f, 0.38f}, {0.43f, 0.2f, 0.43f}},
     {"wash_bowl_water", [](uint64_t) { return MakeWashBowlWater(); }, {0.34f, 0.005f, 0.34f}, {0.36f, 0.02f, 0.36f}},
     {"water_stream", [](uint64_t) { return MakeWaterStream(0.3f); }, {0.015f, 0.3f, 0.015f}, {0.04f, 0.3f, 0.04f}},
-    {"tank_water", [](uint64_t) { return MakeTankWater(); }, {0.4f, 0.19f, 0.13f}, {0.42f, 0.21f, 0.14f}},
+    {"tank_water", [](uint64_t) { return MakeTankWater(); }, {0.4f, 0.12f, 0.13f}, {0.42f, 0.14f, 0.14f}},
     {"worn_fill_valve", [](uint64_t) { return MakeTankPart(TankPart::FillValve, true); }, {0.05f, 0.26f, 0.05f}, {0.16f, 0.32f, 0.08f}},
     {"new_fill_valve", [](uint64_t) { return MakeTankPart(TankPart::FillValve, false); }, {0.05f, 0.26f, 0.05f}, {0.16f, 0.32f, 0.08f}},
     {"worn_float", [](uint64_t) { return MakeTankPart(TankPart::Float, true); }, {0.18f, 0.07f, 0.07f}, {0.24f, 0.16f, 0.09f}},
