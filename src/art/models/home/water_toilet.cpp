@@ -76,17 +76,17 @@ Mesh Flapper(bool worn) {
     const Color pipe = worn ? Mix(pal::kStone, kGrime, 0.5f) : pal::kWallLight;
     const Color rubber = worn ? Mix(pal::kInk, pal::kWoodDark, 0.4f) : pal::kTeal;
     part.Add(Lathe({{0.05f, 0}, {0.05f, 0.012f}, {0.038f, 0.016f}, {0, 0.016f}}, 14, pipe));
-    part.Add(Lathe({{0.012f, 0}, {0.012f, 0.22f}, {0.015f, 0.23f}, {0, 0.23f}}, 8, pipe), {-0.055f, 0, 0});
+    part.Add(Lathe({{0.012f, 0}, {0.012f, 0.22f}, {0.015f, 0.23f}, {0, 0.23f}}, 8, pipe), {0.055f, 0, 0});
     Mesh flap = Lathe({{0.046f, 0}, {0.046f, 0.008f}, {0.03f, 0.02f}, {0, 0.022f}}, 14, rubber);
     if (worn) Jitter(flap, Vec3(0.004f, 0.003f, 0.004f), 0xF1A9);
     part.Add(flap, {0, 0.016f, 0}, {worn ? 6.0f : 0.0f, 0, 0});
-    part.Add(BevelBox({0.04f, 0.012f, 0.02f}, 0.004f, rubber), {-0.04f, 0.03f, 0});
+    part.Add(BevelBox({0.04f, 0.012f, 0.02f}, 0.004f, rubber), {0.04f, 0.03f, 0});
     // The chain: a beaded cord up to where the handle's arm lifts it.
     const Color chain = worn ? kRust : kChrome;
     part.Add(Tube(std::vector<Vec3>{{0.01f, 0.025f, 0}, {0.012f, 0.16f, 0}}, 0.002f, 4, chain));
     for (int i = 0; i < 7; ++i)
         part.Add(FacetedSphere(0.0045f, 0, chain), {0.0105f + 0.0003f * i, 0.035f + 0.02f * i, 0});
-    if (worn) AddStains(part, {-0.06f, 0.02f, -0.014f}, {-0.05f, 0.2f, -0.012f}, 5, 0xF1AA);
+    if (worn) AddStains(part, {0.05f, 0.02f, -0.014f}, {0.06f, 0.2f, -0.012f}, 5, 0xF1AA);
     return std::move(part).Finish("flapper", {.floorReach = 0, .cornerReach = 0});
 }
 
@@ -125,7 +125,7 @@ Vec3 TankPartAt(TankPart part) {
         case TankPart::Float:
             return {-kInsideHalfWidth + 0.05f + 0.02f, kInsideFloor + 0.16f, kInsideMiddleZ};
         case TankPart::Flapper:
-            return {0.07f, kInsideFloor, kInsideMiddleZ};
+            return {0.13f, kInsideFloor, kInsideMiddleZ};
     }
     return {};
 }
