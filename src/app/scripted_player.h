@@ -16,17 +16,21 @@ public:
     /// Plays the chosen scenes; returns the exit code.
     int Run();
 
+    // The hands and eyes, for the steps that other files script.
+    void Press(engine::Key key);
+    void Hold(engine::Key key, bool down);
+    /// Taps the named interface element where it can be seen; false when it is hidden or covered.
+    bool Tap(const std::string& element);
+    void Finger(int64_t id, engine::InputEvent::Type type, engine::Vec2 at);
+    void Frame();
+    [[nodiscard]] engine::World& world() { return host_.world(); }
+    [[nodiscard]] bool touch() const { return options_.touch; }
+
 private:
     bool PlayScene(const std::string& name);
     /// Follows the path guide to each quest's place, opening doors on the way; false when a quest does not end in
     /// its time.
     bool WalkTheQuests(const std::string& scene);
-    void Press(engine::Key key);
-    void Hold(engine::Key key, bool down);
-    void Finger(int64_t id, engine::InputEvent::Type type, engine::Vec2 at);
-    /// Taps the named interface element where it can be seen; false when it is hidden or covered.
-    bool Tap(const std::string& element);
-    void Frame();
     void Shot(const std::string& scene, const std::string& moment);
     void Monkey(double seconds);
 

@@ -86,12 +86,14 @@ void MissionCloseUp::Enter() {
     input.SetCursorVisible(true);
     if (PathController* guide = Guide(pathGuide)) guide->SetMissionMode(true);
     if (backButton) backButton->gameObject().SetActive(true);
+    ClaimEscape();
     onEnter.Raise();
 }
 
 void MissionCloseUp::Leave() {
     if (!in_) return;
     in_ = false;
+    ClaimEscape();
     if (backButton) backButton->gameObject().SetActive(false);
     if (camera) {
         camera->SetEnabled(false);
@@ -107,7 +109,25 @@ void MissionCloseUp::Leave() {
 }
 
 void MissionCloseUp::Update() {
-    if (in_ && escapeLeaves && world().input().GetKeyDown(engine::Key::Escape)) Leave();
+    ClaimEscape();
+    if (in_ && escapeLeaves && world().input().ClaimedKeyDown(engine::Key::Escape, this)) Leave();
+}
+
+void MissionCloseUp::OnDisable() {
+    world().input().ReleaseKey(engine::Key::Escape, this);
+    claimed_ = false;
+}
+
+void MissionCloseUp::ClaimEscape() {
+    engine::Input& input = world().input();
+    const bool wanted = in_ && escapeLeaves && isActiveAndEnabled();
+    if (wanted == claimed_) return;
+    claimed_ = wanted;
+    if (wanted) {
+        input.ClaimKey(engine::Key::Escape, this);
+    } else {
+        input.ReleaseKey(engine::Key::Escape, this);
+    }
 }
 
 MissionCloseUp& BuildMissionCloseUp(engine::World& world, const PlayerRig& rig, PathController* guide,

@@ -31,7 +31,8 @@ public:
     engine::Ref<PathController> pathGuide;
     /// Shown while the close-up plays; its click leaves.
     engine::Ref<engine::Button> backButton;
-    /// Escape leaves too; a mission that wants Escape for itself turns this off.
+    /// Escape leaves too, and while the close-up plays it is the close-up's alone, so that the same press does not
+    /// also open the pause screen. A mission that wants Escape for itself turns this off.
     bool escapeLeaves = true;
 
     engine::Event<> onEnter;
@@ -44,9 +45,14 @@ public:
     [[nodiscard]] bool IsIn() const { return in_; }
 
     void Update() override;
+    void OnDisable() override;
 
 private:
+    /// Holds Escape while in and leaving by it, and lets it go otherwise.
+    void ClaimEscape();
+
     bool in_ = false;
+    bool claimed_ = false;
     // What entering changed, to put back on leaving.
     std::string cameraTag_;
     engine::CursorLockMode cursorLock_ = engine::CursorLockMode::None;
