@@ -10,6 +10,8 @@
 #include "engine/locale/localization.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/document_embedded.h"
+#include "engine/storage/document_hosted.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/clipboard.h"
 #include "engine/ui/render_bridge.h"
@@ -27,6 +29,31 @@ void TuneAllocator() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
+namespace {
+
+// The players' records: the hosted database when a project is set, else the embedded one in the data folder. A run
+// that saves nothing (tools, benchmarks, the scripted player) never reaches out to a service.
+void InstallDocuments(const engine::Settings& settings, const engine::Paths& paths, bool memoryOnly) {
+    if (memoryOnly) {
+        engine::Documents::Install(engine::EmbeddedDocumentDatabase::InMemory());
+        return;
+    }
+    engine::FirestoreSettings firestore = settings.Firestore();
+    if (!firestore.project.empty()) {
+        firestore.host = engine::HostedDocumentHost(firestore);
+        engine::LogInfo("Players' records: the hosted database of project {} at {}", firestore.project, firestore.host);
+        engine::HostedDocumentOptions options;
+        options.settings = std::move(firestore);
+        engine::Documents::Install(std::make_unique<engine::HostedDocumentDatabase>(std::move(options)));
+        return;
+    }
+    const std::filesystem::path file = paths.dataDir / "documents.sqlite";
+    engine::LogInfo("Players' records: the embedded database in {}", file.string());
+    engine::Documents::Install(engine::EmbeddedDocumentDatabase::Open(file));
+}
+
+}  // namespace
+
 std::unique_ptr<GameHost> GameHost::Create(const HostSettings& s, std::string& error) {
     std::unique_ptr<GameHost> host(new GameHost());
     host->settings_ = s;
@@ -34,13 +61,13 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& s, std::string& e
 
     const engine::Paths paths = engine::Paths::Resolve({s.dataDir, s.configFile});
     const engine::Settings settings = engine::Settings::Load(paths.configFile);
-    (void)settings;  // the online services that read it come later
     if (paths.assetsDir.empty()) {
         error = "cannot find the game's assets folder beside the executable; build with scripts/play";
         return nullptr;
     }
     engine::Prefs::Install(s.memoryStore ? engine::KeyValueStore::InMemory()
                                          : engine::KeyValueStore::Open(paths.dataDir / "store.sqlite"));
+    InstallDocuments(settings, paths, s.memoryStore);
     auto texts = std::make_unique<engine::Localization>();
     texts->Initialize(paths.assetsDir / "locales", s.locale);
     engine::Localization::Install(std::move(texts));
@@ -139,6 +166,8 @@ void GameHost::Frame(float seconds) {
         world.input().Push(std::move(e));
     }
     world.Step(seconds);
+    // The game asks to quit with the same event that closing the window sends.
+    if (world.input().QuitRequested()) quit_ = true;
     window_->SetCursorCaptured(world.input().CursorCaptured());
     const bool typing = world.System<engine::UiSystem>().TextFieldFocused();
     if (typing != textInput_) {

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/log.h"
+#include "engine/storage/document_database.h"
 
 namespace engine {
 
@@ -631,6 +632,12 @@ void World::Step(float seconds) {
     input_.BeginFrame(t.unscaledDeltaTime);
     for (WorldSystem* s : Systems()) s->BeginFrame();
     PollBackground(false);
+    // The database's operations end with the rest of the background work; a seeded run waits for those begun
+    // earlier, as it does for its own jobs, so that it replays.
+    if (options_.deterministic)
+        Documents::Current().WaitAndDeliver();
+    else
+        Documents::Current().DeliverFinished();
     PollLoads();
     RunStarts();
 

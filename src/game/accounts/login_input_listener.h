@@ -62,6 +62,8 @@ private:
 
     /// The nickname that was confirmed and is being written; the holder takes it on success.
     std::string writing_;
+    /// The field takes the focus in the first frame after the panel appears, once everything has woken.
+    bool focusPending_ = false;
 };
 
 }  // namespace filiz

@@ -4,10 +4,7 @@
 // go. However often it is disabled and enabled, a click reaches the handler once.
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-
-namespace engine {
-class Button;
-}
+#include "engine/ui/selectable.h"
 
 namespace filiz {
 

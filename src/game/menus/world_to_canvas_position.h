@@ -1,6 +1,7 @@
 #pragma once
 // Pins an interface element to a point of the 3D world: each frame the element moves to where the target shows
-// on screen, and hides while the target is behind the camera.
+// on screen, and hides while the target is behind the camera. Keep it off the element it moves, since a hidden
+// object runs no frame steps.
 #include "engine/scene/component.h"
 
 namespace engine {

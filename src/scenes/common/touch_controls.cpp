@@ -1,6 +1,6 @@
 #include "scenes/common/touch_controls.h"
 
-#include "game/player/path_button_binding.h"
+#include "game/menus/mobile_path_binding.h"
 
 #include "art/palette.h"
 #include "art/ui_look.h"
@@ -10,8 +10,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/menus/mobile_jump_bind.h"
 #include "game/player/mobile_input.h"
-#include "game/player/mobile_jump_bind.h"
 #include "game/player/touch_buttons.h"
 #include "game/player/virtual_joystick.h"
 

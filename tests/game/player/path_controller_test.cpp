@@ -6,7 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/selectable.h"
-#include "game/player/path_button_binding.h"
+#include "game/menus/mobile_path_binding.h"
 #include "game/player/path_controller.h"
 #include "game/player/v_third_person_controller.h"
 

@@ -7,8 +7,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/game_manager.h"
+#include "game/menus/mobile_jump_bind.h"
 #include "game/player/mobile_input.h"
-#include "game/player/mobile_jump_bind.h"
 #include "game/player/motion_fixture.h"
 #include "game/player/virtual_joystick.h"
 

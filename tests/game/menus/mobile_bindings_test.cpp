@@ -1,11 +1,13 @@
-#include "game/menus/mobile_interact_binding.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/core/game_manager.h"
+#include "game/menus/mobile_interact_binding.h"
+#include "game/menus/mobile_menu_input_binding.h"
+#include "game/menus/screen_animation.h"
 #include "game/player/interactable.h"
 
 using namespace engine;
@@ -93,4 +95,31 @@ TEST_F(BindingFixture, WithoutAnActiveCharacterNothingIsBound) {
     EXPECT_FALSE(binding->IsBound());
     button->Press();
     EXPECT_EQ(tap->uses, 0);
+}
+
+TEST(MenuBinding, TogglesTheScenesFirstSlidingPanelAndDoesNothingWithoutOne) {
+    for (const bool withPanel : {true, false}) {
+        World world;
+        ScreenAnimation* panel = nullptr;
+        if (withPanel) {
+            GameObject& pause = world.CreateObject("Pause");
+            pause.AddComponent<RectTransform>();
+            panel = &pause.AddComponent<ScreenAnimation>();
+            panel->EndPos = &world.CreateObject("Open").AddComponent<RectTransform>();
+            world.CreateObject("Animal card").AddComponent<ScreenAnimation>();
+        }
+        GameObject& o = world.CreateObject("Menu button");
+        auto& button = o.AddComponent<Button>();
+        auto& binding = o.AddComponent<MobileMenuInputBinding>();
+        for (int i = 0; i < 3; ++i) world.Step(0.02f);
+        ASSERT_TRUE(binding.IsBound()) << "bound with or without a panel";
+        EXPECT_EQ(binding.menu.Get(), &button);
+        EXPECT_EQ(binding.menuAnim.Get(), panel);
+        button.Press();
+        if (panel) {
+            EXPECT_TRUE(panel->IsOpen());
+            button.Press();
+            EXPECT_FALSE(panel->IsOpen());
+        }
+    }
 }
