@@ -1,15 +1,19 @@
 // Frame, load and memory figures per scene, beside the frame of one lit plane drawn the same way. It reports;
 // nothing here asserts a time.
 #include <fmt/format.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "app/game_host.h"
 #include "engine/core/device_info.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/document_embedded.h"
 #include "scenes/common/bench_scenes.h"
 #include "scenes/scene_list.h"
 
@@ -68,6 +72,58 @@ Figures Measure(filiz::GameHost& host, const std::string& scene, int frames) {
     return f;
 }
 
+// The leaderboard's three queries on the embedded database with `records` players in a file: the time until all
+// three have ended, and the part of it spent on the main thread (issuing and delivering), which is what a frame pays.
+void MeasureLeaderboard(int records) {
+    using Clock = std::chrono::steady_clock;
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / fmt::format("filiz-bench-{}", getpid());
+    fs::remove_all(dir);
+    {
+        auto db = engine::EmbeddedDocumentDatabase::Open(dir / "documents.sqlite");
+        const auto t0 = Clock::now();
+        for (int i = 0; i < records; ++i) {
+            const std::string id = fmt::format("player-{}", i);
+            db->Set("User_Score", id,
+                    {{"Username", id},
+                     {"FinishTime", static_cast<double>((static_cast<int64_t>(i) * 7919) % records) / 10.0},
+                     {"WrongCount", int64_t{i % 13}}},
+                    [](engine::TaskResult<engine::NoValue>) {});
+        }
+        db->WaitAndDeliver();
+        const double fillMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+
+        std::vector<double> totalMs, mainUs;
+        for (int round = 0; round < 21; ++round) {
+            int ended = 0;
+            const auto a = Clock::now();
+            db->TopDescending("User_Score", "FinishTime", 10,
+                              [&](engine::TaskResult<std::vector<engine::Document>>) { ++ended; });
+            db->CountGreaterThan("User_Score", "FinishTime", records / 20.0,
+                                 [&](engine::TaskResult<size_t>) { ++ended; });
+            db->Count("User_Score", [&](engine::TaskResult<size_t>) { ++ended; });
+            double onMain = std::chrono::duration<double, std::micro>(Clock::now() - a).count();
+            double longestDelivery = 0;  // what one frame pays at most
+            while (ended < 3) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                const auto d = Clock::now();
+                db->DeliverFinished();
+                longestDelivery =
+                    std::max(longestDelivery, std::chrono::duration<double, std::micro>(Clock::now() - d).count());
+            }
+            onMain += longestDelivery;
+            totalMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+            mainUs.push_back(onMain);
+        }
+        fmt::print(
+            "leaderboard, {} records (filled in {:.0f} ms): top ten + own rank + count {:.2f} ms (median), "
+            "of it {:.0f} us in a frame\n",
+            records, fillMs, Percentile(totalMs, 0.5), Percentile(mainUs, 0.5));
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +136,9 @@ int main(int argc, char** argv) {
     app.add_option("--scene", only, "measure only these scenes");
     app.add_option("--width", width, "picture width in pixels");
     app.add_option("--height", height, "picture height in pixels");
+    int records = 100000;
+    app.add_option("--records", records, "players in the leaderboard's figure; 0 leaves it out")
+        ->check(CLI::Range(0, 10000000));
     CLI11_PARSE(app, argc, argv);
 
     filiz::HostSettings s = filiz::HostSettings::Offscreen();
@@ -109,5 +168,6 @@ int main(int argc, char** argv) {
         fmt::print("{:<16} {:>9.0f} {:>10.2f} {:>9.2f} {:>8.0f}% {:>10} {:>6} {:>9.0f}\n", f.scene, f.loadMs,
                    f.medianMs, f.p99Ms, f.outsideDrawingShare * 100, f.triangles, f.drawCalls, f.peakMiB);
     }
+    if (records > 0) MeasureLeaderboard(records);
     return 0;
 }

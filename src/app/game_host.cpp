@@ -32,14 +32,16 @@ void TuneAllocator() {
 namespace {
 
 // The players' records: the hosted database when a project is set, else the embedded one in the data folder. A run
-// that saves nothing (tools, benchmarks, the scripted player) never reaches out to a service.
-void InstallDocuments(const engine::Settings& settings, const engine::Paths& paths, bool memoryOnly) {
+// that saves nothing (tools, benchmarks) or replays a seed (the scripted player), which waits for each operation at
+// the next frame, never reaches out to a service.
+void InstallDocuments(const engine::Settings& settings, const engine::Paths& paths, bool memoryOnly,
+                      bool deterministic) {
     if (memoryOnly) {
         engine::Documents::Install(engine::EmbeddedDocumentDatabase::InMemory());
         return;
     }
     engine::FirestoreSettings firestore = settings.Firestore();
-    if (!firestore.project.empty()) {
+    if (!firestore.project.empty() && !deterministic) {
         firestore.host = engine::HostedDocumentHost(firestore);
         engine::LogInfo("Players' records: the hosted database of project {} at {}", firestore.project, firestore.host);
         engine::HostedDocumentOptions options;
@@ -67,7 +69,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& s, std::string& e
     }
     engine::Prefs::Install(s.memoryStore ? engine::KeyValueStore::InMemory()
                                          : engine::KeyValueStore::Open(paths.dataDir / "store.sqlite"));
-    InstallDocuments(settings, paths, s.memoryStore);
+    InstallDocuments(settings, paths, s.memoryStore, s.deterministic);
     auto texts = std::make_unique<engine::Localization>();
     texts->Initialize(paths.assetsDir / "locales", s.locale);
     engine::Localization::Install(std::move(texts));

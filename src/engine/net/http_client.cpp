@@ -41,13 +41,26 @@ size_t Write(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-struct CurlHandle {
-    CURL* curl = curl_easy_init();
-    curl_slist* headers = nullptr;
-    ~CurlHandle() {
-        curl_slist_free_all(headers);
-        if (curl) curl_easy_cleanup(curl);
-    }
+// One handle per thread, kept between its requests, so that the pages of one operation share a connection (and
+// its TLS handshake); it goes with its thread.
+CURL* ThreadHandle() {
+    struct Owner {
+        CURL* curl = nullptr;
+        ~Owner() {
+            if (curl) curl_easy_cleanup(curl);
+        }
+    };
+    thread_local Owner owner;
+    if (owner.curl)
+        curl_easy_reset(owner.curl);
+    else
+        owner.curl = curl_easy_init();
+    return owner.curl;
+}
+
+struct Headers {
+    curl_slist* list = nullptr;
+    ~Headers() { curl_slist_free_all(list); }
 };
 
 }  // namespace
@@ -78,14 +91,19 @@ HttpResponse PerformHttpRequest(const HttpRequest& request, const HttpLimits& li
         return response;
     }
     InitCurlOnce();
-    CurlHandle h;
-    if (!h.curl) {
+    CURL* c = ThreadHandle();
+    if (!c) {
         response.error = fmt::format("{}: cannot start a request", where);
         return response;
     }
-    CURL* c = h.curl;
+    Headers h;
     char message[CURL_ERROR_SIZE] = {};
     Sink sink{&response.body, limits.maxResponseBytes};
+    // The handle outlives this call; what it points to here does not.
+    struct ResetAfter {
+        CURL* c;
+        ~ResetAfter() { curl_easy_reset(c); }
+    } resetAfter{c};
     const auto timeoutMs = static_cast<long>(std::max(1.0, limits.timeoutSeconds * 1000.0));
 
     curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
@@ -112,10 +130,10 @@ HttpResponse PerformHttpRequest(const HttpRequest& request, const HttpLimits& li
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.c_str());
     }
     // Without this a long body waits a second for a "100 Continue" that many servers never send.
-    h.headers = curl_slist_append(h.headers, "Expect:");
+    h.list = curl_slist_append(h.list, "Expect:");
     for (const auto& [name, value] : request.headers)
-        h.headers = curl_slist_append(h.headers, fmt::format("{}: {}", name, value).c_str());
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, h.headers);
+        h.list = curl_slist_append(h.list, fmt::format("{}: {}", name, value).c_str());
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, h.list);
 
     const CURLcode code = curl_easy_perform(c);
     if (code == CURLE_OK) {

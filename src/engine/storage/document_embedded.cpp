@@ -8,6 +8,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -73,12 +74,28 @@ struct OperationFault : std::runtime_error {
 struct Store {
     std::unique_ptr<SQLite::Database> db;
 
+    std::map<const char*, std::unique_ptr<SQLite::Statement>> statements;
+
     explicit Store(std::unique_ptr<SQLite::Database> database) : db(std::move(database)) {}
+
+    // Each statement is prepared once: preparing cost more than running for the small ones.
+    SQLite::Statement& Statement(const char* sql) {
+        auto& q = statements[sql];
+        if (!q) q = std::make_unique<SQLite::Statement>(*db, sql);
+        q->reset();
+        q->clearBindings();
+        return *q;
+    }
 
     static void Prepare(SQLite::Database& db, bool file) {
         if (file) {
             db.exec("PRAGMA journal_mode = WAL");  // a write is a short append that survives the game being killed
             db.exec("PRAGMA synchronous = NORMAL");
+            // A burst of writes in one transaction spilled pages to the log again and again with the default
+            // cache of 2 MiB; up to 16 MiB, taken only as needed, writes each page about once.
+            db.exec("PRAGMA cache_size = -16384");
+            // Each operation's savepoint journals the pages that it changes; in memory rather than in a file.
+            db.exec("PRAGMA temp_store = MEMORY");
             SQLite::Statement check(db, "PRAGMA quick_check");
             if (check.executeStep() && check.getColumn(0).getString() != "ok")
                 throw SQLite::Exception("the file failed its integrity check", SQLITE_CORRUPT);
@@ -88,8 +105,13 @@ struct Store {
         for (const char* sql : {kTopSql, kGreaterSql, kCountSql}) SQLite::Statement probe(db, sql);
     }
 
+    // A read left part way holds its snapshot, which would keep the log from being folded into the file.
+    void ResetAll() {
+        for (auto& [sql, q] : statements) q->reset();
+    }
+
     bool Exists(const std::string& collection, const std::string& id) {
-        SQLite::Statement q(*db, "SELECT 1 FROM documents WHERE collection = ? AND id = ?");
+        SQLite::Statement& q = Statement("SELECT 1 FROM documents WHERE collection = ? AND id = ?");
         q.bind(1, collection);
         q.bind(2, id);
         return q.executeStep();
@@ -131,17 +153,17 @@ struct Store {
     }
 
     void Set(const std::string& collection, const std::string& id, const DocumentFields& fields) {
-        SQLite::Statement doc(*db, "INSERT OR IGNORE INTO documents (collection, id) VALUES (?, ?)");
+        SQLite::Statement& doc = Statement("INSERT OR IGNORE INTO documents (collection, id) VALUES (?, ?)");
         doc.bind(1, collection);
         doc.bind(2, id);
         doc.exec();
-        SQLite::Statement clear(*db, "DELETE FROM fields WHERE collection = ? AND id = ?");
+        SQLite::Statement& clear = Statement("DELETE FROM fields WHERE collection = ? AND id = ?");
         clear.bind(1, collection);
         clear.bind(2, id);
         clear.exec();
-        SQLite::Statement put(*db,
-                              "INSERT OR REPLACE INTO fields (collection, id, name, position, kind, value, number) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?)");
+        SQLite::Statement& put = Statement(
+            "INSERT OR REPLACE INTO fields (collection, id, name, position, kind, value, number) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)");
         int position = 0;
         for (const auto& [name, value] : fields) {
             put.reset();
@@ -157,12 +179,12 @@ struct Store {
     void Update(const std::string& collection, const std::string& id, const DocumentFields& fields) {
         if (!Exists(collection, id)) throw OperationFault(fmt::format("no document {}/{} to update", collection, id));
         // A field written before keeps its place; a new one goes last.
-        SQLite::Statement put(*db,
-                              "INSERT INTO fields (collection, id, name, position, kind, value, number) "
-                              "VALUES (?1, ?2, ?3, (SELECT IFNULL(MAX(position) + 1, 0) FROM fields "
-                              "WHERE collection = ?1 AND id = ?2), ?4, ?5, ?6) "
-                              "ON CONFLICT (collection, id, name) DO UPDATE SET "
-                              "kind = excluded.kind, value = excluded.value, number = excluded.number");
+        SQLite::Statement& put = Statement(
+            "INSERT INTO fields (collection, id, name, position, kind, value, number) "
+            "VALUES (?1, ?2, ?3, (SELECT IFNULL(MAX(position) + 1, 0) FROM fields "
+            "WHERE collection = ?1 AND id = ?2), ?4, ?5, ?6) "
+            "ON CONFLICT (collection, id, name) DO UPDATE SET "
+            "kind = excluded.kind, value = excluded.value, number = excluded.number");
         for (const auto& [name, value] : fields) {
             put.reset();
             put.bind(1, collection);
@@ -178,8 +200,8 @@ struct Store {
         d.id = id;
         d.exists = Exists(collection, id);
         if (!d.exists) return d;
-        SQLite::Statement q(*db,
-                            "SELECT name, kind, value FROM fields WHERE collection = ? AND id = ? ORDER BY position");
+        SQLite::Statement& q =
+            Statement("SELECT name, kind, value FROM fields WHERE collection = ? AND id = ? ORDER BY position");
         q.bind(1, collection);
         q.bind(2, id);
         while (q.executeStep()) {
@@ -207,7 +229,7 @@ struct Store {
     }
 
     std::size_t Count(const std::string& collection) {
-        SQLite::Statement q(*db, kCountSql);
+        SQLite::Statement& q = Statement(kCountSql);
         q.bind(1, collection);
         q.executeStep();
         return static_cast<std::size_t>(q.getColumn(0).getInt64());
@@ -216,7 +238,7 @@ struct Store {
     std::vector<Document> Top(const std::string& collection, const std::string& field, int limit) {
         std::vector<std::string> ids;
         {
-            SQLite::Statement q(*db, kTopSql);
+            SQLite::Statement& q = Statement(kTopSql);
             q.bind(1, collection);
             q.bind(2, field);
             q.bind(3, limit);
@@ -229,7 +251,7 @@ struct Store {
     }
 
     std::size_t GreaterThan(const std::string& collection, const std::string& field, double value) {
-        SQLite::Statement q(*db, kGreaterSql);
+        SQLite::Statement& q = Statement(kGreaterSql);
         q.bind(1, collection);
         q.bind(2, field);
         if (std::isnan(value))
@@ -290,12 +312,15 @@ struct EmbeddedDocumentDatabase::Impl {
     }
 
     void Enqueue(Job job) {
+        bool wasEmpty = false;
         {
             std::lock_guard lock(mutex);
             ++unfinished;
+            wasEmpty = queue.empty();
             queue.push_back(std::move(job));
         }
-        changed.notify_all();
+        // The worker sleeps only on an empty queue; a burst of writes wakes it once and goes in few commits.
+        if (wasEmpty) changed.notify_all();
     }
 
     // An end known at once (an id refused) still comes through `DeliverFinished`.
@@ -338,6 +363,7 @@ struct EmbeddedDocumentDatabase::Impl {
                 }
                 db.exec("RELEASE operation");
             }
+            store->ResetAll();
             if (!storageFailed) db.exec("COMMIT");
         } catch (const SQLite::Exception& e) {
             storageFailed = true;

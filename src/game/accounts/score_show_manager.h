@@ -87,6 +87,11 @@ class ScoreMigrationManager : public engine::Component {
 public:
     /// "Update All Scores to New Formula"
     void UpdateAllScoresToNewFormula() {}
+
+protected:
+    void ExposeMethods(engine::MethodList& methods) override {
+        methods.Add("Update All Scores to New Formula", [this] { UpdateAllScoresToNewFormula(); });
+    }
 };
 
 /// Sits beside the board; its maintenance command does nothing.
@@ -94,6 +99,11 @@ class SimpleBackupManager : public engine::Component {
 public:
     /// "Backup Data to JSON File"
     void BackupDataToJsonFile() {}
+
+protected:
+    void ExposeMethods(engine::MethodList& methods) override {
+        methods.Add("Backup Data to JSON File", [this] { BackupDataToJsonFile(); });
+    }
 };
 
 }  // namespace filiz

@@ -35,7 +35,7 @@ void UI_RepeatButton::Update() {
     const double now = world().time().time;
     if (!isPressed || now < nextFireTime) return;
     onHold.Raise();
-    nextFireTime = now + fireRate();
+    nextFireTime = now + fireRate;
 }
 
 }  // namespace filiz

@@ -20,8 +20,8 @@ public:
     /// The button on this object, found at wake; the widget repeats without one too.
     engine::Ref<engine::Button> targetButton;
 
-    /// Seconds between raises.
-    [[nodiscard]] static constexpr float fireRate() { return 0.1f; }
+    /// Seconds between raises; fixed.
+    static constexpr float fireRate = 0.1f;
 
     void Awake() override;
     void OnDisable() override;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <cstdio>
+#include <filesystem>
 
 #include <optional>
 #include <thread>
@@ -163,6 +169,60 @@ TEST(HttpClient, FailuresEndOnceWithinTheLimitAndNameTheAddressWithoutItsQuery) 
     }
     EXPECT_NE(hung.response.error.find("/slow"), std::string::npos) << hung.response.error;
     EXPECT_NE(closed.response.error.find(refused + "/none"), std::string::npos) << closed.response.error;
+}
+
+// Writes a certificate for 127.0.0.1 that signs itself, and its key, as PEM files.
+void WriteSelfSignedCertificate(const std::string& certFile, const std::string& keyFile) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+    FILE* c = std::fopen(certFile.c_str(), "w");
+    PEM_write_X509(c, cert);
+    std::fclose(c);
+    FILE* k = std::fopen(keyFile.c_str(), "w");
+    PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(k);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
+
+TEST(HttpClient, RefusesAServerWhoseCertificateNobodyVouchesFor) {
+    const auto dir = std::filesystem::temp_directory_path() / ("filiz-tls-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
+    WriteSelfSignedCertificate(cert, key);
+    int served = 0;
+    {
+        httplib::SSLServer server(cert.c_str(), key.c_str());
+        ASSERT_TRUE(server.is_valid());
+        server.Get("/secret", [&](const httplib::Request&, httplib::Response& res) {
+            ++served;
+            res.set_content("should not be read", "text/plain");
+        });
+        const int port = server.bind_to_any_port("127.0.0.1");
+        std::thread thread([&] { server.listen_after_bind(); });
+
+        HttpClient client({.timeoutSeconds = 5});
+        Outcome o;
+        client.Send(Get("https://127.0.0.1:" + std::to_string(port) + "/secret"), Collect(o));
+        client.WaitAndDeliver();
+        server.stop();
+        thread.join();
+        EXPECT_EQ(o.calls, 1);
+        EXPECT_FALSE(o.response.received);
+        EXPECT_NE(o.response.error.find("certificate"), std::string::npos) << o.response.error;
+    }
+    EXPECT_EQ(served, 0);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(HttpClient, GoingAwayDoesNotWaitForARequest) {

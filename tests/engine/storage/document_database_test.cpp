@@ -149,6 +149,11 @@ TEST_P(DocumentDatabaseCases, UpdateKeepsTheOtherFieldsAndFaultsOnAMissingDocume
     EXPECT_EQ(Number(d, "FinishTime"), 42.5);
     EXPECT_EQ(Number(d, "WrongCount"), 3.0);
 
+    // An update of no fields changes nothing, and still needs the document.
+    EXPECT_TRUE(Update("Ayşe", {}).Completed());
+    EXPECT_EQ(Get("Ayşe").value.fields.size(), 3u);
+    EXPECT_EQ(Update("Nobody", {}).outcome, TaskOutcome::Faulted);
+
     const TaskResult<NoValue> missing = Update("Nobody", Record("Nobody", 1, 1));
     EXPECT_EQ(missing.outcome, TaskOutcome::Faulted);
     EXPECT_FALSE(missing.error.empty());

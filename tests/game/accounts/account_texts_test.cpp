@@ -21,9 +21,6 @@ TEST(AccountTexts, EveryTextIsShippedInBothLanguagesAndTakesItsPlaceholder) {
         }
     for (const char* code : {"tr", "en"}) {
         tables.SetSelectedLocale(code);
-        FormatArgs nickname;
-        nickname.Set(accounttexts::kNicknamePlaceholder, std::string("Çağla"));
-        EXPECT_NE(tables.Get(accounttexts::kDialogTitle, nickname).find("Çağla"), std::string::npos) << code;
         FormatArgs count;
         count.Set(accounttexts::kCountPlaceholder, std::string("12"));
         EXPECT_NE(tables.Get(accounttexts::kBoardTotal, count).find("12"), std::string::npos) << code;

@@ -92,6 +92,10 @@ protected:
         // A copy in a scene loaded again gives way to the first holder, and to the first board.
         holder = NickNameHolder::Instance.Get();
         board = ScoreShowManager::Instance.Get();
+        boardCanvas = board->Canvas.Get();
+        rows = board->contentParent.Get();
+        own = board->PlayerScoreArea.Get();
+        total = board->totalEntriesText->gameObject().GetComponent<engine::Text>();
     }
     /// Loads the menu and answers the readiness check.
     void LoadReadyMenu() {

@@ -10,6 +10,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_image.h"
+#include "game/accounts/nick_name_holder.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_type.h"
 #include "game/core/play_time.h"
@@ -19,6 +20,7 @@
 #include "game/menus/hover_menu_controller.h"
 #include "game/menus/main_menu_button_controller.h"
 #include "game/menus/mission_reset_tool.h"
+#include "game/menus/open_selection.h"
 #include "game/menus/splash_controller.h"
 #include "game/quests/quest_iso.h"
 #include "menu_fixture.h"
@@ -177,7 +179,7 @@ TEST_F(MainMenuFixture, TypesWithoutASceneRequestTheEarlierChoiceAgain) {
     }
 }
 
-TEST_F(MainMenuFixture, RestartClearsQuestsAndScoreButKeepsThePlayTime) {
+TEST_F(MainMenuFixture, RestartClearsQuestsAndScoreButKeepsThePlayTimeAndWrongAnswers) {
     QuestISO& first = QuestAssets::Quest("home.living_room");
     QuestISO& second = QuestAssets::Quest("home.kitchen");
     first.isCompleted = true;
@@ -185,12 +187,15 @@ TEST_F(MainMenuFixture, RestartClearsQuestsAndScoreButKeepsThePlayTime) {
     TimeHolderISO::Shared().Time = 123.5f;
     Prefs::Current().SetInt(GameManager::kScoreKey, 40);
     ASSERT_TRUE(world.LoadSceneNow("MainMenu"));
+    auto& record = world.CreateObject("Run record").AddComponent<NickNameHolder>();
+    record.TotalWrongQuestCount = 3;
     Controller().reset->Quests = {&first, nullptr, &second};
     Controller().currentSceneName = "EnergyScene";
     Controller().Restart();
     EXPECT_FALSE(first.isActive || first.isCompleted || second.isActive || second.isCompleted);
     EXPECT_EQ(Prefs::Current().GetInt(GameManager::kScoreKey, -1), 0);
     EXPECT_EQ(TimeHolderISO::Shared().Time, 123.5f);
+    EXPECT_EQ(record.TotalWrongQuestCount, 3);
     EXPECT_EQ(Controller().currentSceneName, "MainScene");
     EXPECT_EQ(Requested(), "MainScene");
     TimeHolderISO::Shared().Time = 0;
@@ -224,6 +229,60 @@ TEST(LevelButton, WithoutAButtonOnItsObjectItBindsNothing) {
     auto& sender = world.CreateObject("Label").AddComponent<ButtonLevelTypeSender>();
     world.Step(0.02f);
     EXPECT_FALSE(sender.myButton);
+}
+
+/// A menu scene as the game builds it: the run record (kept from the first menu on), the two panels, the choice.
+struct LoginOrIntro : ::testing::Test {
+    GameObject* login = nullptr;
+    GameObject* intro = nullptr;
+
+    static void AddMenu(World& world, LoginOrIntro& test, bool withHolder) {
+        world.catalog().Add({"MainMenu", nullptr, [&test, withHolder](World& w, const std::shared_ptr<void>&) {
+                                 if (withHolder) w.CreateObject("Run record").AddComponent<NickNameHolder>();
+                                 test.login = &w.CreateObject("Login");
+                                 test.intro = &w.CreateObject("Intro");
+                                 auto& choice = w.CreateObject("Choice").AddComponent<OpenSelection>();
+                                 choice.LoginPanel = *test.login;
+                                 choice.IntroPanel = *test.intro;
+                             }});
+        world.catalog().Add(
+            {"MainScene", nullptr, [](World& w, const std::shared_ptr<void>&) { w.CreateObject("Home"); }});
+    }
+    void Visit(World& world) {
+        ASSERT_TRUE(world.LoadSceneNow("MainMenu"));
+        world.Step(0.02f);
+    }
+};
+
+TEST_F(LoginOrIntro, TheLoginShowsUntilRegistrationAndTheIntroOnEachLaterVisitOfThisLaunch) {
+    {
+        World world;
+        AddMenu(world, *this, true);
+        Visit(world);
+        EXPECT_TRUE(login->activeSelf());
+        EXPECT_FALSE(intro->activeSelf());
+        NickNameHolder::Instance->SetNickName("Çağrı");
+        ASSERT_TRUE(world.LoadSceneNow("MainScene"));
+        world.Step(0.02f);
+        Visit(world);
+        EXPECT_FALSE(login->activeSelf());
+        EXPECT_TRUE(intro->activeSelf());
+        EXPECT_EQ(NickNameHolder::Instance->NickName, "Çağrı");
+    }
+    World restarted;
+    AddMenu(restarted, *this, true);
+    Visit(restarted);
+    EXPECT_TRUE(login->activeSelf()) << "a new launch asks again";
+    EXPECT_FALSE(intro->activeSelf());
+}
+
+TEST_F(LoginOrIntro, WithoutTheRunRecordTheChoiceFailsAndSaysSo) {
+    LogCapture log;
+    World world;
+    AddMenu(world, *this, false);
+    Visit(world);
+    EXPECT_TRUE(log.Contains("OpenSelection", LogLevel::Error));
+    EXPECT_TRUE(login->activeSelf() && intro->activeSelf()) << "left as the scene made them";
 }
 
 /// An animator with the hover vocabulary: idle and hovered states switched by "IsInButton".
