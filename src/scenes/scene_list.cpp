@@ -2,6 +2,7 @@
 
 #include "game/core/scene_load_manager.h"
 #include "game/player/mobile_input.h"
+#include "scenes/common/leaderboard_panel.h"
 #include "scenes/energy/energy_scene.h"
 #include "scenes/home/main_scene.h"
 
@@ -20,6 +21,7 @@ void CreateRunServices(engine::World& world, const SceneOptions& options) {
     loader.showDebugOverlay = options.verbose;
     // Touch or desktop is decided here, as the start screen would have, before any level reads it.
     services.AddComponent<MobileInputChecker>();
+    BuildLeaderboardPanel(world);
 }
 
 std::string FirstSceneName() {

@@ -1,7 +1,8 @@
 #pragma once
 // A mission's close-up: its own camera over the play area, and the way back. Entering hides the player's rig, so
 // the follow camera stops drawing, tags the close-up camera as the main one, frees the cursor and holds the path
-// guide in mission mode; leaving, by the back button on screen or by Escape, puts all of that back as it was.
+// guide in mission mode; leaving, by the back button on screen or by Escape, puts all of that back as it was,
+// but for a cursor that a panel opened over the close-up still holds free.
 #include <string>
 
 #include "engine/core/event.h"
