@@ -265,7 +265,7 @@ LeaderboardPanel BuildLeaderboardPanel(engine::World& world) {
     engine::RequireRect(veil).Stretch();
     veil.AddComponent<engine::UiImage>().color = palette::kInk.WithAlpha(0.45f);
 
-    GameObject& card = Element(canvasObject, "Card");
+    GameObject& card = Element(canvasObject, "LeaderboardCard");
     engine::RequireRect(card).Place({0.5f, 0.5f}, {0, 0}, {kCardWidth, 0});
     auto& cardImage = card.AddComponent<engine::UiImage>();
     cardImage.style = engine::ImageStyle::Card;
@@ -320,7 +320,7 @@ LeaderboardPanel BuildLeaderboardPanel(engine::World& world) {
 
     // The player's own line, set apart below the list with a caption of its own.
     engine::Text& caption = Label(card, "OwnCaption", 20, palette::kAction, true);
-    caption.gameObject().AddComponent<engine::LayoutElement>().preferredHeight = 24;
+    caption.gameObject().AddComponent<engine::LayoutElement>().preferredHeight = 28;
     Localize(caption, accounttexts::kBoardYou, "⭐ ");
     GameObject& own = Columns(Element(card, "OwnLine"), kOwnHeight);
     board.PlayerScoreArea = FillRow(own, look::kBodyText + 2, true);
