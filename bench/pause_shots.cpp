@@ -101,5 +101,23 @@ int main(int argc, char** argv) {
             }
         }
     }
+    // On a touch screen: the pause button in the top row, and the panel it opens.
+    for (const char* locale : {"tr", "en"}) {
+        filiz::HostSettings settings = filiz::HostSettings::Offscreen();
+        settings.locale = locale;
+        settings.touch = true;
+        std::string error;
+        auto host = filiz::GameHost::Create(settings, error);
+        if (!host || !host->StartScene(filiz::FirstSceneName(), error)) {
+            fmt::print(stderr, "error: {}\n", error);
+            return 1;
+        }
+        Frames(*host, 1.0);
+        const std::string name = fmt::format("{}/1280x720_{}_touch", dir, locale);
+        engine::SavePng(host->Screenshot(), name + "_hud.png");
+        if (engine::GameObject* menu = host->world().Find("MenuButton")) menu->GetComponent<engine::Button>()->Press();
+        Frames(*host, 0.8);
+        engine::SavePng(host->Screenshot(), name + "_pause_open.png");
+    }
     return 0;
 }

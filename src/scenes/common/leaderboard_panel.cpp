@@ -29,6 +29,7 @@ constexpr float kCardWidth = 780;
 constexpr float kCardPadding = 24;
 constexpr float kRowHeight = 36;
 constexpr float kRowSpacing = 3;
+constexpr float kMinRows = 4;
 constexpr float kOwnHeight = 50;
 constexpr float kHeaderHeight = look::kTouchTarget;
 /// Above everything else of every scene.
@@ -99,9 +100,12 @@ public:
     engine::Ref<engine::Text> rank;
     engine::Ref<engine::Text> medal;
     engine::Ref<engine::UiImage> background;
+    /// Red only when there were wrong answers: a clean run is nothing to be warned about.
+    engine::Ref<engine::Text> wrong;
     engine::Color plain = palette::kPaper.WithAlpha(0);
 
     void LateUpdate() override {
+        if (wrong) wrong->color = wrong->text == "0" ? palette::kInk.WithAlpha(0.55f) : palette::kWrong;
         if (!rank || !medal) return;
         if (rank->text == "0") rank->text = "–";
         const std::string& r = rank->text;
@@ -145,6 +149,7 @@ ScoreEntry& FillRow(GameObject& row, float size, bool own) {
     decor.rank = rank;
     decor.medal = medal;
     decor.background = image;
+    decor.wrong = wrong;
     if (own) {
         image.card = look::OptionCard();
         image.card.fill = palette::kPaper;
@@ -297,10 +302,9 @@ LeaderboardPanel BuildLeaderboardPanel(engine::World& world) {
     Heads(card);
 
     GameObject& rows = Element(card, "Rows");
-    const float listHeight = static_cast<float>(board.topCount) * (kRowHeight + kRowSpacing) - kRowSpacing;
+    // The list is as long as its rows, but never shorter than a few, so that the note of an empty board fits.
     auto& rowsSize = rows.AddComponent<engine::LayoutElement>();
-    rowsSize.preferredHeight = listHeight;
-    rowsSize.minHeight = listHeight;
+    rowsSize.minHeight = kMinRows * (kRowHeight + kRowSpacing) - kRowSpacing;
     auto& rowsLayout = rows.AddComponent<engine::VerticalLayoutGroup>();
     rowsLayout.spacing = kRowSpacing;
     rowsLayout.childForceExpandHeight = false;
