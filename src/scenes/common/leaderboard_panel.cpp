@@ -58,11 +58,24 @@ engine::Text& Label(GameObject& parent, const char* name, float size, engine::Co
     return t;
 }
 
+/// Keeps a label in the selected language; it holds the localized string, whose subscription lasts only as long
+/// as the string does.
+class LocalizedWords : public engine::Component {
+public:
+    void Bind(engine::Text& label, const char* key, std::string prefix) {
+        words_ = engine::LocalizedString(key);
+        engine::Ref<engine::Text> target = label;
+        words_.Subscribe(label, [target, prefix](const std::string& text) {
+            if (target) target->text = prefix + text;
+        });
+    }
+
+private:
+    engine::LocalizedString words_;
+};
+
 void Localize(engine::Text& label, const char* key, std::string prefix = {}) {
-    engine::Ref<engine::Text> target = label;
-    engine::LocalizedString(key).Subscribe(label, [target, prefix](const std::string& text) {
-        if (target) target->text = prefix + text;
-    });
+    label.gameObject().AddComponent<LocalizedWords>().Bind(label, key, std::move(prefix));
 }
 
 /// A cell of a row: a fixed width, or the room left over when `width` is 0.
@@ -175,7 +188,8 @@ engine::Template RowTemplate() {
 void Heads(GameObject& card) {
     GameObject& heads = Columns(Element(card, "Heads"), 28);
     const engine::Color soft = palette::kInk.WithAlpha(0.62f);
-    Cell(heads, "Rank", kRankWidth, 18, soft, true, engine::HorizontalAlign::Center).text = "#";
+    Localize(Cell(heads, "Rank", kRankWidth, 18, soft, true, engine::HorizontalAlign::Center),
+             accounttexts::kBoardRank);
     Cell(heads, "Medal", kMedalWidth, 18, soft, false, engine::HorizontalAlign::Center);
     Localize(Cell(heads, "Name", 0, 18, soft, true, engine::HorizontalAlign::Left), accounttexts::kBoardName);
     Localize(Cell(heads, "Result", kResultWidth, 18, soft, true, engine::HorizontalAlign::Right),

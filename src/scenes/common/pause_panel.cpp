@@ -52,11 +52,24 @@ engine::Text& Label(GameObject& parent, const char* name, float size, engine::Co
     return t;
 }
 
-void Localize(engine::Text& label, const char* key) {
-    engine::Ref<engine::Text> target = label;
-    engine::LocalizedString(key).Subscribe(label, [target](const std::string& text) {
-        if (target) target->text = text;
-    });
+/// Keeps a label in the selected language; it holds the localized string, whose subscription lasts only as long
+/// as the string does.
+class LocalizedWords : public engine::Component {
+public:
+    void Bind(engine::Text& label, const char* key, std::string prefix) {
+        words_ = engine::LocalizedString(key);
+        engine::Ref<engine::Text> target = label;
+        words_.Subscribe(label, [target, prefix](const std::string& text) {
+            if (target) target->text = prefix + text;
+        });
+    }
+
+private:
+    engine::LocalizedString words_;
+};
+
+void Localize(engine::Text& label, const char* key, std::string prefix = {}) {
+    label.gameObject().AddComponent<LocalizedWords>().Bind(label, key, std::move(prefix));
 }
 
 /// A full-width button of the card: an emoji and a word, in the action colour for the way back to the game and
@@ -109,21 +122,7 @@ void EscapeHint(GameObject& card) {
     row.childForceExpandWidth = false;
     row.childAlignment = engine::ChildAlignment::MiddleCenter;
     row.padding.top = 4;
-    GameObject& cap = Element(hint, "Key");
-    auto& capCard = cap.AddComponent<engine::UiImage>();
-    capCard.style = engine::ImageStyle::Card;
-    capCard.card = look::ActionCard();
-    capCard.card.radius = 8;
-    capCard.card.shadowSoftness = 4;
-    capCard.card.shadowOffset = {0, -2};
-    capCard.raycastTarget = false;
-    auto& capSize = cap.AddComponent<engine::LayoutElement>();
-    capSize.preferredWidth = 52;
-    capSize.preferredHeight = 34;
-    engine::Text& letters = Label(cap, "Letters", 18, palette::kPaper, true);
-    engine::RequireRect(letters.gameObject()).Stretch();
-    letters.horizontal = engine::HorizontalAlign::Center;
-    letters.text = "Esc";
+    look::KeyCap(hint, "Esc", true, 50);
     engine::Text& what = Label(hint, "What", 20, palette::kInk.WithAlpha(0.75f));
     what.wrap = false;
     Localize(what, "pause.hint");
@@ -194,10 +193,7 @@ PausePanel BuildPausePanel(engine::World& world) {
     titleRect.pivot = {0, 0.5f};
     titleRect.anchoredPosition = {0, 0};
     title.wrap = false;
-    engine::Ref<engine::Text> titleRef = title;
-    engine::LocalizedString("pause.title").Subscribe(title, [titleRef](const std::string& text) {
-        if (titleRef) titleRef->text = "⏸️ " + text;
-    });
+    Localize(title, "pause.title", "⏸️ ");
     p.close = &CloseCross(header);
 
     engine::Text& note = Label(card, "Note", 20, palette::kInk.WithAlpha(0.8f));
