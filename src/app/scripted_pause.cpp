@@ -13,11 +13,12 @@
 namespace filiz {
 namespace {
 
-constexpr double kSlideSeconds = 0.8;  ///< a slide takes 0.5 s; a person waits until it has stopped
-constexpr double kWaitSeconds = 5.0;   ///< game time within which what was asked for must show
-constexpr double kWalkSeconds = 1.5;   ///< game time spent walking to see that the child moves
-constexpr float kWalkedMetres = 0.4f;  ///< what counts as having walked in that time
-constexpr int64_t kWalkFinger = 1;     ///< the finger on the move stick
+constexpr double kSettleSeconds = 1.0;  ///< game time in a level before reaching for the pause
+constexpr double kSlideSeconds = 0.8;   ///< a slide takes 0.5 s; a person waits until it has stopped
+constexpr double kWaitSeconds = 5.0;    ///< game time within which what was asked for must show
+constexpr double kWalkSeconds = 1.5;    ///< game time spent walking to see that the child moves
+constexpr float kWalkedMetres = 0.4f;   ///< what counts as having walked in that time
+constexpr int64_t kWalkFinger = 1;      ///< the finger on the move stick
 
 void Wait(ScriptedPlayer& player, double seconds) {
     const double until = player.world().time().time + seconds;
@@ -67,6 +68,8 @@ bool Fail(std::string& failure, std::string why) {
 
 /// Escape on a desktop, the menu button on a touch device; then waits for the panel to come to rest.
 bool OpenPause(ScriptedPlayer& player, std::string& failure) {
+    // A moment first, as a person takes in a level that has just appeared, and its panel finds the child.
+    Wait(player, kSettleSeconds);
     if (player.touch()) {
         if (!player.Tap("MenuButton")) return Fail(failure, "pause: the menu button is not on screen");
     } else {
