@@ -13,7 +13,6 @@
 #include "game/accounts/nick_name_holder.h"
 #include "game/accounts/score_show_manager.h"
 #include "game/accounts/user_data.h"
-#include "scenes/scene_list.h"
 
 namespace {
 
@@ -75,13 +74,13 @@ int main(int argc, char** argv) {
             settings.locale = locale;
             std::string error;
             auto host = filiz::GameHost::Create(settings, error);
-            if (!host || !host->StartScene(filiz::FirstSceneName(), error)) {
+            if (!host || !host->StartScene("MainScene", error)) {
                 fmt::print(stderr, "error: {}\n", error);
                 return 1;
             }
             engine::World& world = host->world();
-            if (!filiz::NickNameHolder::Instance)
-                world.CreateObject("Nickname").AddComponent<filiz::NickNameHolder>().SetNickName(kPlayer);
+            if (!filiz::NickNameHolder::Instance) world.CreateObject("Nickname").AddComponent<filiz::NickNameHolder>();
+            filiz::NickNameHolder::Instance->SetNickName(kPlayer);
             Frames(*host, 1.0);
             const std::string name = fmt::format("{}/{}x{}_{}", dir, size.width, size.height, locale);
 
@@ -108,7 +107,7 @@ int main(int argc, char** argv) {
         settings.touch = true;
         std::string error;
         auto host = filiz::GameHost::Create(settings, error);
-        if (!host || !host->StartScene(filiz::FirstSceneName(), error)) {
+        if (!host || !host->StartScene("MainScene", error)) {
             fmt::print(stderr, "error: {}\n", error);
             return 1;
         }

@@ -213,6 +213,21 @@ public:
     }
 };
 
+/// Shows the own line, with its caption, only once it has a name to show: a level started without registering
+/// has none, and an empty frame would look broken.
+class OwnLineVisibility : public engine::Component {
+public:
+    engine::Ref<ScoreEntry> own;
+    engine::Ref<engine::GameObject> caption;
+
+    void LateUpdate() override {
+        if (!own || !own->usernameText) return;
+        const bool named = !own->usernameText->text.empty();
+        if (own->gameObject().activeSelf() != named) own->gameObject().SetActive(named);
+        if (caption && caption->activeSelf() != named) caption->SetActive(named);
+    }
+};
+
 /// Escape closes the open board before anything under it hears the key.
 class BoardEscape : public engine::Component {
 public:
@@ -342,6 +357,9 @@ LeaderboardPanel BuildLeaderboardPanel(engine::World& world) {
     Localize(caption, accounttexts::kBoardYou, "⭐ ");
     GameObject& own = Columns(Element(card, "OwnLine"), kOwnHeight);
     board.PlayerScoreArea = FillRow(own, look::kBodyText + 2, true);
+    auto& ownShown = card.AddComponent<OwnLineVisibility>();
+    ownShown.own = board.PlayerScoreArea;
+    ownShown.caption = caption.gameObject();
 
     p.close = &CloseButton(card);
 
