@@ -273,6 +273,21 @@ TEST_F(Pause, OnATouchDeviceTheMenuButtonTogglesThePanelAndTheCursorStaysFree) {
     EXPECT_TRUE(kit.pause.screen->IsOpen()) << "and it opens again";
 }
 
+TEST_F(Pause, TheMainMenuButtonLeavesForTheMenuWithTheCursorFreeAndExitAsksToQuit) {
+    world.catalog().Add(
+        {"MainMenu", nullptr, [](engine::World& w, const std::shared_ptr<void>&) { w.CreateObject("Menu"); }});
+    Load();
+    Escape();
+    kit.pause.exit->Press();
+    world.Step(1.0f / 60);
+    EXPECT_TRUE(world.input().QuitRequested());
+    Click(kit.pause.mainMenu);
+    EXPECT_EQ(world.ActiveScene().name, "MainMenu");
+    EXPECT_FALSE(Captured());
+    EXPECT_TRUE(ScoreShowManager::Instance) << "the run's board lives on";
+    EXPECT_FALSE(BoardOpen());
+}
+
 TEST_F(Pause, AClosedPanelStaysOutOfSightWhenTheWindowGrows) {
     world.input().SetScreenSize({800, 600});
     Load();
