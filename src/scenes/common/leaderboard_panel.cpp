@@ -30,6 +30,7 @@ constexpr float kCardPadding = 24;
 constexpr float kRowHeight = 36;
 constexpr float kRowSpacing = 3;
 constexpr float kMinRows = 4;
+constexpr float kHeadText = 20;  ///< the column captions, as small as text may be
 constexpr float kOwnHeight = 50;
 constexpr float kHeaderHeight = look::kTouchTarget;
 /// Above everything else of every scene.
@@ -118,7 +119,7 @@ public:
     engine::Color plain = palette::kPaper.WithAlpha(0);
 
     void LateUpdate() override {
-        if (wrong) wrong->color = wrong->text == "0" ? palette::kInk.WithAlpha(0.55f) : palette::kWrong;
+        if (wrong) wrong->color = wrong->text == "0" ? palette::kInk.WithAlpha(0.72f) : palette::kWrong;
         if (!rank || !medal) return;
         if (rank->text == "0") rank->text = "–";
         const std::string& r = rank->text;
@@ -187,14 +188,14 @@ engine::Template RowTemplate() {
 /// The column captions above the rows.
 void Heads(GameObject& card) {
     GameObject& heads = Columns(Element(card, "Heads"), 28);
-    const engine::Color soft = palette::kInk.WithAlpha(0.62f);
-    Localize(Cell(heads, "Rank", kRankWidth, 18, soft, true, engine::HorizontalAlign::Center),
+    const engine::Color soft = palette::kInk.WithAlpha(0.72f);  // 4.5:1 on paper
+    Localize(Cell(heads, "Rank", kRankWidth, kHeadText, soft, true, engine::HorizontalAlign::Center),
              accounttexts::kBoardRank);
-    Cell(heads, "Medal", kMedalWidth, 18, soft, false, engine::HorizontalAlign::Center);
-    Localize(Cell(heads, "Name", 0, 18, soft, true, engine::HorizontalAlign::Left), accounttexts::kBoardName);
-    Localize(Cell(heads, "Result", kResultWidth, 18, soft, true, engine::HorizontalAlign::Right),
+    Cell(heads, "Medal", kMedalWidth, kHeadText, soft, false, engine::HorizontalAlign::Center);
+    Localize(Cell(heads, "Name", 0, kHeadText, soft, true, engine::HorizontalAlign::Left), accounttexts::kBoardName);
+    Localize(Cell(heads, "Result", kResultWidth, kHeadText, soft, true, engine::HorizontalAlign::Right),
              accounttexts::kBoardResult);
-    Localize(Cell(heads, "Wrong", kWrongWidth, 18, soft, true, engine::HorizontalAlign::Center),
+    Localize(Cell(heads, "Wrong", kWrongWidth, kHeadText, soft, true, engine::HorizontalAlign::Center),
              accounttexts::kBoardWrong, "❌ ");
 }
 
