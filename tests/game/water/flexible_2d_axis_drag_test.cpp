@@ -9,7 +9,7 @@
 #include "game/player/virtual_joystick.h"
 #include "game/water/common/flexible_2d_axis_drag.h"
 #include "game/water/common/rotator_tab.h"
-#include "game/water/common/screw_handling.h"
+#include "game/water/faucet/screw_controller.h"
 #include "game/water/fruit/wash_fruit_base.h"
 #include "game/water/pointer_stage.h"
 

@@ -16,8 +16,8 @@
 #include "game/player/v_third_person_input.h"
 #include "game/player/virtual_joystick.h"
 #include "game/quests/tip_giver.h"
-#include "game/water/common/screw_handling.h"
 #include "game/water/common/view_camera.h"
+#include "game/water/faucet/screw_controller.h"
 
 namespace filiz {
 
@@ -80,7 +80,7 @@ void Flexible2DAxisDrag::HandleHoverAndClick() {
 
 void Flexible2DAxisDrag::StartDrag(engine::GameObject& object) {
     ScrewController* screw = object.GetComponent<ScrewController>();
-    if (ScrewIsTaken(screw)) return;
+    if (screw && !screw->IsLoose()) return;  // it belongs to its hole
     draggedObject = &object;
     const engine::Vec2 mouse = world().input().MousePosition();
     lastMousePos = engine::Vec3(mouse, 0);
@@ -144,7 +144,7 @@ void Flexible2DAxisDrag::ReleaseObject() {
     if (screw) screw->TryPlaceScrew();
     currentScrewHandler.Reset();
     // A screw that went into its hole stays kinematic: its collider is a trigger now.
-    if (engine::Rigidbody* body = draggedRb.Get(); body && !ScrewIsTaken(screw)) {
+    if (engine::Rigidbody* body = draggedRb.Get(); body && (!screw || screw->IsLoose())) {
         body->isKinematic = originalKinematic;
         body->useGravity = originalUseGravity;
     }

@@ -11,8 +11,8 @@
 #include "game/core/ui_controller.h"
 #include "game/player/interactable.h"
 #include "game/quests/tip_giver.h"
-#include "game/water/common/screw_handling.h"
 #include "game/water/common/view_camera.h"
+#include "game/water/faucet/screw_controller.h"
 
 namespace filiz {
 
@@ -70,7 +70,7 @@ void MiniGameMouseInteractor::HandleHoverAndClick() {
 
 void MiniGameMouseInteractor::StartDrag(engine::GameObject& object) {
     ScrewController* screw = object.GetComponent<ScrewController>();
-    if (ScrewIsTaken(screw)) return;
+    if (screw && !screw->IsLoose()) return;  // it belongs to its hole
     draggedObject = &object;
     const engine::Vec3 position = object.transform().position();
     initialPosition = position;
@@ -117,7 +117,7 @@ void MiniGameMouseInteractor::ReleaseObject() {
     if (screw) screw->TryPlaceScrew();
     currentScrewHandler.Reset();
     // A screw that went into its hole stays kinematic: its collider is a trigger now.
-    if (engine::Rigidbody* body = draggedRb.Get(); body && !ScrewIsTaken(screw)) {
+    if (engine::Rigidbody* body = draggedRb.Get(); body && (!screw || screw->IsLoose())) {
         body->isKinematic = originalKinematic;
         body->useGravity = originalUseGravity;
     }
