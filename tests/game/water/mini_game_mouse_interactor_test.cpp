@@ -3,6 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "game/water/common/mini_game_mouse_interactor.h"
 #include "game/water/common/rotator_tab.h"
 #include "game/water/faucet/screw_controller.h"
@@ -169,4 +172,22 @@ TEST_F(MouseDragFixture, AScrewLetGoNearAFreeHoleGoesInAndStaysKinematicAndOneWi
     EXPECT_FALSE(second.gameObject().GetComponent<Rigidbody>()->isKinematic);
     Frames(20);
     EXPECT_LT(second.transform().position().y, start.y - 0.5f);
+}
+
+TEST_F(MouseDragFixture, APressOnTheCloseUpsBackButtonGrabsNothingBehindIt) {
+    GameObject& screw = Ball("Screw", {0, 0, 5});
+    GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& back = world.CreateObject("Back button", &canvas.transform());
+    RequireRect(back).Place({0.5f, 0.5f}, {0, 0}, {200, 200});
+    back.AddComponent<UiImage>();
+    ClickDown(Centre());
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(tool->IsDragging());
+
+    Release(Centre());
+    back.SetActive(false);
+    Frames(1);
+    ClickDown(Centre());
+    EXPECT_EQ(tool->DraggedObject(), &screw);
 }

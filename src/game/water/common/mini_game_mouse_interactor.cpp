@@ -11,7 +11,7 @@
 #include "game/core/ui_controller.h"
 #include "game/player/interactable.h"
 #include "game/quests/tip_giver.h"
-#include "game/water/common/view_camera.h"
+#include "game/water/common/close_up_pointer.h"
 #include "game/water/faucet/screw_controller.h"
 
 namespace filiz {
@@ -49,6 +49,8 @@ void MiniGameMouseInteractor::OnDisable() {
 
 void MiniGameMouseInteractor::HandleHoverAndClick() {
     const engine::Input& input = world().input();
+    // The back button of the close-up may lie over the play area; its press grabs nothing behind it.
+    if (PointerOnInterface(world(), input.TouchSupported())) return;
     engine::Camera* view = ViewCamera(cam, world());
     if (!view) return;
     const engine::Ray ray = view->ScreenPointToRay(input.MousePosition());
