@@ -213,3 +213,15 @@ TEST_F(AxisDragFixture, OnTouchWithoutAStickTheLiftedFingerLetsGo) {
     Frames(1);
     EXPECT_FALSE(tool->WeHaveDraggerObject());
 }
+
+TEST_F(AxisDragFixture, LeavingTheCloseUpMidDragLetsGoAndGivesTheBodyBack) {
+    GameObject& apple = Ball("Apple", {0, 0, 5}, /*usable=*/false);
+    apple.AddComponent<WashFruitBase>();
+    ClickDown(Centre());
+    ASSERT_EQ(tool->DraggedObject(), &apple);
+    tool->gameObject().SetActive(false);
+    EXPECT_FALSE(tool->WeHaveDraggerObject());
+    EXPECT_EQ(dropped, (std::vector<GameObject*>{&apple}));
+    EXPECT_FALSE(apple.GetComponent<Rigidbody>()->isKinematic);
+    EXPECT_TRUE(apple.GetComponent<Rigidbody>()->useGravity);
+}
