@@ -230,6 +230,10 @@ TEST_F(MainMenu, FromTheSplashToTheHomeByClicksAndBackToTheIntro) {
     EXPECT_EQ(NickNameHolder::Instance->NickName, "Çağrı <b>Işıl");
     EXPECT_FLOAT_EQ(TimeHolderISO::Shared().Time, 0) << "registration starts the play time afresh";
     ASSERT_TRUE(Visible(names::kIntroNext));
+    const Text& greeting =
+        *world->Find(names::kIntroPanel)->transform().Find("Title")->gameObject().GetComponent<Text>();
+    EXPECT_EQ(greeting.text, "🌍 Welcome to Filiz, Çağrı <b>Işıl!");
+    EXPECT_FALSE(greeting.rich);
     Click(names::kIntroNext);
     ASSERT_TRUE(Visible(names::kChooseBoy));
     EXPECT_TRUE(world->Find("Display children")) << "the children stand beside the choice";
@@ -319,6 +323,9 @@ TEST_F(MainMenu, EveryScreenFitsFrom4By3To21By9InBothLanguagesWithNothingClipped
             UseLocale(code);
             Open();
             Run(4.5);
+            // The widest nickname there can be, which the dialog repeats and the intro greets.
+            const std::string widest = "ŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞ";
+            NickNameHolder::Instance->NickName = widest;
             for (Vec2 screen : {Vec2(800, 600), Vec2(1280, 720), Vec2(2560, 1080), Vec2(3840, 2160)}) {
                 world->input().SetScreenSize(screen);
                 const Rect whole{0, 0, screen.x, screen.y};
@@ -328,9 +335,7 @@ TEST_F(MainMenu, EveryScreenFitsFrom4By3To21By9InBothLanguagesWithNothingClipped
                         fmt::format("{} {}x{}{} {}", code, screen.x, screen.y, touch ? " touch" : "", panel);
                     ShowOnly(panel);
                     if (panel == std::string(names::kDialog)) {
-                        // The widest nickname there can be.
-                        world->FindObjectOfType<LocalizationTitleSetter>()->UpdatePointerText(
-                            "ŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞ");
+                        world->FindObjectOfType<LocalizationTitleSetter>()->UpdatePointerText(widest);
                         Run(0.1);
                         world->System<UiSystem>().ForceLayout();
                     }
