@@ -1,6 +1,11 @@
 #include "art/ui_look.h"
 
 #include "art/palette.h"
+#include "engine/scene/world.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 
 namespace filiz::look {
 
@@ -22,6 +27,33 @@ engine::CardStyle ActionCard() {
     s.radius = 12;
     s.outlineWidth = 0;
     return s;
+}
+
+engine::Text& KeyCap(engine::GameObject& parent, const std::string& key, bool shadow, float width) {
+    engine::GameObject& cap = parent.world().CreateObject("Key", &parent.transform());
+    engine::RequireRect(cap);
+    auto& capCard = cap.AddComponent<engine::UiImage>();
+    capCard.style = engine::ImageStyle::Card;
+    capCard.card = ActionCard();
+    capCard.card.radius = 8;
+    capCard.card.shadowSoftness = shadow ? 4 : 0;
+    capCard.card.shadowOffset = {0, -2};
+    capCard.raycastTarget = false;
+    auto& capSize = cap.AddComponent<engine::LayoutElement>();
+    capSize.preferredWidth = width > 0 ? width : kKeyCap;
+    capSize.preferredHeight = kKeyCap;
+    engine::GameObject& name = parent.world().CreateObject("Letter", &cap.transform());
+    engine::RequireRect(name).Stretch();
+    auto& letter = name.AddComponent<engine::Text>();
+    letter.fontSize = 20;
+    letter.color = palette::kPaper;
+    letter.bold = true;
+    letter.raycastTarget = false;
+    letter.wrap = false;
+    letter.text = key;
+    letter.horizontal = engine::HorizontalAlign::Center;
+    letter.vertical = engine::VerticalAlign::Middle;
+    return letter;
 }
 
 }  // namespace filiz::look

@@ -1,6 +1,13 @@
 #pragma once
 // The look of the game's interface: cards, labels and the sizes that keep text readable and targets touchable.
+#include <string>
+
 #include "engine/ui/canvas_painter.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 
 namespace filiz::look {
 
@@ -15,5 +22,12 @@ inline constexpr float kMargin = 20;
 [[nodiscard]] engine::CardStyle PaperCard();
 /// A card in the action colour, for buttons and key hints.
 [[nodiscard]] engine::CardStyle ActionCard();
+
+/// Canvas units: the side of a key's cap with one letter on it.
+inline constexpr float kKeyCap = 34;
+
+/// A key's cap under `parent` (a layout group): its name in paper on a small card in the action colour, with a
+/// soft shadow or none, `width` wide (0: square). Returns the name's label, for a name that follows the language.
+engine::Text& KeyCap(engine::GameObject& parent, const std::string& key, bool shadow, float width = 0);
 
 }  // namespace filiz::look

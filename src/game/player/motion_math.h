@@ -37,4 +37,22 @@ template <class T>
 /// Turns `current` toward `target` by at most `maxRadians`, and changes its length by at most `maxLength`.
 [[nodiscard]] engine::Vec3 RotateTowards(engine::Vec3 current, engine::Vec3 target, float maxRadians, float maxLength);
 
+/// A critically damped spring toward `target` that settles in about `smoothTime` seconds and never overshoots it;
+/// `velocity` is its state.
+template <class T>
+[[nodiscard]] T SmoothDamp(T current, T target, T& velocity, float smoothTime, float dt) {
+    const float omega = 2.0f / std::max(smoothTime, 1e-4f);
+    const float x = omega * dt;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const T change = current - target;
+    const T temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    T result = target + (change + temp) * decay;
+    if (glm::dot(target - current, result - target) > 0) {
+        result = target;
+        velocity = T(0);
+    }
+    return result;
+}
+
 }  // namespace filiz

@@ -6,31 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "game/player/motion_math.h"
 
 namespace filiz {
 
 using engine::Vec3;
-
-namespace {
-
-/// A critically damped spring toward `target` that settles in about `smoothTime` seconds.
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt) {
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const Vec3 change = current - target;
-    const Vec3 temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    Vec3 result = target + (change + temp) * decay;
-    // Never overshoot the target.
-    if (glm::dot(target - current, result - target) > 0) {
-        result = target;
-        velocity = Vec3(0);
-    }
-    return result;
-}
-
-}  // namespace
 
 void SmoothFallow::SetOffsets(float x, float y, float z) {
     offsetX = x;

@@ -1,7 +1,12 @@
 #include "scenes/common/hud.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "art/palette.h"
 #include "art/ui_look.h"
+#include "engine/locale/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -12,6 +17,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/play_time.h"
 #include "game/core/ui_controller.h"
+#include "game/player/touch_buttons.h"
 
 namespace filiz {
 namespace {
@@ -59,7 +65,72 @@ engine::Text& CornerCard(engine::World& w, const char* name, GameObject& canvas,
     return value;
 }
 
+/// The label follows the selected language.
+void Localize(engine::Text& label, const char* key) {
+    engine::Ref<engine::Text> target = label;
+    engine::LocalizedString(key).Subscribe(label, [target](const std::string& text) {
+        if (target) target->text = text;
+    });
+}
+
+/// One hint of the row: the caps of its keys, then what they do.
+struct KeyHint {
+    std::vector<const char*> keys;  ///< the caps' names, or text keys of names that differ by language
+    float capWidth;                 ///< canvas units; 0 for a square cap
+    const char* what;               ///< text key
+};
+
 }  // namespace
+
+GameObject& BuildKeyHints(engine::World& w, GameObject& canvas) {
+    GameObject& row = Element(w, "Key hints", canvas);
+    engine::RequireRect(row).Place({0.5f, 0}, {0, 12}, {0, look::kKeyCap + 12});
+    auto& strip = row.AddComponent<engine::UiImage>();
+    strip.style = engine::ImageStyle::Card;
+    strip.card = look::PaperCard();
+    // Quiet: a faint strip without a lifted shadow, which the world shows through a little.
+    strip.card.fill = palette::kPaper.WithAlpha(0.82f);
+    strip.card.radius = (look::kKeyCap + 12) / 2;
+    strip.card.shadowSoftness = 0;
+    strip.card.shadowColor = palette::kInk.WithAlpha(0);
+    strip.raycastTarget = false;
+    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.padding = {18, 18, 6, 6};
+    layout.spacing = 6;
+    layout.childForceExpandWidth = false;
+    layout.childAlignment = engine::ChildAlignment::MiddleCenter;
+    row.AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+
+    const KeyHint hints[] = {
+        {{"W", "A", "S", "D"}, 0, "hint.move"},
+        {{"Shift"}, 62, "hint.sprint"},
+        {{"key.space"}, 84, "hint.jump"},
+        {{"E"}, 0, "hint.use"},
+        {{"H"}, 0, "hint.path"},
+        {{"Esc"}, 50, "hint.pause"},
+    };
+    bool first = true;
+    for (const KeyHint& hint : hints) {
+        if (!first) {
+            // A wider gap between one hint and the next than between a cap and its words.
+            GameObject& gap = Element(w, "Gap", row);
+            gap.AddComponent<engine::LayoutElement>().preferredWidth = 12;
+        }
+        first = false;
+        for (const char* key : hint.keys) {
+            engine::Text& name =
+                look::KeyCap(row, std::string_view(key).starts_with("key.") ? "" : key, false, hint.capWidth);
+            if (std::string_view(key).starts_with("key.")) Localize(name, key);
+        }
+        engine::Text& what = Label(w, "What", row, 20, palette::kInk.WithAlpha(0.85f));
+        what.wrap = false;
+        what.horizontal = engine::HorizontalAlign::Left;
+        Localize(what, hint.what);
+    }
+    // On the canvas, which stays active while the row comes and goes.
+    canvas.AddComponent<KeyHintsVisibility>().hints = row;
+    return row;
+}
 
 GameObject& BuildHud(engine::World& w, const HudOptions& options) {
     GameObject& canvas = w.CreateObject("Interface");
@@ -79,12 +150,6 @@ GameObject& BuildHud(engine::World& w, const HudOptions& options) {
     engine::Text& message = Label(w, "Text", panel, look::kBodyText, palette::kInk);
     engine::RectTransform& messageRect = engine::RequireRect(message.gameObject());
     messageRect.sizeDelta = {-32, -8};
-
-    // Hints, bottom left.
-    engine::Text& hints = Label(w, "Hints", canvas, 20, palette::kPaper);
-    engine::RequireRect(hints.gameObject()).Place({0, 0}, {20, 16}, {520, 32});
-    hints.horizontal = engine::HorizontalAlign::Left;
-    hints.text = "";
 
     auto& messages = canvas.AddComponent<UIController>();
     messages.interactMessagePanel = panel;

@@ -32,6 +32,7 @@ PathController& MakeGuide(engine::World& world) {
 LevelKit BuildLevelKit(engine::World& world, const LevelKitSettings& s) {
     LevelKit kit;
     kit.canvas = &BuildHud(world, {.showFrameRate = s.verbose});
+    BuildKeyHints(world, *kit.canvas);
     kit.panels = BuildQuestPanels(world, *kit.canvas);
     // The sticks come before the children, who look them up when they start.
     const TouchControls touch = BuildTouchControls(world, *kit.canvas);

@@ -10,6 +10,7 @@
 #include "game/core/game_manager.h"
 #include "game/player/character_selection.h"
 #include "game/player/player_interactable_checker.h"
+#include "game/player/step_smoothing.h"
 #include "game/player/v_third_person_camera.h"
 #include "game/player/v_third_person_controller.h"
 #include "game/player/v_third_person_input.h"
@@ -50,6 +51,8 @@ void AddCharacterMotion(engine::GameObject& character, const PlayerRigSettings& 
     // Twice the usual pull while the feet are off the floor: a kerb taken at a run no longer lifts the child.
     controller.extraGravity = -25;
     character.AddComponent<vThirdPersonInput>();
+    // The figure stands on the ground under it: a kerb taken at a sprint throws the capsule up, not the child.
+    character.AddComponent<StepSmoothing>().figureRoot = character.transform().Find(character_bones::kHips);
 
     engine::GameObject& chest = character.world().CreateObject("DetectionCenter", &character.transform());
     chest.transform().SetLocalPosition({0, kCharacterHeight * 0.6f, kCharacterRadius});
@@ -84,7 +87,10 @@ PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings
     // Rooms leave little space behind the child; outside the camera can stand back.
     follow.defaultDistance = settings.indoors ? 2.8f : 3.2f;
     // Well over a child's head, so that the child stands low in the picture and does not hide what lies ahead.
-    follow.height = 1.85f;
+    follow.height = settings.indoors ? 1.7f : 1.85f;
+    // Between walls the camera is often pushed in close; looking a little down keeps the child's head in the
+    // picture then, from over it rather than from inside it.
+    if (settings.indoors) follow.yMinLimit = 10;
     follow._camera = &camera;
     rig.followCamera = &follow;
     rig.camera->transform().SetPosition(settings.position + facing * Vec3(0, follow.height, -follow.defaultDistance));

@@ -5,6 +5,7 @@
 
 #include "art/characters/characters.h"
 #include "engine/core/math.h"
+#include "game/player/camera_cushion.h"
 #include "game/player/player_interactable_checker.h"
 
 namespace engine {
@@ -27,8 +28,9 @@ struct PlayerRigSettings {
     float yaw = 0;             ///< degrees: which way they face
     /// Indoors the camera stays closer, so that it has room between the walls.
     bool indoors = true;
-    /// Layers that block the follow camera: the default layer, and the usable things such as doors and closets.
-    uint32_t cameraBlockers = (1u << 0) | (1u << kInteractableLayer);
+    /// Layers that block the follow camera: the default layer, the usable things such as doors and closets, and the
+    /// walls' cushions that keep the camera a little off them.
+    uint32_t cameraBlockers = (1u << 0) | (1u << kInteractableLayer) | (1u << kCameraCushionLayer);
     /// Layers the characters stand on.
     uint32_t groundLayers = 1u << 0;
     /// Metres around the chest in which the child finds what to use; indoors less than a wall's thickness plus

@@ -1,5 +1,6 @@
 #include "scenes/common/quest_panels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/palette.h"
@@ -30,7 +31,6 @@ constexpr float kInfoWidth = 360;
 constexpr Vec2 kQuestOpen{look::kMargin, -look::kMargin};
 constexpr Vec2 kInfoOpen{-look::kMargin, -100};
 constexpr float kCardPadding = 18;
-constexpr float kKeyCap = 34;
 
 GameObject& Element(GameObject& parent, const char* name) {
     GameObject& o = parent.world().CreateObject(name, &parent.transform());
@@ -56,26 +56,6 @@ void Localize(engine::Text& label, const char* key, std::string prefix = {}) {
     });
 }
 
-/// A key's cap: its letter on a small card in the action colour, with a soft shadow or none.
-void KeyCap(GameObject& parent, const char* key, bool shadow) {
-    GameObject& cap = Element(parent, "Key");
-    auto& capCard = cap.AddComponent<engine::UiImage>();
-    capCard.style = engine::ImageStyle::Card;
-    capCard.card = look::ActionCard();
-    capCard.card.radius = 8;
-    capCard.card.shadowSoftness = shadow ? 4 : 0;
-    capCard.card.shadowOffset = {0, -2};
-    capCard.raycastTarget = false;
-    auto& capSize = cap.AddComponent<engine::LayoutElement>();
-    capSize.preferredWidth = kKeyCap;
-    capSize.preferredHeight = kKeyCap;
-    engine::Text& letter = Label(cap, "Letter", 20, palette::kPaper, true);
-    engine::RequireRect(letter.gameObject()).Stretch();
-    letter.text = key;
-    letter.horizontal = engine::HorizontalAlign::Center;
-    letter.vertical = engine::VerticalAlign::Middle;
-}
-
 /// A key cap and what the key does, as one row.
 void KeyHint(GameObject& row, const char* key, const char* textKey) {
     GameObject& hint = Element(row, "Key hint");
@@ -83,7 +63,7 @@ void KeyHint(GameObject& row, const char* key, const char* textKey) {
     layout.spacing = 8;
     layout.childForceExpandWidth = false;
     layout.childAlignment = engine::ChildAlignment::MiddleLeft;
-    KeyCap(hint, key, true);
+    look::KeyCap(hint, key, true);
     engine::Text& what = Label(hint, "What", 20, palette::kInk.WithAlpha(0.8f));
     what.wrap = false;
     what.vertical = engine::VerticalAlign::Middle;
@@ -111,6 +91,8 @@ GameObject& Card(GameObject& root, bool touch) {
     column.spacing = 6;
     auto& motion = root.AddComponent<PanelAnimator>();
     motion.startClosed = false;
+    // Hidden until the column's hand-over shows it, which it fades in.
+    root.SetActive(false);
     return root;
 }
 
@@ -182,9 +164,7 @@ GameObject& FoldedChip(GameObject& canvas, GameObject& panel, const char* name, 
     icon.text = emoji;
     icon.wrap = false;
     icon.vertical = engine::VerticalAlign::Middle;
-    if (!touch) {
-        KeyCap(chip, key, false);
-    }
+    if (!touch) look::KeyCap(chip, key, false);
     chip.AddComponent<engine::Button>();
     chip.SetActive(false);
     engine::Ref<GameObject> chipRef = chip;
@@ -205,6 +185,26 @@ void TapToFold(GameObject& panel, GameObject& chip, Toggle toggle, bool touch) {
 
 }  // namespace
 
+const std::vector<QuestHolder>* CardHandOver::Records() const {
+    if (const QuestCanvasController* q = quest.Get()) return &q->Quests;
+    if (const InfoCanvasController* i = info.Get()) return &i->Quests;
+    return nullptr;
+}
+
+void CardHandOver::LateUpdate() {
+    const std::vector<QuestHolder>* records = Records();
+    if (!records) return;
+    auto held = [records](const GameObject& card) {
+        return std::any_of(records->begin(), records->end(),
+                           [&card](const QuestHolder& h) { return h.QuestObject.Get() == &card; });
+    };
+    // A shown card that the panel no longer holds is playing its removal.
+    for (engine::Transform* child : transform().children())
+        if (child->gameObject().activeSelf() && !held(child->gameObject())) return;
+    for (const QuestHolder& h : *records)
+        if (GameObject* card = h.QuestObject.Get(); card && !card->activeSelf()) card->SetActive(true);
+}
+
 QuestPanels BuildQuestPanels(engine::World& world, GameObject& canvas) {
     const bool touch = world.input().TouchSupported();
     QuestAssets::SetTouchControls(touch);
@@ -215,12 +215,14 @@ QuestPanels BuildQuestPanels(engine::World& world, GameObject& canvas) {
     questController.QuestTemplate =
         engine::Template("Quest card", [touch](GameObject& root) { BuildQuestCard(root, touch); });
     questController.QuestParent = quest.transform();
+    quest.AddComponent<CardHandOver>().quest = questController;
 
     GameObject& info = Column(canvas, "Information panel", {1, 1}, kInfoOpen, kInfoWidth);
     auto& infoController = info.AddComponent<InfoCanvasController>();
     infoController.InfoTemplate =
         engine::Template("Information card", [touch](GameObject& root) { BuildInfoCard(root, touch); });
     infoController.InfoParent = info.transform();
+    info.AddComponent<CardHandOver>().info = infoController;
 
     engine::Ref<QuestCanvasController> questRef = questController;
     engine::Ref<InfoCanvasController> infoRef = infoController;

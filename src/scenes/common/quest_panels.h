@@ -3,15 +3,32 @@
 // every level shows of its quests.
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "game/core/level_type.h"
 #include "game/quests/quest_giver.h"
+#include "game/quests/quest_panels.h"
 
 namespace filiz {
 
 class QuestCanvasController;
 class InfoCanvasController;
 class QuestManager;
+
+/// Hands a column of cards over cleanly. A new card waits out of sight while a card that has gone from the panel's
+/// list plays its removal, and then comes in at the top, where the old one was; so the finished quest's card and
+/// the next one's never show together. The cards start hidden and are shown from here.
+class CardHandOver : public engine::Component {
+public:
+    /// The panel whose cards these are; one of the two is set.
+    engine::Ref<QuestCanvasController> quest;
+    engine::Ref<InfoCanvasController> info;
+
+    void LateUpdate() override;
+
+private:
+    [[nodiscard]] const std::vector<QuestHolder>* Records() const;
+};
 
 struct QuestPanels {
     engine::GameObject* questPanel = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -83,6 +84,9 @@ engine::Environment HomeLight(bool night) {
 }
 
 namespace {
+
+/// Metres: blocks at least this tall reach the follow camera's height, and get its cushion.
+constexpr float kCushionedHeight = 1.8f;
 
 /// Open and close clips for one part, and a state that holds it shut, where every animator starts.
 engine::ControllerPtr MakeController(const HomeMovingPart& part) {
@@ -164,6 +168,9 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
 
     // One floor collider a room, reaching under the walls to meet its neighbours in the doorways.
     GameObject& colliders = world.CreateObject("Colliders", parent);
+    // The camera's cushions are for its casts alone: nothing collides with them.
+    for (int layer = 0; layer < 32; ++layer)
+        world.System<engine::PhysicsWorld>().IgnoreLayerCollision(options.cameraCushionLayer, layer);
     for (const HomeRoomArea& room : plan.rooms) {
         GameObject& o = world.CreateObject(room.name + " floor", &colliders.transform());
         o.isStatic = true;
@@ -183,6 +190,14 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         o.transform().SetPosition(block.centre);
         o.transform().SetEulerAngles({0, block.yaw, 0});
         o.AddComponent<engine::BoxCollider>(block.size);
+        // Walls and tall furniture get the follow camera's cushion, which only the camera's casts see.
+        if (block.size.y < kCushionedHeight) continue;
+        GameObject& cushion = world.CreateObject(block.name + " cushion", &o.transform());
+        cushion.isStatic = true;
+        cushion.layer = options.cameraCushionLayer;
+        // Over its top too, where the camera passes over a fridge or a wardrobe.
+        cushion.AddComponent<engine::BoxCollider>(
+            block.size + Vec3(2 * kCameraCushion, kCameraCushion, 2 * kCameraCushion), Vec3(0, kCameraCushion / 2, 0));
     }
 
     // What opens: the hinge carries the animator and the trigger that the player's checker finds; the leaf turns.
@@ -199,6 +214,15 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         if (part.kind != HomeOpenableKind::OvenDoor && glm::length(part.openSlide) < 0.5f * part.size.x) {
             if (part.kind != HomeOpenableKind::Closet || part.openTurn != 0)
                 leaf.AddComponent<engine::BoxCollider>(part.size, part.boxCentre);
+        }
+        // A door swings out into the room, where the camera passes: it gets a cushion that swings with it.
+        const bool swings = part.kind == HomeOpenableKind::Door || part.kind == HomeOpenableKind::SideDoor ||
+                            (part.kind == HomeOpenableKind::Closet && part.openTurn != 0);
+        if (swings && part.size.y >= kCushionedHeight) {
+            GameObject& cushion = world.CreateObject("Leaf cushion", &leaf.transform());
+            cushion.layer = options.cameraCushionLayer;
+            cushion.AddComponent<engine::BoxCollider>(part.size + Vec3(2 * kCameraCushion, 0, 2 * kCameraCushion),
+                                                      part.boxCentre);
         }
         if (part.kind == HomeOpenableKind::GlassDoor) leaf.AddComponent<engine::BoxCollider>(part.size, part.boxCentre);
         hinge.AddComponent<engine::Animator>(MakeController(part));

@@ -25,6 +25,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_frame.h"
 #include "engine/scene/scene.h"
+#include "game/player/camera_cushion.h"
 #include "game/player/interactable.h"
 
 namespace engine {
@@ -155,8 +156,9 @@ struct HomePlan {
 /// Options for building; the interaction layer is the one the player's checker looks on.
 struct HomeBuildOptions {
     int interactableLayer = kInteractableLayer;
-    int mirrorLayer = 4;          ///< the mirror's own picture, which its camera leaves out
-    int mirrorPictureSize = 256;  ///< pixels on the long side of the mirror's render texture
+    int mirrorLayer = 4;                           ///< the mirror's own picture, which its camera leaves out
+    int mirrorPictureSize = 256;                   ///< pixels on the long side of the mirror's render texture
+    int cameraCushionLayer = kCameraCushionLayer;  ///< the walls' cushions, which only the follow camera sees
 };
 
 /// The objects that rules are attached to. Every pointer is to an object under `root`.

@@ -280,7 +280,8 @@ void PlanHall(Planner& p) {
     HomePlan& plan = p.plan();
     const HomeRoomArea& hall = plan.Room(HomeRoom::Hall);
     const float left = hall.floor.min.x, right = hall.floor.max.x, front = hall.floor.min.z, back = hall.floor.max.z;
-    plan.playerStart = {0, 0.05f, front + 1.4f};
+    // Far enough in from the front door that the follow camera has its room behind the child.
+    plan.playerStart = {0, 0.05f, front + 2.6f};
     plan.playerStartYaw = 0;
     p.Put("hall runner", MakeRug(1.5f, 6.0f, Mix(pal::kCoral, pal::kWallLight, 0.35f), pal::kTeal, p.Seed()),
           {0, 0, front + 4.0f}, 0, Support::Floor, false);

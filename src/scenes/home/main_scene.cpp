@@ -77,7 +77,10 @@ engine::SceneDefinition MainSceneDefinition(const SceneOptions& options) {
         // The sunflower watches the child who is shown; the choice is the stored one.
         const bool girl = engine::Prefs::Current().GetInt(kCharacterSelectionKey, kDefaultCharacterSelection) == 1;
         AttachHomeRules(home, plan, &(girl ? kit.rig.girl : kit.rig.boy)->transform());
-        world.System<engine::NavigationSystem>().BakeNow();
+        // The camera's cushions stand off the walls in the air; the way on the floor does not know them.
+        auto& navigation = world.System<engine::NavigationSystem>();
+        navigation.layerMask &= ~(1u << kCameraCushionLayer);
+        navigation.BakeNow();
         world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";
     };
     return def;

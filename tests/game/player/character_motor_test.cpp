@@ -112,27 +112,51 @@ TEST_F(CharacterMotor, GroundDistanceHysteresis) {
     }
 }
 
-class KerbSpeeds : public CharacterMotor, public ::testing::WithParamInterface<bool> {};
+struct KerbCase {
+    const char* name;
+    bool walkByDefault;
+    bool sprint;
+    float expected;   // metres per second
+    float overshoot;  // metres that the body may rise above the kerb's top
+};
 
-TEST_P(KerbSpeeds, TakesAKerbWithoutAHopOrASnag) {
-    cc->freeSpeed.walkByDefault = GetParam();
-    Box("Kerb", {0, 0.075f, 4}, {6, 0.15f, 4});
+class KerbSpeeds : public CharacterMotor, public ::testing::WithParamInterface<KerbCase> {};
+
+// The body climbs the edge; at a sprint it is thrown up by about 10 cm and settles, and the drawn figure stands on
+// the ground instead (the rig's tests look at the figure).
+TEST_P(KerbSpeeds, TakesAKerbWithoutASnagOrLeavingTheGround) {
+    const KerbCase& c = GetParam();
+    cc->freeSpeed.walkByDefault = c.walkByDefault;
+    Box("Kerb", {0, 0.075f, 6}, {6, 0.15f, 4});
     Key(Key::W, true);
+    if (c.sprint) {
+        Seconds(0.3f);
+        Key(Key::LeftShift, true);
+    }
+    // Up to full speed before the kerb, then over it and on.
     float top = 0;
     bool leftTheGround = false;
-    for (int i = 0; i < 120 && Position().z < 4.5f; ++i) {
+    int framesOver = 0;  // from 1 m before the edge to 1 m after it
+    for (int i = 0; i < 240 && Position().z < 6.5f; ++i) {
         Frames(1);
+        if (Position().z < 3) continue;
         top = std::max(top, Position().y);
         leftTheGround |= !cc->isGrounded;
+        if (Position().z < 5) ++framesOver;
     }
-    EXPECT_GT(Position().z, 3.0f) << "snagged on the kerb";
+    EXPECT_GT(Position().z, 6.0f) << "snagged on the kerb";
     EXPECT_NEAR(Position().y, 0.15f, 0.02f);
-    EXPECT_LT(top, 0.15f + 0.04f) << "hopped over the kerb";
+    EXPECT_LT(top, 0.15f + c.overshoot) << "hopped over the kerb";
     EXPECT_FALSE(leftTheGround);
-    EXPECT_GT(HorizontalSpeed(), GetParam() ? 1.8f : 3.6f);
+    EXPECT_LT(framesOver * kFrame, 1.15f * 2 / c.expected) << "the kerb brakes the child";
+    EXPECT_NEAR(HorizontalSpeed(), c.expected, 0.15f * c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(WalkAndRun, KerbSpeeds, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WalkRunAndSprint, KerbSpeeds,
+                         ::testing::Values(KerbCase{"walk", true, false, 2, 0.02f},
+                                           KerbCase{"run", false, false, 4, 0.03f},
+                                           KerbCase{"sprint", false, true, 6, 0.12f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterMotor, TooSteepASlopeBlocksUntilTurnedAway) {
     // A wall leaning back by 10 degrees: 80 degrees from level, steeper than the limit of 75.

@@ -121,6 +121,37 @@ TEST_F(Rig, TheFigureIsAnimatedByTheMotion) {
     EXPECT_TRUE(next.IsName("JumpMove") || current.IsName("JumpMove")) << current.name << " " << next.name;
 }
 
+TEST_F(Rig, TheDrawnChildTakesAKerbAtASprintWithoutAHop) {
+    engine::GameObject& kerb = world.CreateObject("Kerb");
+    kerb.transform().SetPosition({0, 0.075f, 8});
+    kerb.AddComponent<engine::BoxCollider>(Vec3(6, 0.15f, 8));
+    Build({0, 0, 0}, 0);
+    ShowCharacter(rig, CharacterKind::Girl);
+    engine::Transform* hips = rig.girl->transform().Find("Hips");
+    ASSERT_TRUE(hips);
+    auto drawnHips = [&] { return hips->RenderMatrix()[3].y; };
+    Frames(20);
+    Key(engine::Key::W, true);
+    Frames(15);
+    Key(engine::Key::LeftShift, true);
+    // How high the sprinting figure's hips ride on a level floor, then over the kerb and along its top.
+    float flat = 0, overKerb = 0;
+    bool leftTheGround = false;
+    auto& controller = PlayerRig::Controller(*rig.girl);
+    for (int i = 0; i < 300 && rig.girl->transform().position().z < 11; ++i) {
+        Frames(1);
+        const float z = rig.girl->transform().position().z;
+        if (z > 1.5f && z < 3.3f) flat = std::max(flat, drawnHips());
+        if (z > 3.3f) overKerb = std::max(overKerb, drawnHips() - 0.15f);
+        if (z > 3.3f) leftTheGround |= !controller.isGrounded;
+    }
+    ASSERT_TRUE(controller.isSprinting);
+    EXPECT_GT(rig.girl->transform().position().z, 10.5f) << "snagged on the kerb";
+    EXPECT_FALSE(leftTheGround);
+    EXPECT_LT(overKerb, flat + 0.02f) << "the child hops over the kerb";
+    EXPECT_GT(overKerb, flat - 0.05f) << "the child sinks into the kerb";
+}
+
 TEST_F(Rig, HidingTheRigHandsTheViewToAMissionCamera) {
     Build();
     ShowCharacter(rig, CharacterKind::Boy);

@@ -18,6 +18,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/player/path_controller.h"
 #include "game/quests/npc_talk_controller.h"
+#include "game/quests/quest_card.h"
 #include "game/quests/quest_iso.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_panels.h"
@@ -196,6 +197,55 @@ TEST_F(PanelLayout, AFoldedPanelLeavesTheScreenAndItsChipBringsItBack) {
         EXPECT_EQ(w.Find("Quest panel folded"), nullptr);
         QuestAssets::ClearAllFlags();
     }
+}
+
+TEST_F(PanelLayout, AFinishedQuestsCardGoesBeforeTheNextOneComesIn) {
+    UseLocale("en");
+    Layout l = Build({1280, 720}, false);
+    World& w = *l.world;
+    const auto ids = QuestAssets::ShippedQuests();
+    QuestISO& first = QuestAssets::Quest(ids[0]);
+    QuestISO& second = QuestAssets::Quest(ids[1]);
+    QuestISO& wrong = QuestAssets::WrongAnswer(ids[0]);
+    QuestManager& manager = *QuestManager::Instance;
+    manager.AddQuest(first);
+    manager.AddInfo(wrong);
+    for (int i = 0; i < 30; ++i) w.Step(1 / 30.0f);
+    w.System<UiSystem>().ForceLayout();
+    const float top = RequireRect(*l.panels.questPanel).ScreenRect().Max().y;
+
+    // As a mission ends its quest: the card goes, the fact behind it shows, the next quest is given.
+    manager.RemoveQuest(first);
+    manager.AddInfo(first);
+    manager.AddQuest(second);
+    auto shown = [](GameObject& column) {
+        int n = 0;
+        for (engine::Transform* card : column.transform().children()) n += card->gameObject().activeInHierarchy();
+        return n;
+    };
+    int framesWaited = 0;
+    for (int i = 0; i < 45; ++i) {
+        w.Step(1 / 60.0f);
+        EXPECT_LE(shown(*l.panels.questPanel), 1) << "two quest cards at once, frame " << i;
+        EXPECT_LE(shown(*l.panels.infoPanel), 1) << "two information cards at once, frame " << i;
+        framesWaited += l.panels.quest->Quests.size() == 1 && !l.panels.quest->Quests[0].QuestObject->activeSelf();
+    }
+    EXPECT_GT(framesWaited, 5) << "the next card did not wait for the old one to go";
+    for (int i = 0; i < 30; ++i) w.Step(1 / 30.0f);
+    w.System<UiSystem>().ForceLayout();
+    ASSERT_EQ(l.panels.questPanel->transform().children().size(), 1u);
+    GameObject& card = l.panels.questPanel->transform().children()[0]->gameObject();
+    EXPECT_TRUE(card.activeInHierarchy());
+    EXPECT_EQ(card.GetComponent<QuestCanvasUIHolder>()->QuestHeader->text, second.Title());
+    EXPECT_NEAR(RequireRect(card).ScreenRect().Max().y, top, 1) << "the new card takes the old one's place";
+    EXPECT_NEAR(card.GetComponent<CanvasGroup>()->alpha, 1, 0.01f);
+    ASSERT_EQ(l.panels.infoPanel->transform().children().size(), 1u);
+    EXPECT_EQ(l.panels.infoPanel->transform()
+                  .children()[0]
+                  ->gameObject()
+                  .GetComponent<QuestCanvasUIHolder>()
+                  ->QuestHeader->text,
+              first.InfoTitle());
 }
 
 TEST_F(PanelLayout, ATapOnTheDialogueGoesOnAsSpaceDoes) {

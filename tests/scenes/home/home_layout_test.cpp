@@ -45,8 +45,10 @@ protected:
         const Vec3 low = a + Vec3(0, kCharacterRadius + 0.06f, 0),
                    high = a + Vec3(0, kCharacterHeight - kCharacterRadius, 0);
         const Vec3 d = b - a;
-        return !physics().CapsuleCast(low, high, kCharacterRadius, glm::normalize(d), glm::length(d),
-                                      engine::kAllLayers, engine::TriggerQuery::Ignore);
+        // The camera's cushions stop the camera alone.
+        const uint32_t solid = engine::kAllLayers & ~(1u << kCameraCushionLayer);
+        return !physics().CapsuleCast(low, high, kCharacterRadius, glm::normalize(d), glm::length(d), solid,
+                                      engine::TriggerQuery::Ignore);
     }
     void OpenEverything() {
         for (GameObject* o : objects_.openables) {
