@@ -203,6 +203,18 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         cushion.AddComponent<engine::BoxCollider>(block.size + grow, Vec3(0, kCameraCushion / 2, 0));
     }
 
+    // What hangs from a ceiling hangs at the camera's height: a lamp gets a cushion round its bounds.
+    for (const HomePiece& piece : plan.pieces) {
+        if (piece.support != HomePiece::Support::Ceiling) continue;
+        const engine::Bounds b = piece.mesh->ComputeBounds();
+        GameObject& cushion = world.CreateObject(piece.name + " cushion", &colliders.transform());
+        cushion.isStatic = true;
+        cushion.layer = options.cameraCushionLayer;
+        cushion.transform().SetPosition(piece.position);
+        cushion.transform().SetEulerAngles({0, piece.yaw, 0});
+        cushion.AddComponent<engine::BoxCollider>(b.Size() + Vec3(2 * kCameraCushion), b.Center());
+    }
+
     // What opens: the hinge carries the animator and the trigger that the player's checker finds; the leaf turns.
     for (const HomeMovingPart& part : plan.movingParts) {
         GameObject& hinge = world.CreateObject(part.name, parent);
