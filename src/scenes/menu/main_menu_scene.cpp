@@ -4,6 +4,7 @@
 
 #include "art/characters/characters.h"
 #include "art/models/menu_scenery.h"
+#include "art/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -182,8 +183,14 @@ void AttachRules(engine::World& world, MenuInterface& ui, const MenuView& view) 
     OnClick(*ui.chooseGirl, setter, &CharacterSelectionSetter::SetGirl);
     ui.characterPanel->AddComponent<ShowAlongside>().objects.push_back(*view.children);
 
-    // Every menu button hovers, and each card puts its buttons back at rest when it is switched off.
-    for (engine::Button* b : ui.hoverButtons) b->gameObject().AddComponent<HoverHandler>();
+    // Every menu button hovers and clicks, and each card puts its buttons back at rest when it is switched off.
+    static const engine::AudioClipPtr click = sounds::Click();
+    for (engine::Button* b : ui.hoverButtons) {
+        b->gameObject().AddComponent<HoverHandler>();
+        b->onClick.Connect(*b, [] {
+            if (SoundController* player = SoundController::instance.Get()) player->PlayUIClip(click);
+        });
+    }
     for (GameObject* panel : {ui.loginPanel, ui.dialog, ui.introPanel, ui.characterPanel, ui.levelPanel,
                               &ui.turkish->transform().parent()->gameObject()})
         panel->AddComponent<HoverMenuController>();

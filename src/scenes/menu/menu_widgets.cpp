@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "game/accounts/nick_name_holder.h"
 
 namespace filiz {
 
@@ -40,6 +41,21 @@ void LocalizedLabel::Bind(engine::Text& label, std::string key, std::string pref
     text_.Subscribe(label, [target, prefix](const std::string& text) {
         if (target) target->text = prefix + text;
     });
+}
+
+void GreetByName::Bind(engine::Text& label, std::string key, std::string prefix) {
+    label.rich = false;
+    text_ = engine::LocalizedString(std::move(key));
+    text_.SetArgument("name", std::string());
+    engine::Ref<engine::Text> target = label;
+    text_.Subscribe(label, [target, prefix](const std::string& text) {
+        if (target) target->text = prefix + text;
+    });
+}
+
+void GreetByName::OnEnable() {
+    const NickNameHolder* holder = NickNameHolder::Instance.Get();
+    text_.SetArgument("name", holder ? holder->NickName : std::string());
 }
 
 void CoverImage::LateUpdate() {

@@ -68,6 +68,18 @@ private:
     engine::LocalizedString text_;
 };
 
+/// A label that greets the registered player by name, in the selected language; the name is shown literally.
+class GreetByName : public engine::Component {
+public:
+    /// Shows `key`'s text, with the nickname in its {name}, after `prefix`.
+    void Bind(engine::Text& label, std::string key, std::string prefix = {});
+
+    void OnEnable() override;
+
+private:
+    engine::LocalizedString text_;
+};
+
 /// Fills its rectangle with its picture without stretching it, cutting away what sticks out on either side or
 /// at the top and bottom, whatever the window's shape.
 class CoverImage : public engine::Component {
