@@ -18,6 +18,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/window/frame_limiter.h"
 #include "engine/window/window.h"
+#include "game/core/language_manager.h"
 #include "scenes/scene_list.h"
 
 namespace filiz {
@@ -70,8 +71,15 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& s, std::string& e
     engine::Prefs::Install(s.memoryStore ? engine::KeyValueStore::InMemory()
                                          : engine::KeyValueStore::Open(paths.dataDir / "store.sqlite"));
     InstallDocuments(settings, paths, s.memoryStore, s.deterministic);
+    // The language asked for, else the one the player chose last time, so that a level started by name speaks
+    // it as the menu would have left it.
+    std::optional<std::string> locale = s.locale;
+    if (!locale) {
+        std::string saved = engine::Prefs::Current().GetString(LanguageManager::kSelectedLanguageKey, "");
+        if (!saved.empty()) locale = std::move(saved);
+    }
     auto texts = std::make_unique<engine::Localization>();
-    texts->Initialize(paths.assetsDir / "locales", s.locale);
+    texts->Initialize(paths.assetsDir / "locales", locale);
     engine::Localization::Install(std::move(texts));
 
     engine::WindowOptions w;

@@ -1,5 +1,7 @@
 #include "app/scripted_player.h"
 
+#include "app/scripted_menu.h"
+
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -186,19 +188,37 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
 }
 
 int ScriptedPlayer::Run() {
-    // What the menu would have stored before a level: the child chosen.
-    engine::Prefs::Current().SetInt(kCharacterSelectionKey, options_.character == "boy" ? 0 : 1);
     // Without pictures to take, nothing needs drawing: the frames run the same, only faster.
     host_.SetDrawing(!options_.shotsDir.empty());
-    std::vector<std::string> scenes;
+    std::string failure;
     if (!options_.scene.empty()) {
-        scenes.push_back(options_.scene);
+        // What the menu would have given a level started by name: the child chosen and a registered nickname.
+        engine::Prefs::Current().SetInt(kCharacterSelectionKey, options_.character == "boy" ? 0 : 1);
+        if (!RegisterAsTheMenuWould(*this, failure)) {
+            fmt::print(stderr, "error: {}\n", failure);
+            return 2;
+        }
+        if (!PlayScene(options_.scene)) return 2;
     } else {
+        // The whole run starts at the front door and goes into the home through the menu, as a person's does;
+        // the levels that no button or mission reaches yet are then visited by name.
+        std::string error;
+        if (!host_.StartScene(FirstSceneName(), error)) {
+            fmt::print(stderr, "error: {}\n", error);
+            return 2;
+        }
+        if (!PassTheMenu(*this, failure)) {
+            fmt::print(stderr, "menu: {}\n", failure);
+            return 2;
+        }
+        if (!PlayScene(host_.world().ActiveScene().name, false)) return 2;
         const auto& catalog = host_.world().catalog();
-        for (int i = 0; i < catalog.Count(); ++i) scenes.push_back(catalog.PathAt(i).substr(7));
+        for (int i = 0; i < catalog.Count(); ++i) {
+            const std::string scene = catalog.PathAt(i).substr(7);
+            if (scene == FirstSceneName() || scene == "MainScene") continue;
+            if (!PlayScene(scene)) return 2;
+        }
     }
-    for (const std::string& scene : scenes)
-        if (!PlayScene(scene)) return 2;
     if (options_.monkeySeconds > 0) Monkey(options_.monkeySeconds);
     return 0;
 }
@@ -213,9 +233,9 @@ void ScriptedPlayer::Shot(const std::string& scene, const std::string& moment) {
     engine::SavePng(host_.Screenshot(), fmt::format("{}/{}_{}.png", options_.shotsDir, scene, moment));
 }
 
-bool ScriptedPlayer::PlayScene(const std::string& name) {
+bool ScriptedPlayer::PlayScene(const std::string& name, bool load) {
     std::string error;
-    if (!host_.StartScene(name, error)) {
+    if (load && !host_.StartScene(name, error)) {
         fmt::print(stderr, "error: {}\n", error);
         return false;
     }

@@ -16,18 +16,25 @@ public:
     /// Plays the chosen scenes; returns the exit code.
     int Run();
 
+    // The hands and eyes, for the steps that other files script.
+    void Press(engine::Key key);
+    void Hold(engine::Key key, bool down);
+    /// Taps the named interface element where it can be seen; false when it is hidden or covered.
+    bool Tap(const std::string& element);
+    void Finger(int64_t id, engine::InputEvent::Type type, engine::Vec2 at);
+    void Frame();
+    [[nodiscard]] engine::World& world() { return host_.world(); }
+    [[nodiscard]] bool touch() const { return options_.touch; }
+    [[nodiscard]] const PlaythroughOptions& options() const { return options_; }
+    /// Saves a picture named for the scene and the moment, when pictures were asked for.
+    void Shot(const std::string& scene, const std::string& moment);
+
 private:
-    bool PlayScene(const std::string& name);
+    /// Plays a scene, loading it first unless it is already the active one.
+    bool PlayScene(const std::string& name, bool load = true);
     /// Follows the path guide to each quest's place, opening doors on the way; false when a quest does not end in
     /// its time.
     bool WalkTheQuests(const std::string& scene);
-    void Press(engine::Key key);
-    void Hold(engine::Key key, bool down);
-    void Finger(int64_t id, engine::InputEvent::Type type, engine::Vec2 at);
-    /// Taps the named interface element where it can be seen; false when it is hidden or covered.
-    bool Tap(const std::string& element);
-    void Frame();
-    void Shot(const std::string& scene, const std::string& moment);
     void Monkey(double seconds);
 
     GameHost& host_;

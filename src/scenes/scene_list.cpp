@@ -1,13 +1,16 @@
 #include "scenes/scene_list.h"
 
+#include "game/accounts/nick_name_holder.h"
 #include "game/core/scene_load_manager.h"
 #include "game/player/mobile_input.h"
 #include "scenes/energy/energy_scene.h"
 #include "scenes/home/main_scene.h"
+#include "scenes/menu/main_menu_scene.h"
 
 namespace filiz {
 
 void RegisterScenes(engine::SceneCatalog& catalog, const SceneOptions& options) {
+    catalog.Add(MainMenuSceneDefinition(options));
     catalog.Add(MainSceneDefinition(options));
     catalog.Add(EnergySceneDefinition(options));
 }
@@ -20,10 +23,13 @@ void CreateRunServices(engine::World& world, const SceneOptions& options) {
     loader.showDebugOverlay = options.verbose;
     // Touch or desktop is decided here, as the start screen would have, before any level reads it.
     services.AddComponent<MobileInputChecker>();
+    // The run's record: the nickname, the wrong answers and the result, kept from the menu into every level,
+    // and there already for a level started by name.
+    world.CreateObject("Nickname holder").AddComponent<NickNameHolder>();
 }
 
 std::string FirstSceneName() {
-    return "MainScene";
+    return "MainMenu";
 }
 
 std::string SceneNames(const engine::SceneCatalog& catalog) {

@@ -14,7 +14,8 @@ struct SceneOptions {
 
 /// Adds every scene of the build to the catalog, the first scene first.
 void RegisterScenes(engine::SceneCatalog& catalog, const SceneOptions& options);
-/// Makes the objects that live for the whole run (the scene loader), as the first scene would.
+/// Makes the objects that live for the whole run (the scene loader, the input-mode check, the nickname holder),
+/// as the first scene would; a level started by name finds them as if it had been reached from the menu.
 void CreateRunServices(engine::World& world, const SceneOptions& options);
 [[nodiscard]] std::string FirstSceneName();
 /// The names of the catalog's scenes, separated by commas, for messages.

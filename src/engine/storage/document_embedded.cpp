@@ -351,13 +351,24 @@ struct EmbeddedDocumentDatabase::Impl {
     // Everything queued together goes into one transaction, each operation in a savepoint of its own: a burst of
     // writes costs one commit, and a faulted operation leaves no trace.
     void RunBatch(std::deque<Job>& batch) {
+        std::vector<Job*> jobs;
+        for (Job& j : batch) jobs.push_back(&j);
+        if (RunTogether(jobs)) return;
+        // The file failed: the records move to memory and the whole batch runs again there.
+        MoveToMemory();
+        RunTogether(jobs);
+    }
+
+    // Whether the jobs have their ends: false only when the file failed, and then nothing of theirs is kept. In
+    // memory a failure runs them again one at a time, so that none is reported done that was rolled back.
+    bool RunTogether(const std::vector<Job*>& jobs) {
         bool storageFailed = false;
         try {
             SQLite::Database& db = *store->db;
             db.exec("BEGIN");
-            for (Job& j : batch) {
+            for (Job* j : jobs) {
                 db.exec("SAVEPOINT operation");
-                if (j.work(*store) == Ran::StorageFailed) {
+                if (j->work(*store) == Ran::StorageFailed) {
                     storageFailed = true;
                     break;
                 }
@@ -369,15 +380,20 @@ struct EmbeddedDocumentDatabase::Impl {
             storageFailed = true;
             LastFailure() = e.getErrorStr();
         }
-        if (!storageFailed) return;
+        if (!storageFailed) return true;
+        store->ResetAll();
         try {
             store->db->exec("ROLLBACK");
         } catch (const SQLite::Exception&) {
             // Already rolled back by SQLite.
         }
-        if (!persistent) return;  // in memory: each operation has its fault already
-        MoveToMemory();
-        RunBatch(batch);
+        if (!persistent && jobs.size() > 1) RunAlone(jobs);  // so that each one's end is its own
+        return !persistent;
+    }
+
+    // In memory, one at a time: a job that still fails at the storage (memory itself ran out) faults alone.
+    void RunAlone(const std::vector<Job*>& jobs) {
+        for (Job* j : jobs) RunTogether({j});
     }
 
     static std::string& LastFailure() {

@@ -149,9 +149,14 @@ TEST_P(DocumentDatabaseCases, UpdateKeepsTheOtherFieldsAndFaultsOnAMissingDocume
     EXPECT_EQ(Number(d, "FinishTime"), 42.5);
     EXPECT_EQ(Number(d, "WrongCount"), 3.0);
 
+    // A field name that a path must quote, and one that needs quoting inside the quotes.
+    ASSERT_TRUE(Update("Ayşe", {{"Süre.toplam", 1.0}, {"a`b\\c", true}}).Completed());
+    EXPECT_EQ(Number(Get("Ayşe").value, "Süre.toplam"), 1.0);
+    EXPECT_EQ(Get("Ayşe").value.fields.size(), 5u);
+
     // An update of no fields changes nothing, and still needs the document.
     EXPECT_TRUE(Update("Ayşe", {}).Completed());
-    EXPECT_EQ(Get("Ayşe").value.fields.size(), 3u);
+    EXPECT_EQ(Get("Ayşe").value.fields.size(), 5u);
     EXPECT_EQ(Update("Nobody", {}).outcome, TaskOutcome::Faulted);
 
     const TaskResult<NoValue> missing = Update("Nobody", Record("Nobody", 1, 1));

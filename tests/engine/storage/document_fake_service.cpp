@@ -52,8 +52,15 @@ bool IsValidId(const std::string& id) {
            !(id.size() >= 4 && id.starts_with("__") && id.ends_with("__"));
 }
 
+// A field path names one field: a plain name as it is, anything else in backticks (a dot would name a nested field).
+// An unquoted path that is not plain comes back empty, so that it matches no field and shows as a problem.
 std::string UnquotePath(const std::string& path) {
-    if (path.size() < 2 || path.front() != '`' || path.back() != '`') return path;
+    if (path.size() < 2 || path.front() != '`' || path.back() != '`') {
+        const bool plain = !path.empty() && !std::isdigit(static_cast<unsigned char>(path[0])) &&
+                           std::all_of(path.begin(), path.end(),
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+        return plain ? path : std::string();
+    }
     std::string out;
     for (size_t i = 1; i + 1 < path.size(); ++i) {
         if (path[i] == '\\') ++i;

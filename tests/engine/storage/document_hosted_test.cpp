@@ -137,6 +137,16 @@ TEST(HostedDocumentDatabase, AServiceThatMisbehavesEndsEveryOperationAsFaultedOn
     }
 }
 
+TEST(HostedDocumentDatabase, ACountEndsWhenTheServiceRepeatsAPageToken) {
+    FixedAnswer looping(200, R"({"documents": [], "nextPageToken": "again"})");
+    HostedDocumentDatabase db(Options(looping.Url(), 5));
+    TaskResult<std::size_t> got;
+    db.Count("User_Score", [&](TaskResult<std::size_t> r) { got = std::move(r); });
+    db.WaitAndDeliver();
+    EXPECT_EQ(got.outcome, TaskOutcome::Faulted);
+    EXPECT_NE(got.error.find("same page token"), std::string::npos) << got.error;
+}
+
 TEST(HostedDocumentDatabase, GoingAwayDoesNotWaitForAnOperation) {
     RawServer hold(RawServer::Hold());
     int calls = 0;
