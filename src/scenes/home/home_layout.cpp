@@ -85,7 +85,7 @@ engine::Environment HomeLight(bool night) {
 
 namespace {
 
-/// Metres: blocks at least this tall reach the follow camera's height, and get its cushion.
+/// Metres: blocks whose tops reach this high reach the follow camera's height, and get its cushion.
 constexpr float kCushionedHeight = 1.8f;
 
 /// Open and close clips for one part, and a state that holds it shut, where every animator starts.
@@ -191,7 +191,7 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         o.transform().SetEulerAngles({0, block.yaw, 0});
         o.AddComponent<engine::BoxCollider>(block.size);
         // Walls and tall furniture get the follow camera's cushion, which only the camera's casts see.
-        if (block.size.y < kCushionedHeight) continue;
+        if (block.centre.y + block.size.y / 2 < kCushionedHeight) continue;
         GameObject& cushion = world.CreateObject(block.name + " cushion", &o.transform());
         cushion.isStatic = true;
         cushion.layer = options.cameraCushionLayer;

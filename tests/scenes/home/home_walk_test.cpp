@@ -96,6 +96,17 @@ protected:
 };
 std::shared_ptr<HomePlan> HomeWalk::plan_;
 
+TEST_F(HomeWalk, AtTheStartTheCameraStandsInTheHallBehindTheChild) {
+    // At a high frame rate, as in a window; the front door is right behind the camera, under the wall over it.
+    Place(plan_->playerStart, plan_->playerStartYaw);
+    for (int i = 0; i < 430; ++i) world_.Step(1 / 144.0f);
+    const engine::Bounds& hall = plan_->Room(HomeRoom::Hall).floor;
+    const Vec3 c = rig_.camera->transform().position();
+    EXPECT_GT(c.z, hall.min.z + 0.1f) << "the camera stands in the front wall";
+    EXPECT_LT(c.y, hall.max.y - 0.1f);
+    EXPECT_LT(c.z, child_->transform().position().z - 1.0f) << "the camera stands too close behind the child";
+}
+
 TEST_F(HomeWalk, SprintsThroughEveryDoorwayWithoutAHopOrASnag) {
     int crossings = 0;
     for (const HomeDoorway& d : plan_->doorways) {
