@@ -84,15 +84,15 @@ engine::Image MakeTitleBackdrop(int width, int height, uint64_t seed) {
     // Round trees on the middle hill, and clouds of three puffs each.
     std::vector<Blob> trees;
     for (int i = 0; i < 14; ++i) trees.push_back({rnd.Range(0.02f, 0.98f), 0, rnd.Range(0.018f, 0.03f)});
-    std::vector<Blob> clouds;
-    for (int i = 0; i < 6; ++i) {
-        const float cx = (static_cast<float>(i) + rnd.Range(0.2f, 0.8f)) / 6;
-        const float cy = rnd.Range(0.12f, 0.3f);
-        const float r = rnd.Range(0.035f, 0.05f);
-        clouds.push_back({cx - r, cy + r * 0.3f, r * 0.8f});
-        clouds.push_back({cx, cy, r});
-        clouds.push_back({cx + r * 0.9f, cy + r * 0.35f, r * 0.7f});
-    }
+    // Clouds of four overlapping puffs on a flat bottom; sizes in fractions of the height, as the puffs are round.
+    struct Cloud {
+        float x, y, r;
+    };
+    std::vector<Cloud> clouds;
+    for (int i = 0; i < 6; ++i)
+        clouds.push_back(
+            {(static_cast<float>(i) + rnd.Range(0.2f, 0.8f)) / 6, rnd.Range(0.1f, 0.3f), rnd.Range(0.03f, 0.05f)});
+    constexpr Blob kPuffs[] = {{-1.1f, 0.25f, 0.6f}, {-0.4f, -0.25f, 0.9f}, {0.5f, -0.1f, 0.8f}, {1.2f, 0.3f, 0.5f}};
     // Within the middle half, which even a 4:3 window shows.
     const float sunX = 0.7f * w, sunY = 0.2f * hgt, sunR = 0.07f * hgt;
 
@@ -108,9 +108,13 @@ engine::Image MakeTitleBackdrop(int width, int height, uint64_t seed) {
             const float sd = std::hypot(x - sunX, y - sunY);
             c = Over(c, pal::kSun, 0.35f * std::clamp(1 - (sd - sunR) / (1.8f * sunR), 0.0f, 1.0f));
             c = Over(c, pal::kSun, Coverage(sunR - sd));
-            for (const Blob& b : clouds) {
-                const float d = std::hypot(x - b.x * w, (y - b.y * hgt) * 1.3f);
-                c = Over(c, pal::kPaper, Coverage(b.r * hgt - d));
+            for (const Cloud& cloud : clouds) {
+                const float cx = cloud.x * w, cy = cloud.y * hgt, r = cloud.r * hgt;
+                float inside = std::min(cy + 0.55f * r - y, 1.5f * r - std::abs(x - cx));  // the flat bottom
+                inside = std::min(inside, y - (cy - 0.1f * r));
+                for (const Blob& puff : kPuffs)
+                    inside = std::max(inside, puff.r * r - std::hypot(x - (cx + puff.x * r), y - (cy + puff.y * r)));
+                c = Over(c, pal::kPaper, Coverage(inside));
             }
             for (size_t k = 0; k < std::size(hills); ++k) {
                 c = Over(c, hills[k].colour, Coverage(y - hillTop(hills[k], x)));

@@ -88,13 +88,9 @@ PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings
     follow.defaultDistance = settings.indoors ? 2.8f : 3.2f;
     // Well over a child's head, so that the child stands low in the picture and does not hide what lies ahead.
     follow.height = settings.indoors ? 1.7f : 1.85f;
-    if (settings.indoors) {
-        // Between walls the camera is often close; looking a little down keeps the child in the picture then.
-        follow.yMinLimit = 8;
-        // Pushed in within a metre, it comes down behind the child's head instead of hanging over it.
-        follow.cullingHeight = 1.3f;
-        follow.cullingMinDist = 0.5f;
-    }
+    // Between walls the camera is often pushed in close; looking a little down keeps the child's head in the
+    // picture then, from over it rather than from inside it.
+    if (settings.indoors) follow.yMinLimit = 15;
     follow._camera = &camera;
     rig.followCamera = &follow;
     rig.camera->transform().SetPosition(settings.position + facing * Vec3(0, follow.height, -follow.defaultDistance));

@@ -4,6 +4,7 @@
 
 #include "art/characters/characters.h"
 #include "art/models/menu_scenery.h"
+#include "art/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -63,8 +64,8 @@ MenuView BuildView(engine::World& world, const CornerPlan& plan) {
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = kFieldOfView;
     auto& drift = eye.AddComponent<MenuCameraDrift>();
-    drift.centre = plan.gate + Vec3(-7, 3.6f, -12);
-    drift.lookAt = plan.gate + Vec3(1.5f, 1.6f, 5);
+    drift.centre = plan.gate + Vec3(-6, 3.0f, -6.5f);
+    drift.lookAt = plan.gate + Vec3(2, 2.2f, 8);
     drift.Update();
     eye.AddComponent<engine::AudioListener>();
     view.camera = &eye;
@@ -182,8 +183,14 @@ void AttachRules(engine::World& world, MenuInterface& ui, const MenuView& view) 
     OnClick(*ui.chooseGirl, setter, &CharacterSelectionSetter::SetGirl);
     ui.characterPanel->AddComponent<ShowAlongside>().objects.push_back(*view.children);
 
-    // Every menu button hovers, and each card puts its buttons back at rest when it is switched off.
-    for (engine::Button* b : ui.hoverButtons) b->gameObject().AddComponent<HoverHandler>();
+    // Every menu button hovers and clicks, and each card puts its buttons back at rest when it is switched off.
+    static const engine::AudioClipPtr click = sounds::Click();
+    for (engine::Button* b : ui.hoverButtons) {
+        b->gameObject().AddComponent<HoverHandler>();
+        b->onClick.Connect(*b, [] {
+            if (SoundController* player = SoundController::instance.Get()) player->PlayUIClip(click);
+        });
+    }
     for (GameObject* panel : {ui.loginPanel, ui.dialog, ui.introPanel, ui.characterPanel, ui.levelPanel,
                               &ui.turkish->transform().parent()->gameObject()})
         panel->AddComponent<HoverMenuController>();

@@ -254,9 +254,8 @@ void BuildLogin(MenuInterface& ui, GameObject& canvas, bool touch) {
     hint.SetActive(!touch);
     ui.enterHint = &hint;
 
-    GameObject& applyRow = Row(card, "Confirm row", 0);
-    ui.nickNameApply = &WordButton(ui, applyRow, names::kNickNameApply, "menu.login.confirm", "✔️",
-                                   {300, kButtonHeight}, Look::Action);
+    ui.nickNameApply =
+        &WordButton(ui, row, names::kNickNameApply, "menu.login.confirm", "👍", {300, kButtonHeight}, Look::Action);
 }
 
 void BuildDialog(MenuInterface& ui, GameObject& canvas) {
@@ -294,7 +293,8 @@ void BuildIntro(MenuInterface& ui, GameObject& canvas) {
     GameObject& card = Card(canvas, names::kIntroPanel, 720, {0, 0});
     ui.introPanel = &card;
     engine::Text& title = Label(card, "Title", kHeading, palette::kInk, true);
-    Localize(ui, title, "menu.intro.title", "🌍 ");
+    title.gameObject().AddComponent<GreetByName>().Bind(title, "menu.intro.title", "menu.intro.title_nameless", "🌍 ");
+    ui.localizedLabels.push_back(&title);
     engine::Text& body = Label(card, "Body", look::kBodyText + 2, palette::kInk);
     Localize(ui, body, "menu.intro.body");
     GameObject& grid = Element(card, "Goals");

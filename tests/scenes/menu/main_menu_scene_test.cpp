@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -12,9 +15,12 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_engine.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "game/accounts/login_input_listener.h"
@@ -117,6 +123,20 @@ protected:
         Click(names::kChooseGirl);
         ASSERT_TRUE(Visible(names::kWaterLevel));
     }
+    /// Shows one of the menu's panels, or the dialog, alone, as the rules would at its moment.
+    void ShowOnly(const char* panel) {
+        for (const char* p :
+             {names::kLoginPanel, names::kDialog, names::kIntroPanel, names::kCharacterPanel, names::kLevelPanel}) {
+            world->VisitObjects(true, [&](GameObject& o) {
+                if (o.name != p) return true;
+                o.SetActive(p == std::string(panel) ||
+                            (p == std::string(names::kLoginPanel) && panel == std::string(names::kDialog)));
+                return false;
+            });
+        }
+        Run(0.2);
+        world->System<UiSystem>().ForceLayout();
+    }
     /// Every label of the menu, shown or not.
     std::vector<Text*> Labels() { return world->FindObjectsOfType<Text>(true); }
 };
@@ -210,6 +230,10 @@ TEST_F(MainMenu, FromTheSplashToTheHomeByClicksAndBackToTheIntro) {
     EXPECT_EQ(NickNameHolder::Instance->NickName, "Çağrı <b>Işıl");
     EXPECT_FLOAT_EQ(TimeHolderISO::Shared().Time, 0) << "registration starts the play time afresh";
     ASSERT_TRUE(Visible(names::kIntroNext));
+    const Text& greeting =
+        *world->Find(names::kIntroPanel)->transform().Find("Title")->gameObject().GetComponent<Text>();
+    EXPECT_EQ(greeting.text, "🌍 Welcome to Filiz, Çağrı <b>Işıl!");
+    EXPECT_FALSE(greeting.rich);
     Click(names::kIntroNext);
     ASSERT_TRUE(Visible(names::kChooseBoy));
     EXPECT_TRUE(world->Find("Display children")) << "the children stand beside the choice";
@@ -277,6 +301,71 @@ TEST_F(MainMenu, EachLevelButtonStartsItsSceneRestartClearsTheQuestsAndExitQuits
         EXPECT_EQ(log.Count(LogLevel::Warning), 0);
         QuestAssets::ClearAllFlags();
     }
+}
+
+bool Inside(const Rect& r, const Rect& outer) {
+    return r.x >= outer.x - 0.5f && r.y >= outer.y - 0.5f && r.x + r.width <= outer.x + outer.width + 0.5f &&
+           r.y + r.height <= outer.y + outer.height + 0.5f;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect o = a.Intersect(b);
+    return o.width > 0.5f && o.height > 0.5f;
+}
+
+TEST_F(MainMenu, EveryScreenFitsFrom4By3To21By9InBothLanguagesWithNothingClippedAndLargeTargets) {
+    LogCapture log;
+    for (bool touch : {false, true}) {
+        for (const char* code : {"tr", "en"}) {
+            world = std::make_unique<World>(World::Options{1, true});
+            world->input().SetScreenSize({1280, 720});
+            world->input().SetTouchSupported(touch);
+            UseLocale(code);
+            Open();
+            Run(4.5);
+            // The widest nickname there can be, which the dialog repeats and the intro greets.
+            const std::string widest = "ŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞ";
+            NickNameHolder::Instance->NickName = widest;
+            for (Vec2 screen : {Vec2(800, 600), Vec2(1280, 720), Vec2(2560, 1080), Vec2(3840, 2160)}) {
+                world->input().SetScreenSize(screen);
+                const Rect whole{0, 0, screen.x, screen.y};
+                for (const char* panel : {names::kLoginPanel, names::kDialog, names::kIntroPanel,
+                                          names::kCharacterPanel, names::kLevelPanel}) {
+                    const std::string where =
+                        fmt::format("{} {}x{}{} {}", code, screen.x, screen.y, touch ? " touch" : "", panel);
+                    ShowOnly(panel);
+                    if (panel == std::string(names::kDialog)) {
+                        world->FindObjectOfType<LocalizationTitleSetter>()->UpdatePointerText(widest);
+                        Run(0.1);
+                        world->System<UiSystem>().ForceLayout();
+                    }
+                    GameObject& root = *world->Find(panel);
+                    const Rect corners[] = {RequireRect(*world->Find("Logo")).ScreenRect(),
+                                            RequireRect(*world->Find("Languages")).ScreenRect()};
+                    for (Text* text : root.GetComponentsInChildren<Text>()) {
+                        RectTransform& rect = RequireRect(text->gameObject());
+                        const float scale = rect.canvas()->scaleFactor();
+                        const Vec2 wanted =
+                            text->PreferredSize(TextEngine::Shared(), text->wrap ? rect.rect().width : 0, scale);
+                        EXPECT_LE(wanted.x, rect.rect().width + 0.5f) << where << ": " << text->text;
+                        EXPECT_LE(wanted.y, rect.rect().height + 0.5f) << where << ": " << text->text;
+                        EXPECT_TRUE(Inside(rect.ScreenRect(), whole)) << where << ": " << text->text;
+                        for (const Rect& c : corners)
+                            EXPECT_FALSE(Overlap(rect.ScreenRect(), c)) << where << ": " << text->text;
+                        // Body text is at least 20 pixels at 720p.
+                        EXPECT_GE(text->fontSize * scale * 720 / screen.y, 19.9f) << where << ": " << text->text;
+                    }
+                    for (Button* b : root.GetComponentsInChildren<Button>()) {
+                        const Rect r = RequireRect(b->gameObject()).ScreenRect();
+                        const float perUnit = RequireRect(b->gameObject()).canvas()->scaleFactor();
+                        EXPECT_GE(std::min(r.width, r.height) / perUnit, 56) << where << ": " << b->gameObject().name;
+                        EXPECT_TRUE(Inside(r, whole)) << where << ": " << b->gameObject().name;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(MainMenu, ALanguageButtonChangesEveryTextOfTheMenuAtOnce) {

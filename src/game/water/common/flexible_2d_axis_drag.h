@@ -2,7 +2,8 @@
 // A pointer tool of the close-ups that moves the held object along chosen world axes: vertical mouse motion drives
 // one axis and two keys another, or on touch devices the on-screen move stick drives both. It shows the prompt of
 // what is under the pointer, uses it on a click and picks it up, unless it is listed as fixed in place. A held
-// screw turns toward the nearest free hole and tries to snap in when let go.
+// screw turns toward the nearest free hole and tries to snap in when let go; one that is going into a hole or is
+// in one is used but never picked up, and stays kinematic.
 //
 // On touch devices the object is let go when the move stick comes back to rest, so the stick must stay on screen
 // while this tool is on.
@@ -15,6 +16,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "game/quests/tip_giver.h"
 
 namespace engine {
 class Camera;
@@ -23,17 +25,17 @@ class Rigidbody;
 
 namespace filiz {
 
-class ITipGiver;
 class ScrewController;
 class VirtualJoystick;
 
-class Flexible2DAxisDrag : public engine::Component {
+class Flexible2DAxisDrag : public engine::Component, public IFlagMethods {
 public:
     enum class Axis : int32_t { X = 0, Y = 1, Z = 2 };
 
     /// Layers that the pointer ray may hit.
     uint32_t interactableLayer = engine::kAllLayers;
-    /// The camera the pointer ray starts from; the main camera when the component wakes, if unset.
+    /// The camera the pointer ray starts from; the main camera when the component wakes, if unset. While it is
+    /// off, the main camera of the moment serves instead.
     engine::Ref<engine::Camera> cam;
     /// Objects that may be used but never picked up, such as a tap handle.
     std::vector<engine::Ref<engine::GameObject>> CantInteract;
@@ -65,6 +67,9 @@ public:
     [[nodiscard]] engine::GameObject* DraggedObject() const { return draggedObject.Get(); }
     /// Touch controls are in use; read from the stored input mode when the component starts.
     [[nodiscard]] bool IsMobile() const { return isMobile; }
+
+    /// Tips may wait on `WeHaveDraggerObject`.
+    void ListFlagMethods(FlagMethodList& methods) override;
 
     void Awake() override;
     void Start() override;

@@ -1,7 +1,8 @@
 #pragma once
 // A pointer tool of the close-ups that moves the held object in the plane facing the camera under the pointer, and
 // along world depth with the vertical input axis. It shows the prompt of what is under the pointer, and on a click
-// picks it up and uses it. A held screw turns toward the nearest free hole and tries to snap in when let go.
+// picks it up and uses it. A held screw turns toward the nearest free hole and tries to snap in when let go; one
+// that is going into a hole or is in one is used but never picked up, and stays kinematic.
 #include <cstdint>
 #include <optional>
 
@@ -35,7 +36,8 @@ struct DragPlane {
 class MiniGameMouseInteractor : public engine::Component {
 public:
     float zMoveSpeed = 2;  ///< metres per second along world depth, from the vertical input axis
-    /// The camera the pointer ray starts from; the main camera when the component wakes, if unset.
+    /// The camera the pointer ray starts from; the main camera when the component wakes, if unset. While it is
+    /// off, the main camera of the moment serves instead.
     engine::Ref<engine::Camera> cam;
     /// Layers that the pointer ray may hit.
     uint32_t interactableLayer = engine::kAllLayers;

@@ -70,6 +70,7 @@ private:
     engine::Routine Turn(RotatorMode mode);
 
     engine::Connection textConnection_;
+    engine::RoutineHandle turn_;
 };
 
 }  // namespace filiz

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/component.h"
 #include "game/player/interactable.h"
+#include "game/quests/tip_giver.h"
 
 namespace filiz {
 
@@ -15,7 +17,7 @@ class DishwasherInteractableController;
 
 enum class DishwasherButtonType : int32_t { None = 0, Start_Cancel = 1, Mode = 2 };
 
-class DishwasherButtonInteractable : public engine::Component, public IInteractable {
+class DishwasherButtonInteractable : public engine::Component, public IInteractable, public IFlagMethods {
 public:
     DishwasherButtonType ButtonType = DishwasherButtonType::None;
     /// Its group; found among the parents at start when empty.
@@ -40,11 +42,15 @@ public:
     [[nodiscard]] bool OnPressedControll() const { return isPressed && IsTrueMod; }
     [[nodiscard]] bool IsAnimating() const { return static_cast<bool>(AnimationClip); }
 
+    void ListFlagMethods(FlagMethodList& methods) override;
+
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:
     bool animating = false;
+    engine::Vec3 restPosition{0};  ///< local position before the press in progress
 };
 
 }  // namespace filiz

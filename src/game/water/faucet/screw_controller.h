@@ -8,6 +8,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "game/quests/tip_giver.h"
 
 namespace engine {
 class Camera;
@@ -18,7 +19,7 @@ namespace filiz {
 class ScrewPlaceHolder;
 class ScrewPlacementController;
 
-class ScrewController : public engine::Component {
+class ScrewController : public engine::Component, public IFlagMethods {
 public:
     /// The holes this screw may enter, searched in this order; each carries a ScrewPlaceHolder.
     std::vector<engine::Ref<engine::Transform>> ScrewPlacementAreas;
@@ -48,7 +49,10 @@ public:
     /// Neither placing nor placed: a tool may pick it up.
     [[nodiscard]] bool IsLoose() const { return !isPlacing && !isPlaced; }
 
+    void ListFlagMethods(FlagMethodList& methods) override;
+
     void Start() override;
+    void FixedUpdate() override;
 
 private:
     /// Takes the hole and starts towards it, held still by physics.

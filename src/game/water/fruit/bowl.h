@@ -32,7 +32,8 @@ public:
     engine::Ref<engine::GameObject> WaterObject;
     bool IFileedWithWater = false;
     int ScoreAmount = 10;  ///< points for the full bowl with the tap closed
-    /// The camera for the score flight; the main camera when enabled, if unset.
+    /// The camera for the score flight; the main camera when enabled, if unset, or the main camera of the moment
+    /// when it is off by then.
     engine::Ref<engine::Camera> CurrentCamera;
     engine::Ref<RotatorTab> rotatorTab;
     /// The last state change of the tap reported it closed.

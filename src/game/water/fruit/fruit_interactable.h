@@ -19,7 +19,8 @@ public:
     static constexpr int kWashScore = 2;
 
     bool isWashed = false;
-    /// The camera for the score flight; the main camera when enabled, if unset.
+    /// The camera for the score flight; the main camera when enabled, if unset, or the main camera of the moment
+    /// when it is off by then.
     engine::Ref<engine::Camera> currentCam;
     /// Where the fruit lay when enabled; it goes back there when it falls.
     engine::Vec3 InitialPos{0};

@@ -1,0 +1,53 @@
+#include "game/water/common/water_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/scene/world.h"
+#include "game/message_panel_stage.h"
+#include "game/water/common/rotator_tab.h"
+#include "game/water/fruit/fruit_interactable.h"
+
+using namespace engine;
+using namespace filiz;
+
+TEST(WaterPrompts, EveryPromptAndItsTouchWordingIsInBothLanguages) {
+    Localization shipped;
+    ASSERT_TRUE(shipped.Initialize(std::filesystem::path(FILIZ_TEST_ASSETS) / "locales"));
+    for (const char* key : water_prompts::kAll) {
+        const std::string touch = std::string(key) + ".touch";
+        const bool hasTouch = shipped.Find("en", touch).has_value();
+        for (const char* code : {"tr", "en"}) {
+            EXPECT_TRUE(shipped.Find(code, key)) << code << " " << key;
+            EXPECT_EQ(shipped.Find(code, touch).has_value(), hasTouch) << code << " " << touch;
+        }
+    }
+}
+
+TEST(WaterPrompts, ATouchDeviceShowsTheTouchWordingWhereThereIsOne) {
+    filiz::testing::TestWords words(
+        {{"tr", {{"tap", "Musluğa tıkla"}, {"tap.touch", "Musluğa dokun"}, {"fruit", "Meyveyi taşı"}}}});
+    struct Case {
+        bool touch;
+        const char* tap;
+        const char* fruit;
+    };
+    for (const Case c : {Case{false, "Musluğa tıkla", "Meyveyi taşı"}, Case{true, "Musluğa dokun", "Meyveyi taşı"}}) {
+        World world;
+        world.input().SetTouchSupported(c.touch);
+        GameObject& place = world.CreateObject("Close-up");
+        place.SetActive(false);
+        auto& tap = world.CreateObject("Tap", &place.transform()).AddComponent<RotatorTab>();
+        tap.interactTextLocalized = LocalizedString("tap");
+        auto& fruit = world.CreateObject("Apple", &place.transform()).AddComponent<FruitInteractable>();
+        fruit.localizedInteractionText = LocalizedString("fruit");
+        place.SetActive(true);
+        EXPECT_EQ(tap.GetInteractionText(), c.tap) << c.touch;
+        EXPECT_EQ(fruit.GetInteractionText(), c.fruit) << c.touch;
+        // Shown again, it keeps its wording rather than looking for a touch wording of the touch wording.
+        place.SetActive(false);
+        place.SetActive(true);
+        EXPECT_EQ(tap.GetInteractionText(), c.tap) << c.touch;
+    }
+}
