@@ -14,6 +14,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/accounts/login_input_listener.h"
 #include "game/accounts/nick_name_holder.h"
+#include "game/core/fps_counter.h"
 #include "game/core/language_manager.h"
 #include "game/core/level_type.h"
 #include "game/core/localization_title_setter.h"
@@ -209,8 +210,8 @@ engine::SceneDefinition MainMenuSceneDefinition(const SceneOptions& options) {
         progress.Report(1);
         return plan;
     };
-    (void)options;
-    def.build = [](engine::World& world, const std::shared_ptr<void>& prepared) {
+    const bool verbose = options.verbose;
+    def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
         const auto& plan = *std::static_pointer_cast<CornerPlan>(prepared);
         BuildFirstCorner(world, plan);
         const MenuView view = BuildView(world, plan);
@@ -219,6 +220,7 @@ engine::SceneDefinition MainMenuSceneDefinition(const SceneOptions& options) {
         look.colorsOfLife = world.catalog().Find("SchoolScene") != nullptr;
         MenuInterface ui = BuildMenuInterface(world, look);
         AttachRules(world, ui, view);
+        if (verbose) ui.canvas->AddComponent<FPSCounter>().displayMode = FPSCounter::DisplayMode::Overlay;
     };
     return def;
 }
