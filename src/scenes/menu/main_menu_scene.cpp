@@ -49,8 +49,9 @@ constexpr float kTurnSpeed = 30;     ///< degrees a second that the children tur
 constexpr float kSplashFade = 0.7f;  ///< seconds
 constexpr float kSplashHold = 0.9f;  ///< seconds
 
-/// The camera across the road from the house, drifting slowly; the choice's children stand in front of it on
-/// their stands, carried with it, each placed to appear over its button whatever the window's shape.
+/// The camera at the garden fence, looking over the garden at the house and drifting slowly; the choice's children
+/// stand in front of it on their stands, carried with it, each placed to appear over its button whatever the window's
+/// shape.
 struct MenuView {
     GameObject* camera = nullptr;
     GameObject* children = nullptr;
@@ -103,7 +104,7 @@ MenuView BuildView(engine::World& world, const CornerPlan& plan) {
         turn.RotateableObject.push_back(child.transform());
         (kind == CharacterKind::Girl ? view.girl : view.boy) = &child;
     }
-    // They stand in front of the world, not in it: a shadow would fall far below them on the road.
+    // They stand in front of the world, not in it: a shadow would fall far below them, on the ground.
     for (engine::MeshRenderer* r : children.GetComponentsInChildren<engine::MeshRenderer>(true)) r->castShadows = false;
     children.SetActive(false);
     view.children = &children;

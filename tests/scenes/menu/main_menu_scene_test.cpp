@@ -45,7 +45,7 @@ namespace names = filiz::menu_names;
 namespace {
 
 /// A level that is only its name: the menu's buttons load it, and that is all the tests need of it.
-SceneDefinition Stand_in(const char* name) {
+SceneDefinition StandIn(const char* name) {
     SceneDefinition def;
     def.name = name;
     def.build = [](World& world, const std::shared_ptr<void>&) { world.CreateObject("Ground"); };
@@ -75,9 +75,9 @@ protected:
     /// The menu with the services of a run, and the levels it can start; the colours of life only when asked.
     void Open(bool withSchool = false) {
         world->catalog().Add(MainMenuSceneDefinition({}));
-        world->catalog().Add(Stand_in("MainScene"));
-        world->catalog().Add(Stand_in("EnergyScene"));
-        if (withSchool) world->catalog().Add(Stand_in("SchoolScene"));
+        world->catalog().Add(StandIn("MainScene"));
+        world->catalog().Add(StandIn("EnergyScene"));
+        if (withSchool) world->catalog().Add(StandIn("SchoolScene"));
         CreateRunServices(*world, {.verbose = false, .dataDir = ::testing::TempDir()});
         ASSERT_TRUE(world->LoadSceneNow("MainMenu"));
     }
