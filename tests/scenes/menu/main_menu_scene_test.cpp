@@ -303,6 +303,33 @@ TEST_F(MainMenu, EachLevelButtonStartsItsSceneRestartClearsTheQuestsAndExitQuits
     }
 }
 
+TEST_F(MainMenu, ADialogClosedUnderThePointerOpensAgainWithItsButtonsAtRest) {
+    LogCapture log;
+    Open();
+    Run(4.5);
+    Type("Deniz");
+    PressEnter();
+    GameObject& change = *world->Find(names::kDialogCancel);
+    const auto at = world->System<UiSystem>().ReachablePoint(change);
+    ASSERT_TRUE(at.has_value());
+    Push({.type = InputEvent::Type::MouseMove, .position = *at});
+    Run(0.4);
+    EXPECT_GT(change.transform().Find("Hover")->localScale().x, 1.03f);
+    Click(names::kDialogCancel);
+    // The pointer moves off while the dialog is gone, so the button never hears it leave.
+    Push({.type = InputEvent::Type::MouseMove, .position = {20, 20}});
+    Run(0.2);
+    ASSERT_TRUE(Visible(names::kNickNameField));
+    EXPECT_EQ(world->Find(names::kNickNameField)->GetComponent<InputField>()->text(), "");
+    Type("Deniz");
+    PressEnter();
+    ASSERT_TRUE(Visible(names::kDialogCancel));
+    Run(0.4);
+    EXPECT_FALSE(change.GetComponent<Animator>()->GetBool(hover_params::kIsInButton));
+    EXPECT_NEAR(change.transform().Find("Hover")->localScale().x, 1, 0.02f);
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
+}
+
 bool Inside(const Rect& r, const Rect& outer) {
     return r.x >= outer.x - 0.5f && r.y >= outer.y - 0.5f && r.x + r.width <= outer.x + outer.width + 0.5f &&
            r.y + r.height <= outer.y + outer.height + 0.5f;
