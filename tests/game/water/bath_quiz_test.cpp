@@ -9,6 +9,8 @@
 #include "game/quests/answer_marker.h"
 #include "game/water/bath/bath_interactable_play.h"
 #include "game/water/bath/bath_quest_controller.h"
+#include "game/water/bath/bath_water_controller.h"
+#include "game/water/common/rotator_tab.h"
 #include "water_stage.h"
 
 using namespace water_test;
@@ -79,6 +81,8 @@ TEST_F(BathFixture, TheRightAnswerPaysOnceCompletesAndOnlyThenLeavesForTheEnergy
     // It has begun its flight to the counter, by no more than a frame's share.
     EXPECT_LT(glm::distance(start, Vec2(120, -40)), 20);
     quiz->IsQuestDone(*right);  // a second right answer: no more points, no second completion
+    // The scene puts the question away at completion; the energy scene still follows.
+    quiz->OnQuestTrue.Connect(*quiz, [this] { quiz->gameObject().SetActive(false); });
     Seconds(1.1f);
     EXPECT_EQ(Score(), 10);
     EXPECT_TRUE(mission->isActive);
@@ -117,4 +121,37 @@ TEST_F(BathFixture, TheEntryOpensThePlayAreaAndHidesItselfAndTheRig) {
     EXPECT_FALSE(entry->gameObject().activeSelf());
     EXPECT_FALSE(rig->activeSelf());
     EXPECT_EQ(world.input().CursorLock(), CursorLockMode::None);
+}
+
+TEST_F(BathFixture, TheWaterFollowsTheTapAndTheQuestionComesWithTheFirstOpening) {
+    RotatorTab* tap = nullptr;
+    GameObject *water = nullptr, *question = nullptr;
+    Build();
+    {
+        World::WakeScope building(world);
+        question = &quiz->gameObject();
+        question->SetActive(false);
+        water = &world.CreateObject("Bath water");
+        water->SetActive(false);
+        GameObject& handle = world.CreateObject("Bath tap");
+        tap = &handle.AddComponent<RotatorTab>();
+        tap->TargetRotation = EulerToQuat({0, 0, 90});
+        auto& bath = world.CreateObject("Bath").AddComponent<Bath_WaterController>();
+        bath.rotatorTab = *tap;
+        bath.WaterArea = *water;
+        bath.QuestionArea = *question;
+    }
+    world.Step(0.02f);
+    struct Turn {
+        bool open, water, question;
+    };
+    // The player hides the question after its first showing; later openings leave it hidden.
+    for (const Turn t : {Turn{true, true, true}, Turn{false, false, true}, Turn{true, true, false}}) {
+        tap->InteractAction(nullptr);
+        Seconds(1.2f);
+        ASSERT_EQ(tap->isTabOpen, t.open);
+        EXPECT_EQ(water->activeSelf(), t.water);
+        EXPECT_EQ(question->activeSelf(), t.question);
+        if (!t.open) question->SetActive(false);
+    }
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/quests/kitchen_interactable.h"
+#include "game/water/common/mini_game_mouse_interactor.h"
 #include "game/water/faucet/remove_kitchen_faucet.h"
 #include "game/water/faucet/screw_click_manager.h"
 #include "game/water/faucet/screw_controller.h"
@@ -268,4 +269,46 @@ TEST_F(FaucetFixture, AScrewThatFallsOutOfTheCloseUpIsPutBackAtRest) {
     // It falls again from rest, not at the speed it had gathered.
     Frames(5);
     EXPECT_GT(s.transform().localPosition().y, 0.2f - 0.1f);
+}
+
+TEST_F(FaucetFixture, AScrewDraggedToItsHoleGoesInAndCannotBeDraggedOutAgain) {
+    Build({{1, 0, 0}}, {{0, 0, 0}}, 2, [](World& w) {
+        w.CreateObject("Mouse tool").AddComponent<MiniGameMouseInteractor>();
+        GameObject& tray = w.CreateObject("Tray");
+        tray.transform().SetPosition({0, -0.65f, 0});
+        tray.AddComponent<BoxCollider>(Vec3(4, 1, 1));
+    });
+    GameObject& s = screwList[0]->gameObject();
+    s.AddComponent<ScrewInteractable>();
+    Rigidbody& body = *s.GetComponent<Rigidbody>();
+    body.isKinematic = false;  // a loose screw lies under gravity on the tray
+    body.useGravity = true;
+    Seconds(0.5f);
+    const Vec3 resting = s.transform().position();
+    EXPECT_NEAR(resting.y, -0.05f, 0.02f);
+    auto point = [this](Vec3 p) {
+        const Vec3 screen = camera->WorldToScreenPoint(p);
+        return Vec2(screen.x, screen.y);
+    };
+    auto push = [this](InputEvent::Type type, Vec2 at) {
+        world.input().Push({.type = type, .button = MouseButton::Left, .position = at});
+        world.Step(0.02f);
+    };
+    push(InputEvent::Type::MouseMove, point(resting));
+    push(InputEvent::Type::MouseDown, point(resting));
+    push(InputEvent::Type::MouseMove, point(resting + Vec3(0.9f, 0, 0)));
+    push(InputEvent::Type::MouseUp, point(resting + Vec3(0.9f, 0, 0)));
+    Seconds(1);
+    ASSERT_TRUE(screwList[0]->isPlaced);
+    const Vec3 seated = s.transform().position();
+    EXPECT_NEAR(glm::distance(seated, Vec3(1, -0.1f, 0)), 0, 1e-3f);
+
+    push(InputEvent::Type::MouseMove, point(seated));
+    push(InputEvent::Type::MouseDown, point(seated));
+    push(InputEvent::Type::MouseMove, point({-1, 0, 0}));
+    push(InputEvent::Type::MouseUp, point({-1, 0, 0}));
+    Seconds(1);
+    EXPECT_EQ(s.transform().position(), seated);
+    EXPECT_TRUE(body.isKinematic);
+    EXPECT_EQ(Score(), 10);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/player/path_controller.h"
+#include "game/water/common/rotator_tab.h"
 #include "game/water/toilet/toilet_interactable.h"
 #include "game/water/toilet/toilet_part_controller.h"
 #include "game/water/toilet/toilet_part_interactable.h"
@@ -106,4 +107,41 @@ TEST_F(ToiletFixture, TheEntryOpensTheCloseUpHidesTheRigAndQuietsTheGuide) {
     EXPECT_FALSE(rig->activeSelf());
     EXPECT_EQ(world.input().CursorLock(), CursorLockMode::None);
     EXPECT_TRUE(PathController::Instance->isInMission);
+}
+
+TEST_F(ToiletFixture, OnceTheWorkIsDoneTheNextTapTurnCompletesOnceAndTheTapClosesItself) {
+    RotatorTab* tap = nullptr;
+    int done = 0;
+    Build([&](World& w) {
+        GameObject& handle = w.CreateObject("Flush handle");
+        tap = &handle.AddComponent<RotatorTab>();
+        tap->TargetRotation = EulerToQuat({0, 0, 90});
+        tank->rotatorTab = *tap;
+        tank->OnMissionDone.Connect(*tank, [&] { ++done; });
+    });
+    EXPECT_EQ(tank->targetCam.Get(), camera);
+    tap->InteractAction(nullptr);  // before the work is done: a turn like any other
+    Seconds(1.2f);
+    ASSERT_TRUE(tap->isTabOpen);
+    tap->InteractAction(nullptr);
+    Seconds(1.2f);
+    ASSERT_FALSE(tap->isTabOpen);
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(mission->isActive);
+
+    tank->SetDoneEverything(true);
+    tap->InteractAction(nullptr);
+    Seconds(1.2f);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(log.Contains("Toilet Part Controller: Herşey bitti, tab durumu değişti: True", LogLevel::Info));
+    EXPECT_TRUE(mission->isCompleted);
+    EXPECT_EQ(InfoCards(), std::vector<std::string>{"Mission fact"});
+    // The completion turned the tap back; that turn, and any after it, complete nothing more.
+    Seconds(1.2f);
+    EXPECT_FALSE(tap->isTabOpen);
+    tap->InteractAction(nullptr);
+    Seconds(1.2f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Score(), 5);
+    EXPECT_FALSE(next->isActive);  // the scene's completion event gives the next quest, not the tank
 }

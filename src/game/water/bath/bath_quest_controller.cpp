@@ -12,6 +12,17 @@
 
 namespace filiz {
 
+namespace {
+
+engine::Routine LoadLater(engine::Ref<SceneLoadManager> loader, float seconds) {
+    co_await engine::Seconds(seconds);
+    if (!loader) co_return;
+    engine::Routine load = loader->LoadSceneRoutine(Bath_QuestController::kNextScene);
+    co_await load;
+}
+
+}  // namespace
+
 void Bath_QuestController::Start() {
     if (!canvasRectTransform) canvasRectTransform = gameObject().GetComponent<engine::RectTransform>();
 }
@@ -42,11 +53,11 @@ engine::Routine Bath_QuestController::Invoker() {
     }
     if (filiz::QuestGiver* giver = questGiver.Get() ? questGiver.Get() : filiz::QuestGiver::Instance.Get())
         giver->GiveQuest();
-    // The scene changes only now: the points have arrived and the card has had its time to be read.
-    co_await engine::Seconds(kLoadDelay);
+    // The scene changes only after the points have arrived and the card has had its time. The wait runs on the
+    // loader, which lives for the whole run, so that hiding the question at completion does not cancel it.
     if (SceneLoadManager* loader = SceneLoadManager::Instance.Get()) {
-        engine::Routine load = loader->LoadSceneRoutine(kNextScene);
-        loader->StartRoutine(std::move(load));
+        engine::Routine later = LoadLater(engine::Ref<SceneLoadManager>(loader), kLoadDelay);
+        loader->StartRoutine(std::move(later));
     }
 }
 

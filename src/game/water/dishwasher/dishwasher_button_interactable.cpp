@@ -66,4 +66,8 @@ engine::Routine DishwasherButtonInteractable::BackButtonAnimation(float totalTim
     animating = false;
 }
 
+void DishwasherButtonInteractable::ListFlagMethods(FlagMethodList& methods) {
+    methods.Add("OnPressedControll", [this] { return OnPressedControll(); });
+}
+
 }  // namespace filiz

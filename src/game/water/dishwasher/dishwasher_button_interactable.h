@@ -9,6 +9,7 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/component.h"
 #include "game/player/interactable.h"
+#include "game/quests/tip_giver.h"
 
 namespace filiz {
 
@@ -16,7 +17,7 @@ class DishwasherInteractableController;
 
 enum class DishwasherButtonType : int32_t { None = 0, Start_Cancel = 1, Mode = 2 };
 
-class DishwasherButtonInteractable : public engine::Component, public IInteractable {
+class DishwasherButtonInteractable : public engine::Component, public IInteractable, public IFlagMethods {
 public:
     DishwasherButtonType ButtonType = DishwasherButtonType::None;
     /// Its group; found among the parents at start when empty.
@@ -40,6 +41,8 @@ public:
     /// Pressed, and the right programme.
     [[nodiscard]] bool OnPressedControll() const { return isPressed && IsTrueMod; }
     [[nodiscard]] bool IsAnimating() const { return static_cast<bool>(AnimationClip); }
+
+    void ListFlagMethods(FlagMethodList& methods) override;
 
     void OnEnable() override;
     void OnDisable() override;

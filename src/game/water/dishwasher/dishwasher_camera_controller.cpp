@@ -11,6 +11,17 @@
 
 namespace filiz {
 
+namespace {
+
+/// The camera taken at wake while it still draws, else the main camera: a close-up's own camera may have come on
+/// only after this woke.
+engine::Camera* Looking(const engine::Ref<engine::Camera>& taken, engine::World& world) {
+    if (engine::Camera* camera = taken.Get(); camera && camera->isActiveAndEnabled()) return camera;
+    return engine::Camera::main(world);
+}
+
+}  // namespace
+
 void DishwasherCameraController::Awake() {
     if (!cam) cam = engine::Camera::main(world());
 }
@@ -40,7 +51,7 @@ void DishwasherCameraController::HandleMovement() {
 }
 
 void DishwasherCameraController::HandleZoom() {
-    engine::Camera* view = cam.Get();
+    engine::Camera* view = Looking(cam, world());
     if (!view) return;
     const engine::Input& input = world().input();
     float fov = view->fieldOfView;
@@ -51,7 +62,7 @@ void DishwasherCameraController::HandleZoom() {
 }
 
 void DishwasherCameraController::HandleRaycastAndClick() {
-    const engine::Camera* view = cam.Get();
+    const engine::Camera* view = Looking(cam, world());
     if (!view) return;
     engine::Input& input = world().input();
     const engine::Ray ray = view->ScreenPointToRay(input.MousePosition());

@@ -11,6 +11,16 @@
 
 namespace filiz {
 
+namespace {
+
+/// The camera taken at wake while it still draws; otherwise none, and the flight starts from the main camera's view.
+engine::Camera* DrawingOrNone(const engine::Ref<engine::Camera>& taken) {
+    engine::Camera* camera = taken.Get();
+    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
+}  // namespace
+
 void DishwasherInteractableController::CheckButton(const DishwasherButtonInteractable& button) {
     if (button.IsTrueMod) IsEverytingTrue = true;
 }
@@ -27,7 +37,7 @@ void DishwasherInteractableController::ControllEverything() {
     }
     if (!_camera) _camera = engine::Camera::main(world());
     if (FloatingScoreManager* score = FloatingScoreManager::Instance.Get())
-        score->SpawnScoreEffect(transform().position(), kPoints, _camera.Get());
+        score->SpawnScoreEffect(transform().position(), kPoints, DrawingOrNone(_camera));
     if (myQuest && QuestManager::Instance) {
         QuestManager::Instance->RemoveQuest(*myQuest);
         QuestManager::Instance->AddInfo(*myQuest);

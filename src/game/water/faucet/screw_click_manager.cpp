@@ -8,6 +8,17 @@
 
 namespace filiz {
 
+namespace {
+
+/// The camera taken at wake while it still draws, else the main camera: a close-up's own camera may have come on
+/// only after this woke.
+engine::Camera* Looking(const engine::Ref<engine::Camera>& taken, engine::World& world) {
+    if (engine::Camera* camera = taken.Get(); camera && camera->isActiveAndEnabled()) return camera;
+    return engine::Camera::main(world);
+}
+
+}  // namespace
+
 void ScrewClickManager::Start() {
     if (!mainCam) mainCam = engine::Camera::main(world());
 }
@@ -15,7 +26,7 @@ void ScrewClickManager::Start() {
 void ScrewClickManager::Update() {
     engine::Input& input = world().input();
     if (!input.GetMouseButtonDown(0)) return;
-    const engine::Camera* cam = mainCam.Get();
+    const engine::Camera* cam = Looking(mainCam, world());
     if (!cam) return;
     const engine::Ray ray = cam->ScreenPointToRay(input.MousePosition());
     const std::optional<engine::RaycastHit> hit =

@@ -17,6 +17,12 @@ namespace filiz {
 
 namespace {
 
+/// The camera taken at wake while it still draws; otherwise none, and the flight starts from the main camera's view.
+engine::Camera* DrawingOrNone(const engine::Ref<engine::Camera>& taken) {
+    engine::Camera* camera = taken.Get();
+    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
 constexpr float kDragArrival = 0.01f;   // metres
 constexpr float kMouthArrival = 0.05f;  // metres
 constexpr float kSeatArrival = 0.001f;  // metres
@@ -166,7 +172,7 @@ void ScrewController::Finish(engine::Transform& area, const char* logText) {
     isPlaced = true;
     if (ScrewPlacementController* mission = controller.Get()) mission->IDONE();
     if (FloatingScoreManager* score = FloatingScoreManager::Instance.Get())
-        score->SpawnScoreEffect(transform().position(), GainedScore, CurrentCam.Get());
+        score->SpawnScoreEffect(transform().position(), GainedScore, DrawingOrNone(CurrentCam));
 }
 
 }  // namespace filiz

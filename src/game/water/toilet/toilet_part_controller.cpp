@@ -12,6 +12,16 @@
 
 namespace filiz {
 
+namespace {
+
+/// The camera taken at wake while it still draws; otherwise none, and the flight starts from the main camera's view.
+engine::Camera* DrawingOrNone(const engine::Ref<engine::Camera>& taken) {
+    engine::Camera* camera = taken.Get();
+    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
+}  // namespace
+
 void Toilet_PartController::OnEnable() {
     if (RotatorTab* tab = rotatorTab.Get())
         tabConnection = tab->OnTabStateChanged.Connect(
@@ -43,7 +53,7 @@ void Toilet_PartController::RotatorTab_OnTabStateChanged(RotatorTab* /*sender*/,
         QuestManager::Instance->AddInfo(*myQuest);
     }
     if (FloatingScoreManager* score = FloatingScoreManager::Instance.Get())
-        score->SpawnScoreEffect(transform().position(), kPoints, targetCam.Get());
+        score->SpawnScoreEffect(transform().position(), kPoints, DrawingOrNone(targetCam));
     // The scene gives the character back here, so the cursor settles after it.
     OnMissionDone.Raise();
     CursorKeeper::Of(world()).Settle();

@@ -10,6 +10,16 @@
 
 namespace filiz {
 
+namespace {
+
+/// The camera taken at wake while it still draws; otherwise none, and the flight starts from the main camera's view.
+engine::Camera* DrawingOrNone(const engine::Ref<engine::Camera>& taken) {
+    engine::Camera* camera = taken.Get();
+    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
+}  // namespace
+
 void Toilet_PartInteractable::OnEnable() {
     if (!localizedInteractText.IsEmpty()) interactText = localizedInteractText.GetLocalizedString();
 }
@@ -56,7 +66,8 @@ void Toilet_PartInteractable::GivePoint() {
     CanGivePoint = false;
     const Toilet_PartController* controller = partController.Get();
     if (FloatingScoreManager* score = FloatingScoreManager::Instance.Get())
-        score->SpawnScoreEffect(transform().position(), kPoints, controller ? controller->targetCam.Get() : nullptr);
+        score->SpawnScoreEffect(transform().position(), kPoints,
+                                controller ? DrawingOrNone(controller->targetCam) : nullptr);
 }
 
 }  // namespace filiz
