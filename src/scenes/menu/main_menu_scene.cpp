@@ -14,6 +14,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/accounts/login_input_listener.h"
 #include "game/accounts/nick_name_holder.h"
+#include "game/core/fps_counter.h"
 #include "game/core/language_manager.h"
 #include "game/core/level_type.h"
 #include "game/core/localization_title_setter.h"
@@ -48,8 +49,9 @@ constexpr float kTurnSpeed = 30;     ///< degrees a second that the children tur
 constexpr float kSplashFade = 0.7f;  ///< seconds
 constexpr float kSplashHold = 0.9f;  ///< seconds
 
-/// The camera across the road from the house, drifting slowly; the choice's children stand in front of it on
-/// their stands, carried with it, each placed to appear over its button whatever the window's shape.
+/// The camera at the garden fence, looking over the garden at the house and drifting slowly; the choice's children
+/// stand in front of it on their stands, carried with it, each placed to appear over its button whatever the window's
+/// shape.
 struct MenuView {
     GameObject* camera = nullptr;
     GameObject* children = nullptr;
@@ -102,7 +104,7 @@ MenuView BuildView(engine::World& world, const CornerPlan& plan) {
         turn.RotateableObject.push_back(child.transform());
         (kind == CharacterKind::Girl ? view.girl : view.boy) = &child;
     }
-    // They stand in front of the world, not in it: a shadow would fall far below them on the road.
+    // They stand in front of the world, not in it: a shadow would fall far below them, on the ground.
     for (engine::MeshRenderer* r : children.GetComponentsInChildren<engine::MeshRenderer>(true)) r->castShadows = false;
     children.SetActive(false);
     view.children = &children;
@@ -209,8 +211,8 @@ engine::SceneDefinition MainMenuSceneDefinition(const SceneOptions& options) {
         progress.Report(1);
         return plan;
     };
-    (void)options;
-    def.build = [](engine::World& world, const std::shared_ptr<void>& prepared) {
+    const bool verbose = options.verbose;
+    def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
         const auto& plan = *std::static_pointer_cast<CornerPlan>(prepared);
         BuildFirstCorner(world, plan);
         const MenuView view = BuildView(world, plan);
@@ -219,6 +221,7 @@ engine::SceneDefinition MainMenuSceneDefinition(const SceneOptions& options) {
         look.colorsOfLife = world.catalog().Find("SchoolScene") != nullptr;
         MenuInterface ui = BuildMenuInterface(world, look);
         AttachRules(world, ui, view);
+        if (verbose) ui.canvas->AddComponent<FPSCounter>().displayMode = FPSCounter::DisplayMode::Overlay;
     };
     return def;
 }

@@ -45,7 +45,7 @@ namespace names = filiz::menu_names;
 namespace {
 
 /// A level that is only its name: the menu's buttons load it, and that is all the tests need of it.
-SceneDefinition Stand_in(const char* name) {
+SceneDefinition StandIn(const char* name) {
     SceneDefinition def;
     def.name = name;
     def.build = [](World& world, const std::shared_ptr<void>&) { world.CreateObject("Ground"); };
@@ -75,9 +75,9 @@ protected:
     /// The menu with the services of a run, and the levels it can start; the colours of life only when asked.
     void Open(bool withSchool = false) {
         world->catalog().Add(MainMenuSceneDefinition({}));
-        world->catalog().Add(Stand_in("MainScene"));
-        world->catalog().Add(Stand_in("EnergyScene"));
-        if (withSchool) world->catalog().Add(Stand_in("SchoolScene"));
+        world->catalog().Add(StandIn("MainScene"));
+        world->catalog().Add(StandIn("EnergyScene"));
+        if (withSchool) world->catalog().Add(StandIn("SchoolScene"));
         CreateRunServices(*world, {.verbose = false, .dataDir = ::testing::TempDir()});
         ASSERT_TRUE(world->LoadSceneNow("MainMenu"));
     }
@@ -301,6 +301,33 @@ TEST_F(MainMenu, EachLevelButtonStartsItsSceneRestartClearsTheQuestsAndExitQuits
         EXPECT_EQ(log.Count(LogLevel::Warning), 0);
         QuestAssets::ClearAllFlags();
     }
+}
+
+TEST_F(MainMenu, ADialogClosedUnderThePointerOpensAgainWithItsButtonsAtRest) {
+    LogCapture log;
+    Open();
+    Run(4.5);
+    Type("Deniz");
+    PressEnter();
+    GameObject& change = *world->Find(names::kDialogCancel);
+    const auto at = world->System<UiSystem>().ReachablePoint(change);
+    ASSERT_TRUE(at.has_value());
+    Push({.type = InputEvent::Type::MouseMove, .position = *at});
+    Run(0.4);
+    EXPECT_GT(change.transform().Find("Hover")->localScale().x, 1.03f);
+    Click(names::kDialogCancel);
+    // The pointer moves off while the dialog is gone, so the button never hears it leave.
+    Push({.type = InputEvent::Type::MouseMove, .position = {20, 20}});
+    Run(0.2);
+    ASSERT_TRUE(Visible(names::kNickNameField));
+    EXPECT_EQ(world->Find(names::kNickNameField)->GetComponent<InputField>()->text(), "");
+    Type("Deniz");
+    PressEnter();
+    ASSERT_TRUE(Visible(names::kDialogCancel));
+    Run(0.4);
+    EXPECT_FALSE(change.GetComponent<Animator>()->GetBool(hover_params::kIsInButton));
+    EXPECT_NEAR(change.transform().Find("Hover")->localScale().x, 1, 0.02f);
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
 }
 
 bool Inside(const Rect& r, const Rect& outer) {
