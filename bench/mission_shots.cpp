@@ -1,4 +1,4 @@
-// Pictures of the pieces every mission repeats over the first scene: the tip arrow beside the child, and the
+// Pictures of the pieces every mission repeats over the home: the tip arrow beside the child, and the
 // close-up with its back button and the quiz card before and after a choice, in both languages; for judging by
 // eye, run by hand: filiz_mission_shots DIR
 #include <fmt/format.h>
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         settings.locale = locale;
         std::string error;
         auto host = filiz::GameHost::Create(settings, error);
-        if (!host || !host->StartScene(filiz::FirstSceneName(), error)) {
+        if (!host || !host->StartScene("MainScene", error)) {
             fmt::print(stderr, "error: {}\n", error);
             return 1;
         }

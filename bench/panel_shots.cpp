@@ -1,4 +1,4 @@
-// Pictures of the quest card, the information card and the dialogue panel over the first scene, in both
+// Pictures of the quest card, the information card and the dialogue panel over the home, in both
 // languages and at two window sizes; for judging by eye, run by hand: filiz_panel_shots DIR
 #include <fmt/format.h>
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
             settings.touch = shot.touch;
             std::string error;
             auto host = filiz::GameHost::Create(settings, error);
-            if (!host || !host->StartScene(filiz::FirstSceneName(), error)) {
+            if (!host || !host->StartScene("MainScene", error)) {
                 fmt::print(stderr, "error: {}\n", error);
                 return 1;
             }

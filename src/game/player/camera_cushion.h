@@ -5,8 +5,8 @@
 namespace filiz {
 
 inline constexpr int kCameraCushionLayer = 11;
-/// Metres that a cushion stands out from the face of what it covers: less than the child's radius, so that the
-/// camera's pivot above a child at a wall stays outside it.
-inline constexpr float kCameraCushion = 0.22f;
+/// Metres that a cushion stands out from the face of what it covers: twice the half diagonal of the camera's near
+/// plane, and well under the child's radius, so that the camera's pivot above a child at a wall stays outside it.
+inline constexpr float kCameraCushion = 0.12f;
 
 }  // namespace filiz

@@ -90,7 +90,7 @@ PlayerRig BuildPlayerRig(engine::World& world, const PlayerRigSettings& settings
     follow.height = settings.indoors ? 1.7f : 1.85f;
     // Between walls the camera is often pushed in close; looking a little down keeps the child's head in the
     // picture then, from over it rather than from inside it.
-    if (settings.indoors) follow.yMinLimit = 10;
+    if (settings.indoors) follow.yMinLimit = 15;
     follow._camera = &camera;
     rig.followCamera = &follow;
     rig.camera->transform().SetPosition(settings.position + facing * Vec3(0, follow.height, -follow.defaultDistance));

@@ -85,7 +85,7 @@ engine::Environment HomeLight(bool night) {
 
 namespace {
 
-/// Metres: blocks at least this tall reach the follow camera's height, and get its cushion.
+/// Metres: blocks whose tops reach this high reach the follow camera's height, and get its cushion.
 constexpr float kCushionedHeight = 1.8f;
 
 /// Open and close clips for one part, and a state that holds it shut, where every animator starts.
@@ -191,13 +191,28 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         o.transform().SetEulerAngles({0, block.yaw, 0});
         o.AddComponent<engine::BoxCollider>(block.size);
         // Walls and tall furniture get the follow camera's cushion, which only the camera's casts see.
-        if (block.size.y < kCushionedHeight) continue;
+        if (block.centre.y + block.size.y / 2 < kCushionedHeight) continue;
         GameObject& cushion = world.CreateObject(block.name + " cushion", &o.transform());
         cushion.isStatic = true;
         cushion.layer = options.cameraCushionLayer;
-        // Over its top too, where the camera passes over a fridge or a wardrobe.
-        cushion.AddComponent<engine::BoxCollider>(
-            block.size + Vec3(2 * kCameraCushion, kCameraCushion, 2 * kCameraCushion), Vec3(0, kCameraCushion / 2, 0));
+        // A wall grows less along its length, which would narrow the doorways beside it, where the camera has
+        // the least room already. Furniture grows all round, over its top too.
+        const bool alongX = block.size.x >= 4 * block.size.z, alongZ = block.size.z >= 4 * block.size.x;
+        const Vec3 grow(2 * kCameraCushion * (alongX ? 0.5f : 1.0f), kCameraCushion,
+                        2 * kCameraCushion * (alongZ ? 0.5f : 1.0f));
+        cushion.AddComponent<engine::BoxCollider>(block.size + grow, Vec3(0, kCameraCushion / 2, 0));
+    }
+
+    // What hangs from a ceiling hangs at the camera's height: a lamp gets a cushion round its bounds.
+    for (const HomePiece& piece : plan.pieces) {
+        if (piece.support != HomePiece::Support::Ceiling) continue;
+        const engine::Bounds b = piece.mesh->ComputeBounds();
+        GameObject& cushion = world.CreateObject(piece.name + " cushion", &colliders.transform());
+        cushion.isStatic = true;
+        cushion.layer = options.cameraCushionLayer;
+        cushion.transform().SetPosition(piece.position);
+        cushion.transform().SetEulerAngles({0, piece.yaw, 0});
+        cushion.AddComponent<engine::BoxCollider>(b.Size() + Vec3(2 * kCameraCushion), b.Center());
     }
 
     // What opens: the hinge carries the animator and the trigger that the player's checker finds; the leaf turns.
@@ -218,11 +233,10 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         // A door swings out into the room, where the camera passes: it gets a cushion that swings with it.
         const bool swings = part.kind == HomeOpenableKind::Door || part.kind == HomeOpenableKind::SideDoor ||
                             (part.kind == HomeOpenableKind::Closet && part.openTurn != 0);
-        if (swings && part.size.y >= kCushionedHeight) {
+        if (swings) {
             GameObject& cushion = world.CreateObject("Leaf cushion", &leaf.transform());
             cushion.layer = options.cameraCushionLayer;
-            cushion.AddComponent<engine::BoxCollider>(part.size + Vec3(2 * kCameraCushion, 0, 2 * kCameraCushion),
-                                                      part.boxCentre);
+            cushion.AddComponent<engine::BoxCollider>(part.size + Vec3(2 * kCameraCushion), part.boxCentre);
         }
         if (part.kind == HomeOpenableKind::GlassDoor) leaf.AddComponent<engine::BoxCollider>(part.size, part.boxCentre);
         hinge.AddComponent<engine::Animator>(MakeController(part));

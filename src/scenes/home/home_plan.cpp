@@ -112,6 +112,12 @@ public:
         for (const WallOpening& d : doors) {
             solid(from, d.from);
             from = d.to;
+            // The wall over the door is solid too, to the follow camera that passes there.
+            const Vec3 lo = a + along * d.from - across + Vec3(0, d.top, 0), hi = a + along * d.to + across;
+            plan_->blocks.push_back({std::string(name) + " over the door",
+                                     {(lo.x + hi.x) / 2, (d.top + kRoomHeight) / 2, (lo.z + hi.z) / 2},
+                                     glm::abs(Vec3(hi.x - lo.x, kRoomHeight - d.top, hi.z - lo.z)),
+                                     0});
         }
         solid(from, length);
     }

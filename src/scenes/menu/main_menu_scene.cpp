@@ -4,6 +4,7 @@
 
 #include "art/characters/characters.h"
 #include "art/models/menu_scenery.h"
+#include "art/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/accounts/login_input_listener.h"
 #include "game/accounts/nick_name_holder.h"
+#include "game/core/fps_counter.h"
 #include "game/core/language_manager.h"
 #include "game/core/level_type.h"
 #include "game/core/localization_title_setter.h"
@@ -47,8 +49,9 @@ constexpr float kTurnSpeed = 30;     ///< degrees a second that the children tur
 constexpr float kSplashFade = 0.7f;  ///< seconds
 constexpr float kSplashHold = 0.9f;  ///< seconds
 
-/// The camera across the road from the house, drifting slowly; the choice's children stand in front of it on
-/// their stands, carried with it, each placed to appear over its button whatever the window's shape.
+/// The camera at the garden fence, looking over the garden at the house and drifting slowly; the choice's children
+/// stand in front of it on their stands, carried with it, each placed to appear over its button whatever the window's
+/// shape.
 struct MenuView {
     GameObject* camera = nullptr;
     GameObject* children = nullptr;
@@ -101,7 +104,7 @@ MenuView BuildView(engine::World& world, const CornerPlan& plan) {
         turn.RotateableObject.push_back(child.transform());
         (kind == CharacterKind::Girl ? view.girl : view.boy) = &child;
     }
-    // They stand in front of the world, not in it: a shadow would fall far below them on the road.
+    // They stand in front of the world, not in it: a shadow would fall far below them, on the ground.
     for (engine::MeshRenderer* r : children.GetComponentsInChildren<engine::MeshRenderer>(true)) r->castShadows = false;
     children.SetActive(false);
     view.children = &children;
@@ -182,8 +185,14 @@ void AttachRules(engine::World& world, MenuInterface& ui, const MenuView& view) 
     OnClick(*ui.chooseGirl, setter, &CharacterSelectionSetter::SetGirl);
     ui.characterPanel->AddComponent<ShowAlongside>().objects.push_back(*view.children);
 
-    // Every menu button hovers, and each card puts its buttons back at rest when it is switched off.
-    for (engine::Button* b : ui.hoverButtons) b->gameObject().AddComponent<HoverHandler>();
+    // Every menu button hovers and clicks, and each card puts its buttons back at rest when it is switched off.
+    static const engine::AudioClipPtr click = sounds::Click();
+    for (engine::Button* b : ui.hoverButtons) {
+        b->gameObject().AddComponent<HoverHandler>();
+        b->onClick.Connect(*b, [] {
+            if (SoundController* player = SoundController::instance.Get()) player->PlayUIClip(click);
+        });
+    }
     for (GameObject* panel : {ui.loginPanel, ui.dialog, ui.introPanel, ui.characterPanel, ui.levelPanel,
                               &ui.turkish->transform().parent()->gameObject()})
         panel->AddComponent<HoverMenuController>();
@@ -202,8 +211,8 @@ engine::SceneDefinition MainMenuSceneDefinition(const SceneOptions& options) {
         progress.Report(1);
         return plan;
     };
-    (void)options;
-    def.build = [](engine::World& world, const std::shared_ptr<void>& prepared) {
+    const bool verbose = options.verbose;
+    def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
         const auto& plan = *std::static_pointer_cast<CornerPlan>(prepared);
         BuildFirstCorner(world, plan);
         const MenuView view = BuildView(world, plan);
@@ -212,6 +221,7 @@ engine::SceneDefinition MainMenuSceneDefinition(const SceneOptions& options) {
         look.colorsOfLife = world.catalog().Find("SchoolScene") != nullptr;
         MenuInterface ui = BuildMenuInterface(world, look);
         AttachRules(world, ui, view);
+        if (verbose) ui.canvas->AddComponent<FPSCounter>().displayMode = FPSCounter::DisplayMode::Overlay;
     };
     return def;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "game/accounts/nick_name_holder.h"
 
 namespace filiz {
 
@@ -38,6 +39,27 @@ void LocalizedLabel::Bind(engine::Text& label, std::string key, std::string pref
     text_ = engine::LocalizedString(std::move(key));
     engine::Ref<engine::Text> target = label;
     text_.Subscribe(label, [target, prefix](const std::string& text) {
+        if (target) target->text = prefix + text;
+    });
+}
+
+void GreetByName::Bind(engine::Text& label, std::string key, std::string nameless, std::string prefix) {
+    label.rich = false;
+    label_ = label;
+    key_ = std::move(key);
+    nameless_ = std::move(nameless);
+    prefix_ = std::move(prefix);
+    OnEnable();
+}
+
+void GreetByName::OnEnable() {
+    if (!label_) return;
+    const NickNameHolder* holder = NickNameHolder::Instance.Get();
+    const std::string name = holder ? holder->NickName : std::string();
+    text_ = engine::LocalizedString(name.empty() ? nameless_ : key_);
+    if (!name.empty()) text_.SetArgument("name", name);
+    engine::Ref<engine::Text> target = label_;
+    text_.Subscribe(*this, [target, prefix = prefix_](const std::string& text) {
         if (target) target->text = prefix + text;
     });
 }

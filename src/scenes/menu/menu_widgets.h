@@ -68,6 +68,22 @@ private:
     engine::LocalizedString text_;
 };
 
+/// A label that greets the registered player by name, in the selected language; the name is shown literally.
+class GreetByName : public engine::Component {
+public:
+    /// Shows `key`'s text, with the nickname in its {name}, after `prefix`; `nameless` when nobody is registered.
+    void Bind(engine::Text& label, std::string key, std::string nameless, std::string prefix = {});
+
+    void OnEnable() override;
+
+private:
+    engine::Ref<engine::Text> label_;
+    std::string key_;
+    std::string nameless_;
+    std::string prefix_;
+    engine::LocalizedString text_;
+};
+
 /// Fills its rectangle with its picture without stretching it, cutting away what sticks out on either side or
 /// at the top and bottom, whatever the window's shape.
 class CoverImage : public engine::Component {

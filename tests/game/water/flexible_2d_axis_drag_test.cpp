@@ -9,7 +9,7 @@
 #include "game/player/virtual_joystick.h"
 #include "game/water/common/flexible_2d_axis_drag.h"
 #include "game/water/common/rotator_tab.h"
-#include "game/water/common/screw_handling.h"
+#include "game/water/faucet/screw_controller.h"
 #include "game/water/fruit/wash_fruit_base.h"
 #include "game/water/pointer_stage.h"
 
@@ -212,4 +212,16 @@ TEST_F(AxisDragFixture, OnTouchWithoutAStickTheLiftedFingerLetsGo) {
     Release(Centre());
     Frames(1);
     EXPECT_FALSE(tool->WeHaveDraggerObject());
+}
+
+TEST_F(AxisDragFixture, LeavingTheCloseUpMidDragLetsGoAndGivesTheBodyBack) {
+    GameObject& apple = Ball("Apple", {0, 0, 5}, /*usable=*/false);
+    apple.AddComponent<WashFruitBase>();
+    ClickDown(Centre());
+    ASSERT_EQ(tool->DraggedObject(), &apple);
+    tool->gameObject().SetActive(false);
+    EXPECT_FALSE(tool->WeHaveDraggerObject());
+    EXPECT_EQ(dropped, (std::vector<GameObject*>{&apple}));
+    EXPECT_FALSE(apple.GetComponent<Rigidbody>()->isKinematic);
+    EXPECT_TRUE(apple.GetComponent<Rigidbody>()->useGravity);
 }

@@ -170,6 +170,10 @@ TEST_F(FruitWash, TipsShowTheLyingOrTheHeldArrowAndNoneOnceInTheBowl) {
     EXPECT_FALSE(tip.CurrentlyIsHolded);
     tip.IsHolded(&tip);
     EXPECT_EQ(shown(), std::pair(false, true));
+    FlagMethodList questions;
+    tip.ListFlagMethods(questions);
+    ASSERT_TRUE(questions.Find("_CurrentlyIsHolded"));
+    EXPECT_TRUE((*questions.Find("_CurrentlyIsHolded"))());
     tip.IsDropped(&tip);
     EXPECT_EQ(shown(), std::pair(true, false));
 
@@ -199,11 +203,82 @@ TEST_F(FruitWash, TheStationHandsOverToTheCloseUpWhoseToolsTakeItsCamera) {
     station.PlayableCamera = closeUp;
     world.input().SetCursorLock(CursorLockMode::Locked);
     Frames(1);
+    FlagMethodList questions;
+    station.ListFlagMethods(questions);
+    const std::function<bool()>* used = questions.Find("IsInteracted");
+    ASSERT_TRUE(used);
+    EXPECT_FALSE((*used)());
 
     station.InteractAction(&child);
+    EXPECT_TRUE((*used)());
     EXPECT_TRUE(closeUp.activeSelf());
     EXPECT_FALSE(rig.activeSelf());
     EXPECT_EQ(world.input().CursorLock(), CursorLockMode::None);
     EXPECT_TRUE(station.IsInteracted());
     EXPECT_EQ(drag.cam.Get(), &closeUpCamera);
+}
+
+TEST_F(FruitWash, ThroughTheDragToolTheLastFruitIsCarriedIntoTheWaterAndOutWithItsTipsFollowing) {
+    RunWater(5.5f);
+    UseTap();
+    for (int i = 1; i < fruitCount; ++i) {
+        Dip(i);
+        Lift(i);
+    }
+    GameObject& lying = world.CreateObject("Arrow to the fruit");
+    GameObject& held = world.CreateObject("Arrow to the bowl");
+    GameObject& apple = fruits[0]->gameObject();
+    WashFruitBase& tip = apple.AddComponent<WashFruitBase>();
+    tip.FirstObjectTip = lying;
+    tip.SecondObjectTip = held;
+    auto& tool = world.CreateObject("Drag tool").AddComponent<Flexible2DAxisDrag>();
+    tool.mouseAxis = Flexible2DAxisDrag::Axis::Y;
+    tool.keyAxis = Flexible2DAxisDrag::Axis::X;
+    tool.CantInteract.push_back(tap->gameObject());
+    tool.OnHolded.ConnectForever([&](ITipGiver* giver) { tip.IsHolded(giver); });
+    tool.OnDropped.ConnectForever([&](ITipGiver* giver) { tip.IsDropped(giver); });
+    Frames(1);
+    tip.GiveTip();
+    EXPECT_TRUE(lying.activeSelf());
+
+    const Vec2 at = Vec2(Camera::main(world)->WorldToScreenPoint(apple.transform().position()));
+    InputEvent e;
+    e.type = InputEvent::Type::MouseDown;
+    e.position = at;
+    world.input().Push(e);
+    Frames(1);
+    ASSERT_EQ(tool.DraggedObject(), &apple);
+    FlagMethodList questions;
+    tool.ListFlagMethods(questions);
+    ASSERT_TRUE(questions.Find("WeHaveDraggerObject"));
+    EXPECT_TRUE((*questions.Find("WeHaveDraggerObject"))()) << "a tip may wait on the hold";
+    EXPECT_TRUE(held.activeSelf());
+    EXPECT_FALSE(lying.activeSelf());
+
+    // A carries it over the bowl, into the water.
+    e.type = InputEvent::Type::KeyDown;
+    e.key = engine::Key::A;
+    world.input().Push(e);
+    Frames(25);
+    e.type = InputEvent::Type::KeyUp;
+    world.input().Push(e);
+    Frames(1);
+    EXPECT_NEAR(apple.transform().position().x, 0.0f, 1e-3f);
+    EXPECT_TRUE(fruits[0]->isWashed);
+    EXPECT_FALSE(held.activeSelf()) << "in the bowl, no tip shows";
+    EXPECT_EQ(missionsDone, 0);
+
+    // The mouse lifts it out of the water, which ends the wash.
+    e.type = InputEvent::Type::MouseMove;
+    e.position = at + Vec2(0, 25);
+    world.input().Push(e);
+    Frames(2);
+    EXPECT_NEAR(apple.transform().position().y, 1.5f, 1e-3f);
+    EXPECT_EQ(missionsDone, 1);
+    EXPECT_TRUE(fruitQuest->isCompleted);
+    e.type = InputEvent::Type::MouseUp;
+    world.input().Push(e);
+    Frames(1);
+    EXPECT_FALSE(tool.WeHaveDraggerObject());
+    EXPECT_EQ(Score(), 10 + 2 * fruitCount);
 }

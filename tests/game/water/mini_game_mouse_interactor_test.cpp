@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "game/water/common/mini_game_mouse_interactor.h"
 #include "game/water/common/rotator_tab.h"
-#include "game/water/common/screw_handling.h"
+#include "game/water/faucet/screw_controller.h"
+#include "game/water/faucet/screw_place_holder.h"
 #include "game/water/pointer_stage.h"
 
 using namespace water_test;
 
 namespace {
+
+float AngleBetween(Quat a, Quat b) {
+    return 2.0f * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)) * kRadToDeg;
+}
 
 struct MouseDragFixture : PointerStage {
     MiniGameMouseInteractor* tool = nullptr;
@@ -113,4 +122,72 @@ TEST(DragPlane, MeetsARayOnlyInFrontOfItsOriginAndNeverWhenParallel) {
             EXPECT_FLOAT_EQ(*enter, *c.enter);
         }
     }
+}
+
+TEST_F(MouseDragFixture, AScrewLetGoNearAFreeHoleGoesInAndStaysKinematicAndOneWithNoHoleLeftFallsFree) {
+    GameObject& hole = world.CreateObject("Hole");
+    hole.transform().SetPosition({0.6f, 0, 5});
+    hole.transform().SetEulerAngles({0, 0, 90});
+    hole.AddComponent<ScrewPlaceHolder>();
+    auto screwAt = [&](const std::string& name, Vec3 at) -> ScrewController& {
+        ScrewController& screw = Ball(name, at).AddComponent<ScrewController>();
+        screw.ScrewPlacementAreas.push_back(hole.transform());
+        return screw;
+    };
+    ScrewController& first = screwAt("Screw 1", {0, 0, 5});
+    ScrewController& second = screwAt("Screw 2", {-1, 0, 5});
+    Rigidbody& body = *first.gameObject().GetComponent<Rigidbody>();
+
+    ClickDown(Centre());
+    ASSERT_EQ(tool->DraggedObject(), &first.gameObject());
+    MoveMouse(ScreenOf({0.35f, 0, 5}));
+    Frames(1);
+    EXPECT_GT(AngleBetween(first.transform().rotation(), Quat(1, 0, 0, 0)), 10.0f) << "it turns toward the hole";
+    Release(ScreenOf({0.35f, 0, 5}));
+    Frames(1);
+    EXPECT_FALSE(tool->IsDragging());
+    EXPECT_TRUE(first.isPlacing);
+    EXPECT_TRUE(body.isKinematic) << "its collider is a trigger now: given gravity back it would fall through";
+    EXPECT_FALSE(body.useGravity);
+    Frames(100);
+    EXPECT_TRUE(first.isPlaced);
+    const Vec3 seated = first.transform().position();
+
+    // Seated, it is not taken out again.
+    ClickDown(ScreenOf(seated));
+    EXPECT_FALSE(tool->IsDragging());
+    Release(ScreenOf(seated));
+    Frames(20);
+    EXPECT_EQ(first.transform().position(), seated);
+
+    // The only hole is taken: the second screw is let go where it is, with its body as it was.
+    const Vec3 start = second.transform().position();
+    ClickDown(ScreenOf(start));
+    ASSERT_EQ(tool->DraggedObject(), &second.gameObject());
+    MoveMouse(ScreenOf({0.4f, start.y, 5}));
+    Frames(1);
+    Release(ScreenOf({0.4f, start.y, 5}));
+    Frames(1);
+    EXPECT_FALSE(second.isPlacing);
+    EXPECT_FALSE(second.gameObject().GetComponent<Rigidbody>()->isKinematic);
+    Frames(20);
+    EXPECT_LT(second.transform().position().y, start.y - 0.5f);
+}
+
+TEST_F(MouseDragFixture, APressOnTheCloseUpsBackButtonGrabsNothingBehindIt) {
+    GameObject& screw = Ball("Screw", {0, 0, 5});
+    GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& back = world.CreateObject("Back button", &canvas.transform());
+    RequireRect(back).Place({0.5f, 0.5f}, {0, 0}, {200, 200});
+    back.AddComponent<UiImage>();
+    ClickDown(Centre());
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(tool->IsDragging());
+
+    Release(Centre());
+    back.SetActive(false);
+    Frames(1);
+    ClickDown(Centre());
+    EXPECT_EQ(tool->DraggedObject(), &screw);
 }

@@ -108,7 +108,8 @@ TEST_F(Home, FromTheStartTheCharacterHasRoomToTurnAndTheFloorBelow) {
         }
         EXPECT_EQ(floors, 1) << room.name;
         // And under a ceiling that the camera cannot rise through.
-        const auto up = physics().Raycast(middle, {0, 1, 0}, 5, engine::kAllLayers, engine::TriggerQuery::Ignore);
+        const auto up = physics().Raycast(middle, {0, 1, 0}, 5, engine::kAllLayers & ~(1u << kCameraCushionLayer),
+                                          engine::TriggerQuery::Ignore);
         ASSERT_TRUE(up) << room.name;
         EXPECT_NEAR(up->point.y, room.floor.max.y, 0.01f) << room.name;
     }

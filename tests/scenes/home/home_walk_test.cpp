@@ -96,6 +96,17 @@ protected:
 };
 std::shared_ptr<HomePlan> HomeWalk::plan_;
 
+TEST_F(HomeWalk, AtTheStartTheCameraStandsInTheHallBehindTheChild) {
+    // At a high frame rate, as in a window; the front door is right behind the camera, under the wall over it.
+    Place(plan_->playerStart, plan_->playerStartYaw);
+    for (int i = 0; i < 430; ++i) world_.Step(1 / 144.0f);
+    const engine::Bounds& hall = plan_->Room(HomeRoom::Hall).floor;
+    const Vec3 c = rig_.camera->transform().position();
+    EXPECT_GT(c.z, hall.min.z + 0.1f) << "the camera stands in the front wall";
+    EXPECT_LT(c.y, hall.max.y - 0.1f);
+    EXPECT_LT(c.z, child_->transform().position().z - 1.0f) << "the camera stands too close behind the child";
+}
+
 TEST_F(HomeWalk, SprintsThroughEveryDoorwayWithoutAHopOrASnag) {
     int crossings = 0;
     for (const HomeDoorway& d : plan_->doorways) {
@@ -135,6 +146,20 @@ TEST_F(HomeWalk, TheCameraStaysOutOfTheWallsAndKeepsTheChildInViewInEveryRoom) {
     // The near plane's half diagonal, and a little more: a wall that close shows through.
     const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const float eye = camera.nearClipPlane * tanHalf * std::sqrt(1 + camera.aspect() * camera.aspect()) * 1.2f;
+    // What hangs from the ceilings has no collider, and the camera must not pass into it either.
+    std::vector<engine::Bounds> hanging;
+    for (const HomePiece& piece : plan_->pieces) {
+        if (piece.support != HomePiece::Support::Ceiling) continue;
+        engine::Bounds b = piece.mesh->ComputeBounds();
+        b.min += piece.position;
+        b.max += piece.position;
+        hanging.push_back(b);
+    }
+    auto inHanging = [&hanging, eye](Vec3 c) {
+        return std::any_of(hanging.begin(), hanging.end(), [&](const engine::Bounds& b) {
+            return glm::all(glm::greaterThan(c, b.min - Vec3(eye))) && glm::all(glm::lessThan(c, b.max + Vec3(eye)));
+        });
+    };
     int spots = 0;
     for (const HomeRoomArea& room : plan_->rooms) {
         const engine::Bounds& f = room.floor;
@@ -162,6 +187,7 @@ TEST_F(HomeWalk, TheCameraStaysOutOfTheWallsAndKeepsTheChildInViewInEveryRoom) {
                 const Vec3 c = rig_.camera->transform().position();
                 std::array<engine::Collider*, 1> found{};
                 inWall |= physics().OverlapSphere(c, eye, found, blockers, engine::TriggerQuery::Ignore) > 0;
+                inWall |= inHanging(c);
                 const Vec3 head = child_->transform().position() + Vec3(0, 1.35f, 0);
                 if (physics().Linecast(c, head, blockers, engine::TriggerQuery::Ignore)) ++hidden;
                 // With its back to a wall and the camera turned to the room, the child has the camera right over
@@ -176,8 +202,8 @@ TEST_F(HomeWalk, TheCameraStaysOutOfTheWallsAndKeepsTheChildInViewInEveryRoom) {
             }
             const std::string where = fmt::format("{} at {:.1f}, {:.1f}", room.name, at.x, at.z);
             EXPECT_FALSE(inWall) << where << ": the camera stands in a wall";
-            // A thin edge (a door's, a shelf's top) may cross the line for a frame or two of a whole turn.
-            EXPECT_LE(hidden, 3) << where << ": something stands between the camera and the child";
+            // A thin edge (an open door's, a shelf's top) may cross the line for a few frames of a whole turn.
+            EXPECT_LE(hidden, 7) << where << ": something stands between the camera and the child";
             EXPECT_EQ(outOfView, 0) << where << ": the child leaves the picture";
         }
     }

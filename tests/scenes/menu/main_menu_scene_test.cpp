@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -12,9 +15,12 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_engine.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "game/accounts/login_input_listener.h"
@@ -39,7 +45,7 @@ namespace names = filiz::menu_names;
 namespace {
 
 /// A level that is only its name: the menu's buttons load it, and that is all the tests need of it.
-SceneDefinition Stand_in(const char* name) {
+SceneDefinition StandIn(const char* name) {
     SceneDefinition def;
     def.name = name;
     def.build = [](World& world, const std::shared_ptr<void>&) { world.CreateObject("Ground"); };
@@ -69,9 +75,9 @@ protected:
     /// The menu with the services of a run, and the levels it can start; the colours of life only when asked.
     void Open(bool withSchool = false) {
         world->catalog().Add(MainMenuSceneDefinition({}));
-        world->catalog().Add(Stand_in("MainScene"));
-        world->catalog().Add(Stand_in("EnergyScene"));
-        if (withSchool) world->catalog().Add(Stand_in("SchoolScene"));
+        world->catalog().Add(StandIn("MainScene"));
+        world->catalog().Add(StandIn("EnergyScene"));
+        if (withSchool) world->catalog().Add(StandIn("SchoolScene"));
         CreateRunServices(*world, {.verbose = false, .dataDir = ::testing::TempDir()});
         ASSERT_TRUE(world->LoadSceneNow("MainMenu"));
     }
@@ -116,6 +122,20 @@ protected:
         Click(names::kIntroNext);
         Click(names::kChooseGirl);
         ASSERT_TRUE(Visible(names::kWaterLevel));
+    }
+    /// Shows one of the menu's panels, or the dialog, alone, as the rules would at its moment.
+    void ShowOnly(const char* panel) {
+        for (const char* p :
+             {names::kLoginPanel, names::kDialog, names::kIntroPanel, names::kCharacterPanel, names::kLevelPanel}) {
+            world->VisitObjects(true, [&](GameObject& o) {
+                if (o.name != p) return true;
+                o.SetActive(p == std::string(panel) ||
+                            (p == std::string(names::kLoginPanel) && panel == std::string(names::kDialog)));
+                return false;
+            });
+        }
+        Run(0.2);
+        world->System<UiSystem>().ForceLayout();
     }
     /// Every label of the menu, shown or not.
     std::vector<Text*> Labels() { return world->FindObjectsOfType<Text>(true); }
@@ -210,6 +230,10 @@ TEST_F(MainMenu, FromTheSplashToTheHomeByClicksAndBackToTheIntro) {
     EXPECT_EQ(NickNameHolder::Instance->NickName, "Çağrı <b>Işıl");
     EXPECT_FLOAT_EQ(TimeHolderISO::Shared().Time, 0) << "registration starts the play time afresh";
     ASSERT_TRUE(Visible(names::kIntroNext));
+    const Text& greeting =
+        *world->Find(names::kIntroPanel)->transform().Find("Title")->gameObject().GetComponent<Text>();
+    EXPECT_EQ(greeting.text, "🌍 Welcome to Filiz, Çağrı <b>Işıl!");
+    EXPECT_FALSE(greeting.rich);
     Click(names::kIntroNext);
     ASSERT_TRUE(Visible(names::kChooseBoy));
     EXPECT_TRUE(world->Find("Display children")) << "the children stand beside the choice";
@@ -279,12 +303,104 @@ TEST_F(MainMenu, EachLevelButtonStartsItsSceneRestartClearsTheQuestsAndExitQuits
     }
 }
 
+TEST_F(MainMenu, ADialogClosedUnderThePointerOpensAgainWithItsButtonsAtRest) {
+    LogCapture log;
+    Open();
+    Run(4.5);
+    Type("Deniz");
+    PressEnter();
+    GameObject& change = *world->Find(names::kDialogCancel);
+    const auto at = world->System<UiSystem>().ReachablePoint(change);
+    ASSERT_TRUE(at.has_value());
+    Push({.type = InputEvent::Type::MouseMove, .position = *at});
+    Run(0.4);
+    EXPECT_GT(change.transform().Find("Hover")->localScale().x, 1.03f);
+    Click(names::kDialogCancel);
+    // The pointer moves off while the dialog is gone, so the button never hears it leave.
+    Push({.type = InputEvent::Type::MouseMove, .position = {20, 20}});
+    Run(0.2);
+    ASSERT_TRUE(Visible(names::kNickNameField));
+    EXPECT_EQ(world->Find(names::kNickNameField)->GetComponent<InputField>()->text(), "");
+    Type("Deniz");
+    PressEnter();
+    ASSERT_TRUE(Visible(names::kDialogCancel));
+    Run(0.4);
+    EXPECT_FALSE(change.GetComponent<Animator>()->GetBool(hover_params::kIsInButton));
+    EXPECT_NEAR(change.transform().Find("Hover")->localScale().x, 1, 0.02f);
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
+}
+
+bool Inside(const Rect& r, const Rect& outer) {
+    return r.x >= outer.x - 0.5f && r.y >= outer.y - 0.5f && r.x + r.width <= outer.x + outer.width + 0.5f &&
+           r.y + r.height <= outer.y + outer.height + 0.5f;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect o = a.Intersect(b);
+    return o.width > 0.5f && o.height > 0.5f;
+}
+
+TEST_F(MainMenu, EveryScreenFitsFrom4By3To21By9InBothLanguagesWithNothingClippedAndLargeTargets) {
+    LogCapture log;
+    for (bool touch : {false, true}) {
+        for (const char* code : {"tr", "en"}) {
+            world = std::make_unique<World>(World::Options{1, true});
+            world->input().SetScreenSize({1280, 720});
+            world->input().SetTouchSupported(touch);
+            UseLocale(code);
+            Open();
+            Run(4.5);
+            // The widest nickname there can be, which the dialog repeats and the intro greets.
+            const std::string widest = "ŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞ";
+            NickNameHolder::Instance->NickName = widest;
+            for (Vec2 screen : {Vec2(800, 600), Vec2(1280, 720), Vec2(2560, 1080), Vec2(3840, 2160)}) {
+                world->input().SetScreenSize(screen);
+                const Rect whole{0, 0, screen.x, screen.y};
+                for (const char* panel : {names::kLoginPanel, names::kDialog, names::kIntroPanel,
+                                          names::kCharacterPanel, names::kLevelPanel}) {
+                    const std::string where =
+                        fmt::format("{} {}x{}{} {}", code, screen.x, screen.y, touch ? " touch" : "", panel);
+                    ShowOnly(panel);
+                    if (panel == std::string(names::kDialog)) {
+                        world->FindObjectOfType<LocalizationTitleSetter>()->UpdatePointerText(widest);
+                        Run(0.1);
+                        world->System<UiSystem>().ForceLayout();
+                    }
+                    GameObject& root = *world->Find(panel);
+                    const Rect corners[] = {RequireRect(*world->Find("Logo")).ScreenRect(),
+                                            RequireRect(*world->Find("Languages")).ScreenRect()};
+                    for (Text* text : root.GetComponentsInChildren<Text>()) {
+                        RectTransform& rect = RequireRect(text->gameObject());
+                        const float scale = rect.canvas()->scaleFactor();
+                        const Vec2 wanted =
+                            text->PreferredSize(TextEngine::Shared(), text->wrap ? rect.rect().width : 0, scale);
+                        EXPECT_LE(wanted.x, rect.rect().width + 0.5f) << where << ": " << text->text;
+                        EXPECT_LE(wanted.y, rect.rect().height + 0.5f) << where << ": " << text->text;
+                        EXPECT_TRUE(Inside(rect.ScreenRect(), whole)) << where << ": " << text->text;
+                        for (const Rect& c : corners)
+                            EXPECT_FALSE(Overlap(rect.ScreenRect(), c)) << where << ": " << text->text;
+                        // Body text is at least 20 pixels at 720p.
+                        EXPECT_GE(text->fontSize * scale * 720 / screen.y, 19.9f) << where << ": " << text->text;
+                    }
+                    for (Button* b : root.GetComponentsInChildren<Button>()) {
+                        const Rect r = RequireRect(b->gameObject()).ScreenRect();
+                        const float perUnit = RequireRect(b->gameObject()).canvas()->scaleFactor();
+                        EXPECT_GE(std::min(r.width, r.height) / perUnit, 56) << where << ": " << b->gameObject().name;
+                        EXPECT_TRUE(Inside(r, whole)) << where << ": " << b->gameObject().name;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 TEST_F(MainMenu, ALanguageButtonChangesEveryTextOfTheMenuAtOnce) {
     LogCapture log;
     Open();
     Run(4.5);
-    // Written the same in both languages: the game's name, the languages' own names and a key's cap.
-    const std::set<std::string> same = {"🌱 Filiz", "Filiz", "🌱", "Türkçe", "English", "Enter", "💧", "⚡", "🌻", ""};
+    // Written the same in both languages: the game's name, the languages' own names, a key's cap and a cross.
+    const std::set<std::string> same = {"🌱 Filiz", "Filiz", "🌱", "Türkçe", "English", "Enter", "💧", "⚡", "🌻", "×", ""};
     std::map<Text*, std::string> before;
     for (Text* t : Labels()) before[t] = t->text;
     ASSERT_GT(before.size(), 30u);

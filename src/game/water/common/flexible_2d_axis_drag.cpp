@@ -9,15 +9,14 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
-#include "engine/ui/ui_system.h"
 #include "game/core/game_manager.h"
 #include "game/core/ui_controller.h"
 #include "game/player/interactable.h"
 #include "game/player/v_third_person_input.h"
 #include "game/player/virtual_joystick.h"
 #include "game/quests/tip_giver.h"
-#include "game/water/common/screw_handling.h"
-#include "game/water/common/view_camera.h"
+#include "game/water/common/close_up_pointer.h"
+#include "game/water/faucet/screw_controller.h"
 
 namespace filiz {
 
@@ -43,6 +42,10 @@ void Flexible2DAxisDrag::Update() {
         ReleaseObject();
 }
 
+void Flexible2DAxisDrag::ListFlagMethods(FlagMethodList& methods) {
+    methods.Add("WeHaveDraggerObject", [this] { return WeHaveDraggerObject(); });
+}
+
 void Flexible2DAxisDrag::OnDisable() {
     // A close-up that closes mid-drag leaves the object where it is, with its body as it was.
     ReleaseObject();
@@ -50,11 +53,8 @@ void Flexible2DAxisDrag::OnDisable() {
 
 void Flexible2DAxisDrag::HandleHoverAndClick() {
     engine::Input& input = world().input();
-    if (const engine::UiSystem* ui = world().FindSystem<engine::UiSystem>()) {
-        const bool touch = GameManager::Instance && GameManager::Instance->isCurrentSystemisMobile;
-        if (touch && input.TouchCount() > 0 && ui->IsPointerOverUI(input.GetTouch(0).fingerId)) return;
-        if (ui->IsPointerOverUI()) return;
-    }
+    const bool touch = GameManager::Instance && GameManager::Instance->isCurrentSystemisMobile;
+    if (PointerOnInterface(world(), touch)) return;
     engine::Camera* view = ViewCamera(cam, world());
     if (!view) return;
     const engine::Ray ray = view->ScreenPointToRay(input.MousePosition());
@@ -80,7 +80,7 @@ void Flexible2DAxisDrag::HandleHoverAndClick() {
 
 void Flexible2DAxisDrag::StartDrag(engine::GameObject& object) {
     ScrewController* screw = object.GetComponent<ScrewController>();
-    if (ScrewIsTaken(screw)) return;
+    if (screw && !screw->IsLoose()) return;  // it belongs to its hole
     draggedObject = &object;
     const engine::Vec2 mouse = world().input().MousePosition();
     lastMousePos = engine::Vec3(mouse, 0);
@@ -144,7 +144,7 @@ void Flexible2DAxisDrag::ReleaseObject() {
     if (screw) screw->TryPlaceScrew();
     currentScrewHandler.Reset();
     // A screw that went into its hole stays kinematic: its collider is a trigger now.
-    if (engine::Rigidbody* body = draggedRb.Get(); body && !ScrewIsTaken(screw)) {
+    if (engine::Rigidbody* body = draggedRb.Get(); body && (!screw || screw->IsLoose())) {
         body->isKinematic = originalKinematic;
         body->useGravity = originalUseGravity;
     }

@@ -11,8 +11,8 @@
 #include "game/core/ui_controller.h"
 #include "game/player/interactable.h"
 #include "game/quests/tip_giver.h"
-#include "game/water/common/screw_handling.h"
-#include "game/water/common/view_camera.h"
+#include "game/water/common/close_up_pointer.h"
+#include "game/water/faucet/screw_controller.h"
 
 namespace filiz {
 
@@ -49,6 +49,8 @@ void MiniGameMouseInteractor::OnDisable() {
 
 void MiniGameMouseInteractor::HandleHoverAndClick() {
     const engine::Input& input = world().input();
+    // The back button of the close-up may lie over the play area; its press grabs nothing behind it.
+    if (PointerOnInterface(world(), input.TouchSupported())) return;
     engine::Camera* view = ViewCamera(cam, world());
     if (!view) return;
     const engine::Ray ray = view->ScreenPointToRay(input.MousePosition());
@@ -70,7 +72,7 @@ void MiniGameMouseInteractor::HandleHoverAndClick() {
 
 void MiniGameMouseInteractor::StartDrag(engine::GameObject& object) {
     ScrewController* screw = object.GetComponent<ScrewController>();
-    if (ScrewIsTaken(screw)) return;
+    if (screw && !screw->IsLoose()) return;  // it belongs to its hole
     draggedObject = &object;
     const engine::Vec3 position = object.transform().position();
     initialPosition = position;
@@ -117,7 +119,7 @@ void MiniGameMouseInteractor::ReleaseObject() {
     if (screw) screw->TryPlaceScrew();
     currentScrewHandler.Reset();
     // A screw that went into its hole stays kinematic: its collider is a trigger now.
-    if (engine::Rigidbody* body = draggedRb.Get(); body && !ScrewIsTaken(screw)) {
+    if (engine::Rigidbody* body = draggedRb.Get(); body && (!screw || screw->IsLoose())) {
         body->isKinematic = originalKinematic;
         body->useGravity = originalUseGravity;
     }

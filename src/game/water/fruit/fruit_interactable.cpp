@@ -6,7 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/core/floating_score_manager.h"
 #include "game/core/ui_controller.h"
-#include "game/water/common/view_camera.h"
+#include "game/water/common/close_up_pointer.h"
 #include "game/water/common/water_prompts.h"
 
 namespace filiz {
