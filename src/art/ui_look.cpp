@@ -29,6 +29,34 @@ engine::CardStyle ActionCard() {
     return s;
 }
 
+engine::CardStyle OptionCard() {
+    engine::CardStyle s = PaperCard();
+    s.fill = palette::kWallLight;
+    s.radius = 14;
+    s.outlineWidth = 1.5f;
+    s.outlineColor = palette::kInk.WithAlpha(0.22f);
+    s.shadowColor = palette::kInk.WithAlpha(0.16f);
+    s.shadowOffset = {0, -2};
+    s.shadowSoftness = 6;
+    return s;
+}
+
+engine::ColorTints ButtonTints() {
+    engine::ColorTints t;
+    t.highlighted = engine::Color{0.93f, 0.96f, 0.95f, 1};
+    t.pressed = engine::Color{0.82f, 0.82f, 0.82f, 1};
+    return t;
+}
+
+engine::ColorTints FlatTints() {
+    engine::ColorTints t;
+    t.highlighted = t.normal;
+    t.pressed = t.normal;
+    t.selected = t.normal;
+    t.disabled = t.normal;
+    return t;
+}
+
 engine::Text& KeyCap(engine::GameObject& parent, const std::string& key, bool shadow, float width) {
     engine::GameObject& cap = parent.world().CreateObject("Key", &parent.transform());
     engine::RequireRect(cap);

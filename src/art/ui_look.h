@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/canvas_painter.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,13 @@ inline constexpr float kMargin = 20;
 [[nodiscard]] engine::CardStyle PaperCard();
 /// A card in the action colour, for buttons and key hints.
 [[nodiscard]] engine::CardStyle ActionCard();
+/// A button on a paper card: the warm wall colour with a thin ink outline, so that it reads as pressable beside
+/// the action-coloured one without competing with it.
+[[nodiscard]] engine::CardStyle OptionCard();
+/// Tints of a button on a card: a cool shade under the pointer, clearly darker when pressed.
+[[nodiscard]] engine::ColorTints ButtonTints();
+/// No tint at all, for a surface that takes clicks but must not seem to be a button.
+[[nodiscard]] engine::ColorTints FlatTints();
 
 /// Canvas units: the side of a key's cap with one letter on it.
 inline constexpr float kKeyCap = 34;

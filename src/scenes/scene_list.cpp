@@ -3,6 +3,7 @@
 #include "game/accounts/nick_name_holder.h"
 #include "game/core/scene_load_manager.h"
 #include "game/player/mobile_input.h"
+#include "scenes/common/leaderboard_panel.h"
 #include "scenes/energy/energy_scene.h"
 #include "scenes/home/main_scene.h"
 #include "scenes/menu/main_menu_scene.h"
@@ -23,6 +24,7 @@ void CreateRunServices(engine::World& world, const SceneOptions& options) {
     loader.showDebugOverlay = options.verbose;
     // Touch or desktop is decided here, as the start screen would have, before any level reads it.
     services.AddComponent<MobileInputChecker>();
+    BuildLeaderboardPanel(world);
     // The run's record: the nickname, the wrong answers and the result, kept from the menu into every level,
     // and there already for a level started by name.
     world.CreateObject("Nickname holder").AddComponent<NickNameHolder>();

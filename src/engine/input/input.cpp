@@ -26,6 +26,7 @@ void Input::ReleaseAll() {
 
 void Input::BeginFrame(float dt) {
     down_.fill(false);
+    spent_.fill(false);
     up_.fill(false);
     buttonDown_.fill(false);
     buttonUp_.fill(false);
@@ -167,7 +168,30 @@ void Input::BeginFrame(float dt) {
 }
 
 bool Input::KeyAllowed(Key k) const {
+    if (Index(k) < kKeys && spent_[Index(k)]) return false;
+    for (const auto& claim : claims_)
+        if (claim.first == k) return false;
     return !textFocus_ || k == Key::Return || k == Key::KeypadEnter;
+}
+
+void Input::ClaimKey(Key key, const void* owner) {
+    std::erase(claims_, std::pair<Key, const void*>(key, owner));
+    claims_.emplace_back(key, owner);
+}
+
+void Input::ReleaseKey(Key key, const void* owner) {
+    const auto before = claims_.size();
+    std::erase(claims_, std::pair<Key, const void*>(key, owner));
+    if (claims_.size() != before && Index(key) < kKeys) spent_[Index(key)] = true;
+}
+
+bool Input::ClaimedKeyDown(Key key, const void* owner) const {
+    for (auto it = claims_.rbegin(); it != claims_.rend(); ++it) {
+        if (it->first != key) continue;
+        // Typing still wins over a claim, as it does over every other reader.
+        return it->second == owner && !textFocus_ && RawKeyDown(key) && !spent_[Index(key)];
+    }
+    return false;
 }
 
 bool Input::GetKey(Key key) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/input/input_event.h"
@@ -78,6 +79,14 @@ public:
     [[nodiscard]] bool RawKeyDown(Key key) const { return Index(key) < kKeys && down_[Index(key)]; }
     [[nodiscard]] bool RawKey(Key key) const { return Index(key) < kKeys && held_[Index(key)]; }
 
+    /// Something shown over the rest, such as a close-up, may take a key for itself while it is up: the key then
+    /// reads as untouched for everyone else, whatever order they read it in, and its owner reads it with
+    /// `ClaimedKeyDown`. The latest claim on a key holds until it is let go. Letting go keeps the press of that
+    /// frame from the others, so one press never does two things.
+    void ClaimKey(Key key, const void* owner);
+    void ReleaseKey(Key key, const void* owner);
+    [[nodiscard]] bool ClaimedKeyDown(Key key, const void* owner) const;
+
     [[nodiscard]] bool QuitRequested() const { return quit_; }
     [[nodiscard]] Vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
@@ -93,6 +102,8 @@ private:
 
     std::vector<InputEvent> queue_;
     std::array<bool, kKeys> held_{}, down_{}, up_{};
+    std::vector<std::pair<Key, const void*>> claims_;  ///< oldest first
+    std::array<bool, kKeys> spent_{};                  ///< let go of in this frame
     std::array<bool, 3> buttonHeld_{}, buttonDown_{}, buttonUp_{};
     Vec2 mousePosition_{0};
     Vec2 mouseDelta_{0};

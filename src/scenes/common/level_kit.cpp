@@ -32,6 +32,8 @@ PathController& MakeGuide(engine::World& world) {
 LevelKit BuildLevelKit(engine::World& world, const LevelKitSettings& s) {
     LevelKit kit;
     kit.canvas = &BuildHud(world, {.showFrameRate = s.verbose});
+    // The first sliding panel of the level, which the touch menu button looks for.
+    kit.pause = BuildPausePanel(world);
     BuildKeyHints(world, *kit.canvas);
     kit.panels = BuildQuestPanels(world, *kit.canvas);
     // The sticks come before the children, who look them up when they start.

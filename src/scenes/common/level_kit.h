@@ -1,12 +1,13 @@
 #pragma once
 // What every level is played with: the player's rig with both children and the follow camera, the path guide, the
-// quest giver and manager with their panels, the score, clock and message panel, and the key hints. A level builds
-// its world, then the kit, then fills the giver's list with its quests.
+// quest giver and manager with their panels, the score, clock and message panel, the key hints and the pause
+// screen. A level builds its world, then the kit, then fills the giver's list with its quests.
 #include <vector>
 
 #include "engine/core/math.h"
 #include "game/core/level_type.h"
 #include "game/quests/quest_giver.h"
+#include "scenes/common/pause_panel.h"
 #include "scenes/common/player_rig.h"
 #include "scenes/common/quest_panels.h"
 
@@ -34,6 +35,7 @@ struct LevelKit {
     QuestPanels panels;
     PathController* guide = nullptr;
     QuestGiver* giver = nullptr;
+    PausePanel pause;
 };
 
 /// Metres around a child's chest searched for something to use; indoors small enough not to reach through walls.

@@ -12,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/core/cursor_keeper.h"
 #include "game/player/path_controller.h"
 #include "scenes/common/player_rig.h"
 
@@ -82,32 +83,55 @@ void MissionCloseUp::Enter() {
     engine::Input& input = world().input();
     cursorLock_ = input.CursorLock();
     cursorVisible_ = input.CursorVisible();
-    input.SetCursorLock(engine::CursorLockMode::None);
-    input.SetCursorVisible(true);
+    CursorKeeper::Of(world()).Claim(*this);
     if (PathController* guide = Guide(pathGuide)) guide->SetMissionMode(true);
     if (backButton) backButton->gameObject().SetActive(true);
+    ClaimEscape();
     onEnter.Raise();
 }
 
 void MissionCloseUp::Leave() {
     if (!in_) return;
     in_ = false;
+    ClaimEscape();
     if (backButton) backButton->gameObject().SetActive(false);
     if (camera) {
         camera->SetEnabled(false);
         camera->gameObject().tag = cameraTag_;
     }
     if (playerRoot) playerRoot->SetActive(true);
-    engine::Input& input = world().input();
-    input.SetCursorLock(cursorLock_);
-    input.SetCursorVisible(cursorVisible_);
+    // The cursor as it was before, unless a panel opened over the close-up still has it free.
+    CursorKeeper::Of(world()).Release(*this);
+    if (!CursorKeeper::Of(world()).IsClaimed()) {
+        engine::Input& input = world().input();
+        input.SetCursorLock(cursorLock_);
+        input.SetCursorVisible(cursorVisible_);
+    }
     // The way back is the way out of the mission, whoever put the guide in mission mode.
     if (PathController* guide = Guide(pathGuide)) guide->SetMissionMode(false);
     onLeave.Raise();
 }
 
 void MissionCloseUp::Update() {
-    if (in_ && escapeLeaves && world().input().GetKeyDown(engine::Key::Escape)) Leave();
+    ClaimEscape();
+    if (in_ && escapeLeaves && world().input().ClaimedKeyDown(engine::Key::Escape, this)) Leave();
+}
+
+void MissionCloseUp::OnDisable() {
+    world().input().ReleaseKey(engine::Key::Escape, this);
+    claimed_ = false;
+}
+
+void MissionCloseUp::ClaimEscape() {
+    engine::Input& input = world().input();
+    const bool wanted = in_ && escapeLeaves && isActiveAndEnabled();
+    if (wanted == claimed_) return;
+    claimed_ = wanted;
+    if (wanted) {
+        input.ClaimKey(engine::Key::Escape, this);
+    } else {
+        input.ReleaseKey(engine::Key::Escape, this);
+    }
 }
 
 MissionCloseUp& BuildMissionCloseUp(engine::World& world, const PlayerRig& rig, PathController* guide,

@@ -1,7 +1,8 @@
 #pragma once
 // A mission's close-up: its own camera over the play area, and the way back. Entering hides the player's rig, so
 // the follow camera stops drawing, tags the close-up camera as the main one, frees the cursor and holds the path
-// guide in mission mode; leaving, by the back button on screen or by Escape, puts all of that back as it was.
+// guide in mission mode; leaving, by the back button on screen or by Escape, puts all of that back as it was,
+// but for a cursor that a panel opened over the close-up still holds free.
 #include <string>
 
 #include "engine/core/event.h"
@@ -31,7 +32,8 @@ public:
     engine::Ref<PathController> pathGuide;
     /// Shown while the close-up plays; its click leaves.
     engine::Ref<engine::Button> backButton;
-    /// Escape leaves too; a mission that wants Escape for itself turns this off.
+    /// Escape leaves too, and while the close-up plays it is the close-up's alone, so that the same press does not
+    /// also open the pause screen. A mission that wants Escape for itself turns this off.
     bool escapeLeaves = true;
 
     engine::Event<> onEnter;
@@ -44,9 +46,14 @@ public:
     [[nodiscard]] bool IsIn() const { return in_; }
 
     void Update() override;
+    void OnDisable() override;
 
 private:
+    /// Holds Escape while in and leaving by it, and lets it go otherwise.
+    void ClaimEscape();
+
     bool in_ = false;
+    bool claimed_ = false;
     // What entering changed, to put back on leaving.
     std::string cameraTag_;
     engine::CursorLockMode cursorLock_ = engine::CursorLockMode::None;

@@ -1,5 +1,6 @@
 #include "scenes/common/touch_controls.h"
 
+#include "game/menus/mobile_menu_input_binding.h"
 #include "game/menus/mobile_path_binding.h"
 
 #include "art/palette.h"
@@ -25,6 +26,9 @@ constexpr float kStick = 220;  // canvas units across the stick's ring
 constexpr float kKnob = 96;
 constexpr float kButton = 84;  // well above the smallest touch target
 constexpr float kEdge = 40;    // from the screen's edges
+// The pause button: as tall as the score and clock cards, left of them with the same gap as between them.
+constexpr float kMenuSize = 60;
+constexpr Vec2 kMenuAt{-362, -20};
 
 engine::UiImage& Disc(GameObject& o, float size, engine::Color fill, float outline) {
     auto& image = o.AddComponent<engine::UiImage>();
@@ -88,6 +92,25 @@ TouchControls BuildTouchControls(engine::World& w, GameObject& canvas) {
     c.path = &MakeButton(w, *c.root, "PathButton", "🧭",
                          {-kEdge - (kStick - kButton) * 0.5f - kButton - 16, kEdge + kStick + 16});
     c.path->gameObject().AddComponent<MobilePathBinding>().path = *c.path;
+
+    // Pause sits in the top row, left of the score and the clock and of the same height, and stays while a
+    // mission's close-up plays.
+    GameObject& menu = w.CreateObject("MenuButton", &c.root->transform());
+    engine::RequireRect(menu).Place({1, 1}, kMenuAt, {kMenuSize, kMenuSize});
+    auto& menuCard = menu.AddComponent<engine::UiImage>();
+    menuCard.style = engine::ImageStyle::Card;
+    menuCard.card = look::PaperCard();
+    GameObject& menuIcon = w.CreateObject("Icon", &menu.transform());
+    engine::RequireRect(menuIcon).Stretch();
+    auto& pauseSign = menuIcon.AddComponent<engine::Text>();
+    pauseSign.text = "⏸️";
+    pauseSign.fontSize = look::kTitleText;
+    pauseSign.horizontal = engine::HorizontalAlign::Center;
+    pauseSign.vertical = engine::VerticalAlign::Middle;
+    pauseSign.raycastTarget = false;
+    c.menu = &menu.AddComponent<engine::Button>();
+    c.menu->tints = look::ButtonTints();
+    menu.AddComponent<MobileMenuInputBinding>();
 
     auto& shownWithCharacter = c.root->AddComponent<CharacterButtons>();
     shownWithCharacter.buttons = {&c.jump->gameObject(), &c.interact->gameObject()};

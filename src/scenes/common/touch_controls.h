@@ -1,6 +1,7 @@
 #pragma once
 // The on-screen controls of a touch device: the move stick at the bottom left, the look stick at the bottom right,
-// and the jump, use and sprint buttons beside it. On a desktop they hide themselves.
+// the jump, use and sprint buttons beside it, and the pause button in the row of the score and the clock. On a
+// desktop they hide themselves.
 namespace engine {
 class Button;
 class GameObject;
@@ -19,6 +20,7 @@ struct TouchControls {
     engine::Button* interact = nullptr;  ///< the use button; its binding is the interaction's
     engine::Button* sprint = nullptr;    ///< sprints while held
     engine::Button* path = nullptr;      ///< shows and hides the way to the quest
+    engine::Button* menu = nullptr;      ///< "MenuButton": opens and closes the pause panel
 };
 
 /// Builds the controls under `canvas`, an overlay canvas laid out for 1280×720.

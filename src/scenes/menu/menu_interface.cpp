@@ -293,7 +293,7 @@ void BuildIntro(MenuInterface& ui, GameObject& canvas) {
     GameObject& card = Card(canvas, names::kIntroPanel, 720, {0, 0});
     ui.introPanel = &card;
     engine::Text& title = Label(card, "Title", kHeading, palette::kInk, true);
-    title.gameObject().AddComponent<GreetByName>().Bind(title, "menu.intro.title", "🌍 ");
+    title.gameObject().AddComponent<GreetByName>().Bind(title, "menu.intro.title", "menu.intro.title_nameless", "🌍 ");
     ui.localizedLabels.push_back(&title);
     engine::Text& body = Label(card, "Body", look::kBodyText + 2, palette::kInk);
     Localize(ui, body, "menu.intro.body");

@@ -43,19 +43,25 @@ void LocalizedLabel::Bind(engine::Text& label, std::string key, std::string pref
     });
 }
 
-void GreetByName::Bind(engine::Text& label, std::string key, std::string prefix) {
+void GreetByName::Bind(engine::Text& label, std::string key, std::string nameless, std::string prefix) {
     label.rich = false;
-    text_ = engine::LocalizedString(std::move(key));
-    text_.SetArgument("name", std::string());
-    engine::Ref<engine::Text> target = label;
-    text_.Subscribe(label, [target, prefix](const std::string& text) {
-        if (target) target->text = prefix + text;
-    });
+    label_ = label;
+    key_ = std::move(key);
+    nameless_ = std::move(nameless);
+    prefix_ = std::move(prefix);
+    OnEnable();
 }
 
 void GreetByName::OnEnable() {
+    if (!label_) return;
     const NickNameHolder* holder = NickNameHolder::Instance.Get();
-    text_.SetArgument("name", holder ? holder->NickName : std::string());
+    const std::string name = holder ? holder->NickName : std::string();
+    text_ = engine::LocalizedString(name.empty() ? nameless_ : key_);
+    if (!name.empty()) text_.SetArgument("name", name);
+    engine::Ref<engine::Text> target = label_;
+    text_.Subscribe(*this, [target, prefix = prefix_](const std::string& text) {
+        if (target) target->text = prefix + text;
+    });
 }
 
 void CoverImage::LateUpdate() {

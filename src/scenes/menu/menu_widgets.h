@@ -71,12 +71,16 @@ private:
 /// A label that greets the registered player by name, in the selected language; the name is shown literally.
 class GreetByName : public engine::Component {
 public:
-    /// Shows `key`'s text, with the nickname in its {name}, after `prefix`.
-    void Bind(engine::Text& label, std::string key, std::string prefix = {});
+    /// Shows `key`'s text, with the nickname in its {name}, after `prefix`; `nameless` when nobody is registered.
+    void Bind(engine::Text& label, std::string key, std::string nameless, std::string prefix = {});
 
     void OnEnable() override;
 
 private:
+    engine::Ref<engine::Text> label_;
+    std::string key_;
+    std::string nameless_;
+    std::string prefix_;
     engine::LocalizedString text_;
 };
 

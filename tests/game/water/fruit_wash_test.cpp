@@ -170,6 +170,10 @@ TEST_F(FruitWash, TipsShowTheLyingOrTheHeldArrowAndNoneOnceInTheBowl) {
     EXPECT_FALSE(tip.CurrentlyIsHolded);
     tip.IsHolded(&tip);
     EXPECT_EQ(shown(), std::pair(false, true));
+    FlagMethodList questions;
+    tip.ListFlagMethods(questions);
+    ASSERT_TRUE(questions.Find("_CurrentlyIsHolded"));
+    EXPECT_TRUE((*questions.Find("_CurrentlyIsHolded"))());
     tip.IsDropped(&tip);
     EXPECT_EQ(shown(), std::pair(true, false));
 
@@ -199,8 +203,14 @@ TEST_F(FruitWash, TheStationHandsOverToTheCloseUpWhoseToolsTakeItsCamera) {
     station.PlayableCamera = closeUp;
     world.input().SetCursorLock(CursorLockMode::Locked);
     Frames(1);
+    FlagMethodList questions;
+    station.ListFlagMethods(questions);
+    const std::function<bool()>* used = questions.Find("IsInteracted");
+    ASSERT_TRUE(used);
+    EXPECT_FALSE((*used)());
 
     station.InteractAction(&child);
+    EXPECT_TRUE((*used)());
     EXPECT_TRUE(closeUp.activeSelf());
     EXPECT_FALSE(rig.activeSelf());
     EXPECT_EQ(world.input().CursorLock(), CursorLockMode::None);
@@ -238,6 +248,10 @@ TEST_F(FruitWash, ThroughTheDragToolTheLastFruitIsCarriedIntoTheWaterAndOutWithI
     world.input().Push(e);
     Frames(1);
     ASSERT_EQ(tool.DraggedObject(), &apple);
+    FlagMethodList questions;
+    tool.ListFlagMethods(questions);
+    ASSERT_TRUE(questions.Find("WeHaveDraggerObject"));
+    EXPECT_TRUE((*questions.Find("WeHaveDraggerObject"))()) << "a tip may wait on the hold";
     EXPECT_TRUE(held.activeSelf());
     EXPECT_FALSE(lying.activeSelf());
 

@@ -42,6 +42,10 @@ void Flexible2DAxisDrag::Update() {
         ReleaseObject();
 }
 
+void Flexible2DAxisDrag::ListFlagMethods(FlagMethodList& methods) {
+    methods.Add("WeHaveDraggerObject", [this] { return WeHaveDraggerObject(); });
+}
+
 void Flexible2DAxisDrag::OnDisable() {
     // A close-up that closes mid-drag leaves the object where it is, with its body as it was.
     ReleaseObject();

@@ -16,6 +16,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "game/quests/tip_giver.h"
 
 namespace engine {
 class Camera;
@@ -24,11 +25,10 @@ class Rigidbody;
 
 namespace filiz {
 
-class ITipGiver;
 class ScrewController;
 class VirtualJoystick;
 
-class Flexible2DAxisDrag : public engine::Component {
+class Flexible2DAxisDrag : public engine::Component, public IFlagMethods {
 public:
     enum class Axis : int32_t { X = 0, Y = 1, Z = 2 };
 
@@ -67,6 +67,9 @@ public:
     [[nodiscard]] engine::GameObject* DraggedObject() const { return draggedObject.Get(); }
     /// Touch controls are in use; read from the stored input mode when the component starts.
     [[nodiscard]] bool IsMobile() const { return isMobile; }
+
+    /// Tips may wait on `WeHaveDraggerObject`.
+    void ListFlagMethods(FlagMethodList& methods) override;
 
     void Awake() override;
     void Start() override;
