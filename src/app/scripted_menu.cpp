@@ -27,53 +27,23 @@ constexpr double kLoadSeconds = 20;   ///< game time within which a level must h
 constexpr double kReadSeconds = 2;    ///< game time spent reading the intro, as a child would
 
 void Wait(ScriptedPlayer& player, double seconds) {
-    const double until = player.world().time().time + seconds;
-    while (player.world().time().time < until) player.Frame();
+    player.Wait(seconds);
 }
 
-/// Frames until `seen` holds, for at most `seconds` of game time.
 bool WaitFor(ScriptedPlayer& player, double seconds, const std::function<bool()>& seen) {
-    const double until = player.world().time().time + seconds;
-    while (!seen()) {
-        if (player.world().time().time > until) return false;
-        player.Frame();
-    }
-    return true;
+    return player.WaitFor(seconds, seen);
 }
 
-/// Whether the named element is on screen and uncovered, as a person sees it.
 bool Visible(ScriptedPlayer& player, const char* element) {
-    engine::World& world = player.world();
-    engine::GameObject* o = world.Find(element);
-    return o && world.System<engine::UiSystem>().ReachablePoint(*o).has_value();
+    return player.Sees(element);
 }
 
-/// A button that can be seen and answers a press.
 bool Ready(ScriptedPlayer& player, const char* element) {
-    if (!Visible(player, element)) return false;
-    auto* button = player.world().Find(element)->GetComponent<engine::Button>();
-    return button && button->IsInteractable();
+    return player.SeesReady(element);
 }
 
-/// A finger's tap on a touch device; on a desktop the mouse goes there, rests a moment, and clicks.
 bool Click(ScriptedPlayer& player, const char* element) {
-    if (player.touch()) return player.Tap(element);
-    engine::World& world = player.world();
-    engine::GameObject* o = world.Find(element);
-    if (!o) return false;
-    const auto at = world.System<engine::UiSystem>().ReachablePoint(*o);
-    if (!at) return false;
-    engine::InputEvent e;
-    e.position = *at;
-    e.button = engine::MouseButton::Left;
-    e.type = engine::InputEvent::Type::MouseMove;
-    world.input().Push(e);
-    player.Frame();
-    for (auto type : {engine::InputEvent::Type::MouseDown, engine::InputEvent::Type::MouseUp}) {
-        e.type = type;
-        world.input().Push(e);
-    }
-    return true;
+    return player.Click(element);
 }
 
 /// Waits for the element, then clicks it; false with the reason when it does not come.
@@ -173,6 +143,35 @@ bool PassTheMenu(ScriptedPlayer& player, std::string& failure) {
     }
     fmt::print("menu: registered '{}', chose the {}, pressed the water level\n", kScriptedNickName,
                player.options().character);
+    return true;
+}
+
+bool ComeBackToTheMenu(ScriptedPlayer& player, bool exit, std::string& failure) {
+    const bool cleared = WaitFor(player, kSplashSeconds, [&] {
+        return Visible(player, names::kNickNameField) || Visible(player, names::kIntroNext);
+    });
+    if (!cleared) {
+        failure = "the splash did not give way to the intro on the way back";
+        return false;
+    }
+    if (Visible(player, names::kNickNameField)) {
+        failure = "the login showed again to a player who had registered";
+        return false;
+    }
+    player.Shot("MainMenu", "return");
+    if (!WaitAndClick(player, names::kIntroNext, failure)) return false;
+    const char* child = player.options().character == "boy" ? names::kChooseBoy : names::kChooseGirl;
+    if (!WaitAndClick(player, child, failure)) return false;
+    if (!exit) {
+        fmt::print("menu: met the intro again\n");
+        return true;
+    }
+    if (!WaitAndClick(player, names::kExit, failure)) return false;
+    if (!WaitFor(player, kWaitSeconds, [&] { return player.QuitRequested(); })) {
+        failure = "the exit button did not ask the game to quit";
+        return false;
+    }
+    fmt::print("menu: met the intro again and left by the exit button\n");
     return true;
 }
 

@@ -15,6 +15,10 @@ inline constexpr const char* kScriptedNickName = "Çağrı Işıl";
 /// waits until "MainScene" is loaded. False with the reason in `failure`.
 bool PassTheMenu(ScriptedPlayer& player, std::string& failure);
 
+/// Back in the menu within the same run: meets the intro (a registered player sees no login), chooses the child
+/// again and, when `exit` is set, presses the exit button and sees the game asked to quit. False with the reason.
+bool ComeBackToTheMenu(ScriptedPlayer& player, bool exit, std::string& failure);
+
 /// What the menu would have done before a level started by name: registers the nickname through the database
 /// and hands it to the run's record. False with the reason in `failure`.
 bool RegisterAsTheMenuWould(ScriptedPlayer& player, std::string& failure);

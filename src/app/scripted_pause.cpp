@@ -21,44 +21,19 @@ constexpr float kWalkedMetres = 0.4f;   ///< what counts as having walked in tha
 constexpr int64_t kWalkFinger = 1;      ///< the finger on the move stick
 
 void Wait(ScriptedPlayer& player, double seconds) {
-    const double until = player.world().time().time + seconds;
-    while (player.world().time().time < until) player.Frame();
+    player.Wait(seconds);
 }
 
-/// Frames until `seen` holds, for at most `kWaitSeconds` of game time.
 bool WaitFor(ScriptedPlayer& player, const std::function<bool()>& seen) {
-    const double until = player.world().time().time + kWaitSeconds;
-    while (!seen()) {
-        if (player.world().time().time > until) return false;
-        player.Frame();
-    }
-    return true;
+    return player.WaitFor(kWaitSeconds, seen);
 }
 
-/// Whether the named element is on screen and uncovered, as a person sees it.
 bool Visible(ScriptedPlayer& player, const char* element) {
-    engine::World& world = player.world();
-    engine::GameObject* o = world.Find(element);
-    return o && world.System<engine::UiSystem>().ReachablePoint(*o).has_value();
+    return player.Sees(element);
 }
 
-/// A finger's tap on a touch device, a mouse click on a desktop.
 bool Click(ScriptedPlayer& player, const char* element) {
-    if (player.touch()) return player.Tap(element);
-    engine::World& world = player.world();
-    engine::GameObject* o = world.Find(element);
-    if (!o) return false;
-    const auto at = world.System<engine::UiSystem>().ReachablePoint(*o);
-    if (!at) return false;
-    engine::InputEvent e;
-    e.position = *at;
-    e.button = engine::MouseButton::Left;
-    for (auto type : {engine::InputEvent::Type::MouseMove, engine::InputEvent::Type::MouseDown,
-                      engine::InputEvent::Type::MouseUp}) {
-        e.type = type;
-        world.input().Push(e);
-    }
-    return true;
+    return player.Click(element);
 }
 
 bool Fail(std::string& failure, std::string why) {

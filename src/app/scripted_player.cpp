@@ -1,6 +1,7 @@
 #include "app/scripted_player.h"
 
 #include "app/scripted_menu.h"
+#include "app/scripted_pause.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/game_manager.h"
 #include "game/player/character_selection.h"
@@ -59,6 +61,52 @@ bool ScriptedPlayer::Tap(const std::string& element) {
     Finger(kTapFinger, engine::InputEvent::Type::TouchDown, *at);
     Finger(kTapFinger, engine::InputEvent::Type::TouchUp, *at);
     return true;
+}
+
+bool ScriptedPlayer::Click(const std::string& element) {
+    if (touch()) return Tap(element);
+    engine::World& world = host_.world();
+    engine::GameObject* target = world.Find(element);
+    if (!target) return false;
+    const auto at = world.System<engine::UiSystem>().ReachablePoint(*target);
+    if (!at) return false;
+    engine::InputEvent e;
+    e.position = *at;
+    e.button = engine::MouseButton::Left;
+    e.type = engine::InputEvent::Type::MouseMove;
+    world.input().Push(e);
+    Frame();
+    for (auto type : {engine::InputEvent::Type::MouseDown, engine::InputEvent::Type::MouseUp}) {
+        e.type = type;
+        world.input().Push(e);
+    }
+    return true;
+}
+
+void ScriptedPlayer::Wait(double seconds) {
+    const double until = host_.world().time().time + seconds;
+    while (host_.world().time().time < until) Frame();
+}
+
+bool ScriptedPlayer::WaitFor(double seconds, const std::function<bool()>& seen) {
+    const double until = host_.world().time().time + seconds;
+    while (!seen()) {
+        if (host_.world().time().time > until) return false;
+        Frame();
+    }
+    return true;
+}
+
+bool ScriptedPlayer::Sees(const std::string& element) {
+    engine::World& world = host_.world();
+    engine::GameObject* o = world.Find(element);
+    return o && world.System<engine::UiSystem>().ReachablePoint(*o).has_value();
+}
+
+bool ScriptedPlayer::SeesReady(const std::string& element) {
+    if (!Sees(element)) return false;
+    auto* button = host_.world().Find(element)->GetComponent<engine::Button>();
+    return button && button->IsInteractable();
 }
 
 void ScriptedPlayer::Hold(engine::Key key, bool down) {
@@ -211,12 +259,22 @@ int ScriptedPlayer::Run() {
             fmt::print(stderr, "menu: {}\n", failure);
             return 2;
         }
+        if (!VisitThePause(*this, failure)) {
+            fmt::print(stderr, "{}\n", failure);
+            return 2;
+        }
         if (!PlayScene(host_.world().ActiveScene().name, false)) return 2;
         const auto& catalog = host_.world().catalog();
         for (int i = 0; i < catalog.Count(); ++i) {
             const std::string scene = catalog.PathAt(i).substr(7);
             if (scene == FirstSceneName() || scene == "MainScene") continue;
             if (!PlayScene(scene)) return 2;
+        }
+        // Out through the pause and the menu; random input, when asked for, comes last, in the menu.
+        const bool exit = options_.monkeySeconds <= 0;
+        if (!ReturnToMenuThroughPause(*this, failure) || !ComeBackToTheMenu(*this, exit, failure)) {
+            fmt::print(stderr, "{}\n", failure);
+            return 2;
         }
     }
     if (options_.monkeySeconds > 0) Monkey(options_.monkeySeconds);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,20 @@ public:
     bool Tap(const std::string& element);
     void Finger(int64_t id, engine::InputEvent::Type type, engine::Vec2 at);
     void Frame();
+    /// Clicks the named element where it can be seen: a tap on a touch device; on a desktop the mouse goes there,
+    /// rests a frame, and clicks. False when it is hidden or covered.
+    bool Click(const std::string& element);
+    /// Lets `seconds` of game time go by.
+    void Wait(double seconds);
+    /// Frames until `seen` holds, for at most `seconds` of game time; false when it did not.
+    bool WaitFor(double seconds, const std::function<bool()>& seen);
+    /// Whether the named element is on screen and uncovered, as a person sees it.
+    [[nodiscard]] bool Sees(const std::string& element);
+    /// A button that can be seen and answers a press.
+    [[nodiscard]] bool SeesReady(const std::string& element);
     [[nodiscard]] engine::World& world() { return host_.world(); }
     [[nodiscard]] bool touch() const { return options_.touch; }
+    [[nodiscard]] bool QuitRequested() const { return host_.QuitRequested(); }
     [[nodiscard]] const PlaythroughOptions& options() const { return options_; }
     /// Saves a picture named for the scene and the moment, when pictures were asked for.
     void Shot(const std::string& scene, const std::string& moment);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "temp_dir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <locale>
@@ -68,7 +70,7 @@ TEST(Settings, ABadLineIsReportedByNumberWithoutItsValueAndTheRestStillCounts) {
 }
 
 TEST(Settings, TheEnvironmentWinsAndKeysNeverPrint) {
-    const fs::path file = fs::temp_directory_path() / "filiz-settings-test.toml";
+    const fs::path file = filiz_test::OwnTempPath("settings-test.toml");
     std::ofstream(file) << "[firestore]\nproject = \"from-file\"\nkey = \"file-key\"\n[chat]\nurl = \"u\"\n";
     const Settings s = Settings::Load(file, Env({{"FILIZ_FIRESTORE_KEY", "env-key"},
                                                  {"FILIZ_FIRESTORE_HOST", "127.0.0.1:9"},
@@ -150,7 +152,7 @@ TEST(Paths, AssetsAreFoundBesideTheExecutableWhateverTheWorkingDirectory) {
     ASSERT_FALSE(found.empty());
     EXPECT_TRUE(fs::equivalent(found, FILIZ_TEST_ASSETS));
 
-    const fs::path root = fs::temp_directory_path() / "filiz-paths-test";
+    const fs::path root = filiz_test::OwnTempPath("paths-test");
     fs::remove_all(root);
     fs::create_directories(root / "bin");
     EXPECT_TRUE(FindAssetsDir(root / "bin").empty());

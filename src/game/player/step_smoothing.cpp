@@ -23,7 +23,10 @@ void StepSmoothing::LateUpdate() {
     const float drawn = transform().RenderMatrix()[3].y;
     const float body = transform().position().y;
     const float ground = body - motor->groundDistance;
-    const bool standing = motor->isGrounded && !motor->isJumping && std::abs(motor->groundDistance) <= maxOffset;
+    // Ground found well above the feet is the edge of a step that the capsule leans on before it climbs; the
+    // figure climbs with the body then, rather than hover over the lower floor.
+    const bool standing = motor->isGrounded && !motor->isJumping && motor->groundDistance <= maxOffset &&
+                          motor->groundDistance >= -maxSink;
     if (!placed_ || !standing) {
         shown_ = drawn;
         speed_ = 0;

@@ -16,6 +16,8 @@ public:
     float smoothTime = 0.07f;  ///< seconds: how long the drawn figure takes to settle onto a new ground height
     /// Metres: the most the drawn figure stands apart from the body. Further off the ground, the body is shown.
     float maxOffset = 0.2f;
+    /// Metres: how far the body may have sunk into the ground under it and still be shown standing on it.
+    float maxSink = 0.05f;
 
     /// Metres that the figure is drawn above (positive) or below the body, in this frame.
     [[nodiscard]] float Offset() const { return applied_; }

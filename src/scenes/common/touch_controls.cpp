@@ -70,6 +70,28 @@ engine::Button& MakeButton(engine::World& w, GameObject& parent, const char* nam
     return button;
 }
 
+/// Pause sits in the top row, left of the score and the clock and of the same height, and stays while a
+/// mission's close-up plays.
+engine::Button& MakeMenuButton(engine::World& w, GameObject& parent) {
+    GameObject& menu = w.CreateObject("MenuButton", &parent.transform());
+    engine::RequireRect(menu).Place({1, 1}, kMenuAt, {kMenuSize, kMenuSize});
+    auto& menuCard = menu.AddComponent<engine::UiImage>();
+    menuCard.style = engine::ImageStyle::Card;
+    menuCard.card = look::PaperCard();
+    GameObject& menuIcon = w.CreateObject("Icon", &menu.transform());
+    engine::RequireRect(menuIcon).Stretch();
+    auto& pauseSign = menuIcon.AddComponent<engine::Text>();
+    pauseSign.text = "⏸️";
+    pauseSign.fontSize = look::kTitleText;
+    pauseSign.horizontal = engine::HorizontalAlign::Center;
+    pauseSign.vertical = engine::VerticalAlign::Middle;
+    pauseSign.raycastTarget = false;
+    auto& button = menu.AddComponent<engine::Button>();
+    button.tints = look::ButtonTints();
+    menu.AddComponent<MobileMenuInputBinding>();
+    return button;
+}
+
 }  // namespace
 
 TouchControls BuildTouchControls(engine::World& w, GameObject& canvas) {
@@ -93,28 +115,18 @@ TouchControls BuildTouchControls(engine::World& w, GameObject& canvas) {
                          {-kEdge - (kStick - kButton) * 0.5f - kButton - 16, kEdge + kStick + 16});
     c.path->gameObject().AddComponent<MobilePathBinding>().path = *c.path;
 
-    // Pause sits in the top row, left of the score and the clock and of the same height, and stays while a
-    // mission's close-up plays.
-    GameObject& menu = w.CreateObject("MenuButton", &c.root->transform());
-    engine::RequireRect(menu).Place({1, 1}, kMenuAt, {kMenuSize, kMenuSize});
-    auto& menuCard = menu.AddComponent<engine::UiImage>();
-    menuCard.style = engine::ImageStyle::Card;
-    menuCard.card = look::PaperCard();
-    GameObject& menuIcon = w.CreateObject("Icon", &menu.transform());
-    engine::RequireRect(menuIcon).Stretch();
-    auto& pauseSign = menuIcon.AddComponent<engine::Text>();
-    pauseSign.text = "⏸️";
-    pauseSign.fontSize = look::kTitleText;
-    pauseSign.horizontal = engine::HorizontalAlign::Center;
-    pauseSign.vertical = engine::VerticalAlign::Middle;
-    pauseSign.raycastTarget = false;
-    c.menu = &menu.AddComponent<engine::Button>();
-    c.menu->tints = look::ButtonTints();
-    menu.AddComponent<MobileMenuInputBinding>();
+    c.menu = &MakeMenuButton(w, *c.root);
 
     auto& shownWithCharacter = c.root->AddComponent<CharacterButtons>();
     shownWithCharacter.buttons = {&c.jump->gameObject(), &c.interact->gameObject()};
     return c;
+}
+
+engine::Button& BuildTouchPauseButton(engine::World& w, GameObject& canvas) {
+    GameObject& root = w.CreateObject("TouchControls", &canvas.transform());
+    engine::RequireRect(root).Stretch();
+    root.AddComponent<MobileInputGetter>();
+    return MakeMenuButton(w, root);
 }
 
 }  // namespace filiz

@@ -8,7 +8,9 @@
 #include "scenes/common/first_corner.h"
 #include "scenes/common/hud.h"
 #include "scenes/common/outdoor_light.h"
+#include "scenes/common/pause_panel.h"
 #include "scenes/common/start_message.h"
+#include "scenes/common/touch_controls.h"
 
 namespace filiz {
 
@@ -66,7 +68,10 @@ engine::SceneDefinition EnergySceneDefinition(const SceneOptions& options) {
         engine::GameObject& corner = BuildFirstCorner(world, plan);
         WireDayAndNight(world, corner);
         PlaceCamera(world, plan);
-        BuildHud(world, {.showFrameRate = verbose});
+        engine::GameObject& canvas = BuildHud(world, {.showFrameRate = verbose});
+        // The way out to the menu and the leaderboard, until the town has its child and the whole level kit.
+        BuildPausePanel(world);
+        BuildTouchPauseButton(world, canvas);
         world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";
     };
     return def;

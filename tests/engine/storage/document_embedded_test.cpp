@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "temp_dir.h"
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -54,8 +56,8 @@ bool Write(DocumentDatabase& db, const std::string& id, DocumentFields fields) {
 class EmbeddedFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("filiz-documents-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = filiz_test::OwnTempPath("documents-" +
+                                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         file = dir / "data" / "documents.sqlite";
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include "temp_dir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,8 +18,8 @@ namespace {
 class StoreFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("filiz-store-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = filiz_test::OwnTempPath("store-" +
+                                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         file = dir / "saves" / "prefs.db";
     }
