@@ -18,8 +18,7 @@ namespace filiz {
 engine::GameObject& Element(engine::GameObject& parent, const char* name);
 
 /// A label centred on its height, that lets the pointer through to what is under it.
-engine::Text& Label(engine::GameObject& parent, const char* name, float size, engine::Color colour,
-                    bool bold = false);
+engine::Text& Label(engine::GameObject& parent, const char* name, float size, engine::Color colour, bool bold = false);
 /// The same for a block of text that reads from the top.
 engine::Text& TextBlock(engine::GameObject& parent, const char* name, float size, engine::Color colour,
                         bool bold = false);

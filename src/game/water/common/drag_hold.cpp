@@ -17,7 +17,9 @@ void DragHold::Take(engine::GameObject& object, ScrewController* screw) {
     screw_ = screw;
 }
 
-ScrewController* DragHold::Screw() const { return screw_.Get(); }
+ScrewController* DragHold::Screw() const {
+    return screw_.Get();
+}
 
 void DragHold::Release() {
     ScrewController* screw = screw_.Get();
