@@ -11,6 +11,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/localization_title_setter.h"
+#include "host_pictures.h"
+#include "picture_tool.h"
 #include "scenes/menu/main_menu_scene.h"
 #include "scenes/scene_list.h"
 
@@ -29,13 +31,9 @@ void Show(engine::World& world, const char* name, bool on) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        fmt::print(stderr, "usage: {} DIR [WIDTHxHEIGHT...]\n", argv[0]);
-        return 2;
-    }
+    std::string dir;
+    if (!filiz::PictureFolder(argc, argv, " [WIDTHxHEIGHT...]", dir)) return 2;
     filiz::TuneAllocator();
-    const std::string dir = argv[1];
-    std::filesystem::create_directories(dir);
     std::vector<std::pair<int, int>> sizes;
     for (int i = 2; i < argc; ++i) {
         int w = 0, h = 0;
@@ -44,16 +42,8 @@ int main(int argc, char** argv) {
     if (sizes.empty()) sizes = {{800, 600}, {1280, 720}, {2560, 1080}};
     for (auto [width, height] : sizes) {
         for (const char* locale : {"tr", "en"}) {
-            filiz::HostSettings settings = filiz::HostSettings::Offscreen();
-            settings.width = width;
-            settings.height = height;
-            settings.locale = locale;
-            std::string error;
-            auto host = filiz::GameHost::Create(settings, error);
-            if (!host || !host->StartScene("MainMenu", error)) {
-                fmt::print(stderr, "error: {}\n", error);
-                return 1;
-            }
+            auto host = filiz::StartPictureHost(width, height, locale, false, "MainMenu");
+            if (!host) return 1;
             engine::World& world = host->world();
             const std::string stem = fmt::format("{}/{}x{}_{}", dir, width, height, locale);
             auto run = [&](float seconds) {

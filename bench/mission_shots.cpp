@@ -10,6 +10,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "game/quests/answer_marker.h"
+#include "host_pictures.h"
+#include "picture_tool.h"
 #include "scenes/common/mission_answer_panel.h"
 #include "scenes/common/mission_closeup.h"
 #include "scenes/common/mission_tip_arrow.h"
@@ -17,24 +19,12 @@
 #include "scenes/scene_list.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        fmt::print(stderr, "usage: {} DIR\n", argv[0]);
-        return 2;
-    }
+    std::string dir;
+    if (!filiz::PictureFolder(argc, argv, "", dir)) return 2;
     filiz::TuneAllocator();
-    const std::string dir = argv[1];
-    std::filesystem::create_directories(dir);
     for (const char* locale : {"tr", "en"}) {
-        filiz::HostSettings settings = filiz::HostSettings::Offscreen();
-        settings.width = 1280;
-        settings.height = 720;
-        settings.locale = locale;
-        std::string error;
-        auto host = filiz::GameHost::Create(settings, error);
-        if (!host || !host->StartScene("MainScene", error)) {
-            fmt::print(stderr, "error: {}\n", error);
-            return 1;
-        }
+        auto host = filiz::StartPictureHost(1280, 720, locale, false);
+        if (!host) return 1;
         engine::World& world = host->world();
         for (int i = 0; i < 30; ++i) host->Frame(1 / 30.0f);
 

@@ -13,18 +13,16 @@
 #include "game/quests/quest_iso.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_panels.h"
+#include "host_pictures.h"
+#include "picture_tool.h"
 #include "scenes/common/dialogue_panel.h"
 #include "scenes/common/quest_panels.h"
 #include "scenes/scene_list.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        fmt::print(stderr, "usage: {} DIR\n", argv[0]);
-        return 2;
-    }
+    std::string dir;
+    if (!filiz::PictureFolder(argc, argv, "", dir)) return 2;
     filiz::TuneAllocator();
-    const std::string dir = argv[1];
-    std::filesystem::create_directories(dir);
     struct Shot {
         int width, height;
         const char* locale;
@@ -37,17 +35,8 @@ int main(int argc, char** argv) {
                           {1280, 720, "tr", true}};
     for (const Shot& shot : shots) {
         {
-            filiz::HostSettings settings = filiz::HostSettings::Offscreen();
-            settings.width = shot.width;
-            settings.height = shot.height;
-            settings.locale = shot.locale;
-            settings.touch = shot.touch;
-            std::string error;
-            auto host = filiz::GameHost::Create(settings, error);
-            if (!host || !host->StartScene("MainScene", error)) {
-                fmt::print(stderr, "error: {}\n", error);
-                return 1;
-            }
+            auto host = filiz::StartPictureHost(shot.width, shot.height, shot.locale, shot.touch);
+            if (!host) return 1;
             engine::World& world = host->world();
             for (int i = 0; i < 30; ++i) host->Frame(1 / 30.0f);
 

@@ -13,6 +13,8 @@
 #include "game/accounts/nick_name_holder.h"
 #include "game/accounts/score_show_manager.h"
 #include "game/accounts/user_data.h"
+#include "host_pictures.h"
+#include "picture_tool.h"
 
 namespace {
 
@@ -55,29 +57,17 @@ void ShowBoard(filiz::GameHost& host, int from, int to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        fmt::print(stderr, "usage: {} DIR\n", argv[0]);
-        return 2;
-    }
+    std::string dir;
+    if (!filiz::PictureFolder(argc, argv, "", dir)) return 2;
     filiz::TuneAllocator();
-    const std::string dir = argv[1];
-    std::filesystem::create_directories(dir);
     struct Size {
         int width, height;
     };
     const Size sizes[] = {{800, 600}, {1280, 720}, {2560, 1080}};
     for (const Size& size : sizes) {
         for (const char* locale : {"tr", "en"}) {
-            filiz::HostSettings settings = filiz::HostSettings::Offscreen();
-            settings.width = size.width;
-            settings.height = size.height;
-            settings.locale = locale;
-            std::string error;
-            auto host = filiz::GameHost::Create(settings, error);
-            if (!host || !host->StartScene("MainScene", error)) {
-                fmt::print(stderr, "error: {}\n", error);
-                return 1;
-            }
+            auto host = filiz::StartPictureHost(size.width, size.height, locale, false);
+            if (!host) return 1;
             engine::World& world = host->world();
             if (!filiz::NickNameHolder::Instance) world.CreateObject("Nickname").AddComponent<filiz::NickNameHolder>();
             filiz::NickNameHolder::Instance->SetNickName(kPlayer);
@@ -102,15 +92,8 @@ int main(int argc, char** argv) {
     }
     // On a touch screen: the pause button in the top row, and the panel it opens.
     for (const char* locale : {"tr", "en"}) {
-        filiz::HostSettings settings = filiz::HostSettings::Offscreen();
-        settings.locale = locale;
-        settings.touch = true;
-        std::string error;
-        auto host = filiz::GameHost::Create(settings, error);
-        if (!host || !host->StartScene("MainScene", error)) {
-            fmt::print(stderr, "error: {}\n", error);
-            return 1;
-        }
+        auto host = filiz::StartPictureHost(1280, 720, locale, true);
+        if (!host) return 1;
         Frames(*host, 1.0);
         const std::string name = fmt::format("{}/1280x720_{}_touch", dir, locale);
         engine::SavePng(host->Screenshot(), name + "_hud.png");

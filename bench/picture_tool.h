@@ -10,6 +10,17 @@
 
 namespace filiz {
 
+/// Reads the folder of `TOOL DIR ...` into `dir` and makes it; without one, says how to call the tool and fails.
+inline bool PictureFolder(int argc, char** argv, const char* moreUsage, std::string& dir) {
+    if (argc < 2) {
+        fmt::print(stderr, "usage: {} DIR{}\n", argv[0], moreUsage);
+        return false;
+    }
+    dir = argv[1];
+    std::filesystem::create_directories(dir);
+    return true;
+}
+
 struct PictureTool {
     std::string dir;
     std::unique_ptr<engine::Window> window;
@@ -19,13 +30,10 @@ struct PictureTool {
     static PictureTool Open(int argc, char** argv, const char* moreUsage, int& exitCode) {
         PictureTool tool;
         exitCode = 0;
-        if (argc < 2) {
-            fmt::print(stderr, "usage: {} DIR{}\n", argv[0], moreUsage);
+        if (!PictureFolder(argc, argv, moreUsage, tool.dir)) {
             exitCode = 2;
             return tool;
         }
-        tool.dir = argv[1];
-        std::filesystem::create_directories(tool.dir);
         engine::WindowOptions options;
         options.width = 1280;
         options.height = 720;

@@ -7,16 +7,14 @@
 #include "app/game_host.h"
 #include "engine/render/renderer.h"
 #include "game/core/world_controller.h"
+#include "host_pictures.h"
+#include "picture_tool.h"
 #include "scenes/scene_list.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        fmt::print(stderr, "usage: {} DIR [SCENE...]\n", argv[0]);
-        return 2;
-    }
+    std::string dir;
+    if (!filiz::PictureFolder(argc, argv, " [SCENE...]", dir)) return 2;
     filiz::TuneAllocator();
-    const std::string dir = argv[1];
-    std::filesystem::create_directories(dir);
     std::string error;
     auto host = filiz::GameHost::Create(filiz::HostSettings::Offscreen(), error);
     if (!host) {

@@ -72,6 +72,12 @@ bool IsValidDocumentId(std::string_view id) {
     return IsValidUtf8(id);
 }
 
+const char* InvalidAddress(std::string_view collection, const std::string* id) {
+    if (!IsValidDocumentId(collection)) return "not a valid collection name";
+    if (id && !IsValidDocumentId(*id)) return "not a valid document id";
+    return nullptr;
+}
+
 namespace {
 std::unique_ptr<DocumentDatabase>& CurrentDatabase() {
     static std::unique_ptr<DocumentDatabase> database = EmbeddedDocumentDatabase::InMemory();

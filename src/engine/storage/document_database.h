@@ -88,6 +88,9 @@ public:
 /// An id that a document may have in both backends: valid UTF-8 of at most 1,500 bytes, no '/', not "." or "..",
 /// and not of the form "__…__". Writes with any other id fail as faulted and send nothing.
 [[nodiscard]] bool IsValidDocumentId(std::string_view id);
+/// Why an operation on `collection`, and on document `id` if it names one, is refused before it starts; null when
+/// both are valid.
+[[nodiscard]] const char* InvalidAddress(std::string_view collection, const std::string* id);
 
 /// The database that every scene uses. The app installs one from the settings; until then, and in tests, it is a
 /// fresh embedded one in memory.

@@ -10,10 +10,12 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/storage/damaged_file.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -41,28 +43,12 @@ constexpr const char* kGreaterSql =
     "SELECT count(*) FROM fields WHERE collection = ?1 AND name = ?2 AND number IS NOT NULL AND number > ?3";
 constexpr const char* kCountSql = "SELECT count(*) FROM documents WHERE collection = ?1";
 
-bool IsDamage(int code) {
-    // SQLITE_ERROR here means the file is a database but not one of ours (tables of another shape).
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-}
-
 // A failure of the file itself, after which the records can only go on in memory.
 bool IsStorageFailure(int code) {
     const int primary = code & 0xFF;
     return primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_READONLY ||
            primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_CORRUPT ||
            primary == SQLITE_NOTADB || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
-fs::path AsideName(const fs::path& file) {
-    std::error_code ec;
-    fs::path aside = file;
-    aside += ".damaged";
-    for (int n = 2; fs::exists(aside, ec); ++n) {
-        aside = file;
-        aside += ".damaged-" + std::to_string(n);
-    }
-    return aside;
 }
 
 // A fault of the operation itself (a missing document to update), reported as its error text.
@@ -464,12 +450,8 @@ struct EmbeddedDocumentDatabase::Impl {
     // Nothing is read or written under an id that could not be one.
     template <class T>
     bool Refused(const std::string& collection, const std::string* id, Done<T>& done) {
-        if (!IsValidDocumentId(collection)) {
-            Refuse<T>("not a valid collection name", std::move(done));
-            return true;
-        }
-        if (id && !IsValidDocumentId(*id)) {
-            Refuse<T>("not a valid document id", std::move(done));
+        if (const char* fault = InvalidAddress(collection, id)) {
+            Refuse<T>(fault, std::move(done));
             return true;
         }
         return false;
@@ -520,19 +502,11 @@ std::unique_ptr<EmbeddedDocumentDatabase> EmbeddedDocumentDatabase::Open(const f
         impl->persistent = true;
     } catch (const SQLite::Exception& first) {
         bool begun = false;
-        if (IsDamage(first.getErrorCode()) && fs::exists(file, ec)) {
-            const fs::path aside = AsideName(file);
-            fs::rename(file, aside, ec);
-            for (const char* sidecar : {"-journal", "-wal", "-shm"}) {
-                fs::path s = file, sAside = aside;
-                s += sidecar;
-                sAside += sidecar;
-                std::error_code ignored;
-                if (fs::exists(s, ignored)) fs::rename(s, sAside, ignored);
-            }
-            if (!ec) {
+        if (IsDamagedFileCode(first.getErrorCode()) && fs::exists(file, ec)) {
+            const std::optional<fs::path> aside = MoveDamagedAside(file);
+            if (aside) {
                 LogWarning("{} was damaged ({}); it is kept as {} and a new one is begun", file.string(),
-                           first.getErrorStr(), aside.filename().string());
+                           first.getErrorStr(), aside->filename().string());
                 begun = true;
                 try {
                     impl->store = std::make_unique<Store>(OpenFile(file));

@@ -236,12 +236,8 @@ struct HostedDocumentDatabase::Impl {
             Refuse<T>("no project is set for the hosted database", std::move(done));
             return true;
         }
-        if (!IsValidDocumentId(collection)) {
-            Refuse<T>("not a valid collection name", std::move(done));
-            return true;
-        }
-        if (id && !IsValidDocumentId(*id)) {
-            Refuse<T>("not a valid document id", std::move(done));
+        if (const char* fault = InvalidAddress(collection, id)) {
+            Refuse<T>(fault, std::move(done));
             return true;
         }
         return false;

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/core/log.h"
+#include "engine/storage/damaged_file.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -15,23 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Value = std::variant<std::int64_t, double, std::string>;
-
-bool IsDamage(int code) {
-    // SQLITE_ERROR here means the file is a database but not one of ours (a table of another shape).
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-}
-
-// The first free name of `<file>.damaged`, `<file>.damaged-2`, ...
-fs::path AsideName(const fs::path& file) {
-    std::error_code ec;
-    fs::path aside = file;
-    aside += ".damaged";
-    for (int n = 2; fs::exists(aside, ec); ++n) {
-        aside = file;
-        aside += ".damaged-" + std::to_string(n);
-    }
-    return aside;
-}
 
 }  // namespace
 
@@ -116,20 +100,11 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
     } catch (const SQLite::Exception& first) {
         impl->db.reset();
         impl->values.clear();
-        if (IsDamage(first.getErrorCode()) && fs::exists(file, ec)) {
-            const fs::path aside = AsideName(file);
-            fs::rename(file, aside, ec);
-            for (const char* sidecar : {"-journal", "-wal", "-shm"}) {
-                fs::path s = file;
-                s += sidecar;
-                fs::path sAside = aside;
-                sAside += sidecar;
-                std::error_code ignored;
-                if (fs::exists(s, ignored)) fs::rename(s, sAside, ignored);
-            }
-            if (!ec) {
+        if (IsDamagedFileCode(first.getErrorCode()) && fs::exists(file, ec)) {
+            const std::optional<fs::path> aside = MoveDamagedAside(file);
+            if (aside) {
                 LogWarning("{} was damaged ({}); it is kept as {} and a new one is begun", file.string(),
-                           first.getErrorStr(), aside.filename().string());
+                           first.getErrorStr(), aside->filename().string());
                 try {
                     impl->OpenFile();
                 } catch (const SQLite::Exception& second) {

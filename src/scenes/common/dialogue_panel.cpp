@@ -15,6 +15,7 @@
 #include "game/core/game_manager.h"
 #include "game/player/v_third_person_controller.h"
 #include "game/quests/npc_talk_controller.h"
+#include "scenes/common/ui_elements.h"
 
 namespace filiz {
 namespace {
@@ -29,36 +30,12 @@ constexpr float kPanelBottom = 24;
 constexpr float kPortrait = 148;
 constexpr float kInset = 24;
 
-GameObject& Element(GameObject& parent, const char* name) {
-    GameObject& o = parent.world().CreateObject(name, &parent.transform());
-    engine::RequireRect(o);
-    return o;
-}
-
-engine::Text& Label(GameObject& parent, const char* name, float size, engine::Color colour) {
-    GameObject& o = Element(parent, name);
-    auto& t = o.AddComponent<engine::Text>();
-    t.fontSize = size;
-    t.color = colour;
-    t.raycastTarget = false;
-    return t;
-}
-
 /// Freezes or frees the scene's active character, if it has one.
 void HoldCharacter(bool hold) {
     GameManager* game = GameManager::Instance.Get();
     engine::Transform* player = game ? game->Player.Get() : nullptr;
     if (!player) return;
     if (auto* controller = player->gameObject().GetComponent<vThirdPersonController>()) controller->forceStop = hold;
-}
-
-/// The label follows the selected language; its entry lives as long as the label listens.
-void Localize(engine::Text& label, const char* key) {
-    auto entry = std::make_shared<engine::LocalizedString>(key);
-    engine::Ref<engine::Text> target = label;
-    entry->Subscribe(label, [target, entry](const std::string& text) {
-        if (target) target->text = text;
-    });
 }
 
 }  // namespace
@@ -86,7 +63,7 @@ DialoguePanel BuildDialoguePanel(engine::World& world, GameObject& canvas) {
     round.card.radius = kPortrait / 2;
     round.card.shadowSoftness = 6;
     round.raycastTarget = false;
-    engine::Text& speaker = Label(frame, "Speaker", 84, palette::kInk);
+    engine::Text& speaker = TextBlock(frame, "Speaker", 84, palette::kInk);
     engine::RequireRect(speaker.gameObject()).Stretch();
     speaker.horizontal = engine::HorizontalAlign::Center;
     speaker.vertical = engine::VerticalAlign::Middle;
@@ -101,7 +78,7 @@ DialoguePanel BuildDialoguePanel(engine::World& world, GameObject& canvas) {
     picture.color = picture.color.WithAlpha(0);  // until the speaker has a picture
 
     // The line, to the right of the portrait, above the prompt.
-    engine::Text& line = Label(panel, "Line", look::kBodyText + 4, palette::kInk);
+    engine::Text& line = TextBlock(panel, "Line", look::kBodyText + 4, palette::kInk);
     engine::RectTransform& lineRect = engine::RequireRect(line.gameObject());
     lineRect.anchorMin = {0, 0};
     lineRect.anchorMax = {1, 1};
@@ -126,7 +103,7 @@ DialoguePanel BuildDialoguePanel(engine::World& world, GameObject& canvas) {
     row.childAlignment = engine::ChildAlignment::MiddleCenter;
     auto& fit = prompt.AddComponent<engine::ContentSizeFitter>();
     fit.horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    engine::Text& promptText = Label(prompt, "Text", 20, palette::kPaper);
+    engine::Text& promptText = TextBlock(prompt, "Text", 20, palette::kPaper);
     promptText.bold = true;
     promptText.wrap = false;
     promptText.vertical = engine::VerticalAlign::Middle;

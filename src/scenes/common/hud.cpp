@@ -18,6 +18,7 @@
 #include "game/core/play_time.h"
 #include "game/core/ui_controller.h"
 #include "game/player/touch_buttons.h"
+#include "scenes/common/ui_elements.h"
 
 namespace filiz {
 namespace {
@@ -25,21 +26,15 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-GameObject& Element(engine::World& w, const char* name, GameObject& parent) {
-    GameObject& o = w.CreateObject(name, &parent.transform());
-    engine::RequireRect(o);
-    return o;
+// The world is the parent's; these keep the order of the calls below.
+GameObject& Element(engine::World&, const char* name, GameObject& parent) {
+    return filiz::Element(parent, name);
 }
 
-engine::Text& Label(engine::World& w, const char* name, GameObject& parent, float size, engine::Color colour) {
-    GameObject& o = Element(w, name, parent);
-    engine::RequireRect(o).Stretch();
-    auto& t = o.AddComponent<engine::Text>();
-    t.fontSize = size;
-    t.color = colour;
+engine::Text& Label(engine::World&, const char* name, GameObject& parent, float size, engine::Color colour) {
+    engine::Text& t = filiz::Label(parent, name, size, colour);
+    engine::RequireRect(t.gameObject()).Stretch();
     t.horizontal = engine::HorizontalAlign::Center;
-    t.vertical = engine::VerticalAlign::Middle;
-    t.raycastTarget = false;
     return t;
 }
 
@@ -63,14 +58,6 @@ engine::Text& CornerCard(engine::World& w, const char* name, GameObject& canvas,
     r.anchoredPosition = {20, 0};
     r.sizeDelta = {-40, 0};
     return value;
-}
-
-/// The label follows the selected language.
-void Localize(engine::Text& label, const char* key) {
-    engine::Ref<engine::Text> target = label;
-    engine::LocalizedString(key).Subscribe(label, [target](const std::string& text) {
-        if (target) target->text = text;
-    });
 }
 
 /// One hint of the row: the caps of its keys, then what they do.

@@ -16,6 +16,7 @@
 #include "game/accounts/account_texts.h"
 #include "game/accounts/score_show_manager.h"
 #include "game/core/localization_title_setter.h"
+#include "scenes/common/ui_elements.h"
 
 namespace filiz {
 namespace {
@@ -41,48 +42,17 @@ constexpr float kMedalWidth = 40;
 constexpr float kResultWidth = 150;
 constexpr float kWrongWidth = 120;
 
-GameObject& Element(GameObject& parent, const char* name) {
-    GameObject& o = parent.world().CreateObject(name, &parent.transform());
-    engine::RequireRect(o);
-    return o;
-}
-
-engine::Text& Label(GameObject& parent, const char* name, float size, engine::Color colour, bool bold = false) {
-    GameObject& o = Element(parent, name);
-    auto& t = o.AddComponent<engine::Text>();
-    t.fontSize = size;
-    t.color = colour;
-    t.bold = bold;
+/// A label on one line: the board's cells never wrap.
+engine::Text& Line(GameObject& parent, const char* name, float size, engine::Color colour, bool bold = false) {
+    engine::Text& t = Label(parent, name, size, colour, bold);
     t.wrap = false;
-    t.vertical = engine::VerticalAlign::Middle;
-    t.raycastTarget = false;
     return t;
-}
-
-/// Keeps a label in the selected language; it holds the localized string, whose subscription lasts only as long
-/// as the string does.
-class LocalizedWords : public engine::Component {
-public:
-    void Bind(engine::Text& label, const char* key, std::string prefix) {
-        words_ = engine::LocalizedString(key);
-        engine::Ref<engine::Text> target = label;
-        words_.Subscribe(label, [target, prefix](const std::string& text) {
-            if (target) target->text = prefix + text;
-        });
-    }
-
-private:
-    engine::LocalizedString words_;
-};
-
-void Localize(engine::Text& label, const char* key, std::string prefix = {}) {
-    label.gameObject().AddComponent<LocalizedWords>().Bind(label, key, std::move(prefix));
 }
 
 /// A cell of a row: a fixed width, or the room left over when `width` is 0.
 engine::Text& Cell(GameObject& row, const char* name, float width, float size, engine::Color colour, bool bold,
                    engine::HorizontalAlign align) {
-    engine::Text& t = Label(row, name, size, colour, bold);
+    engine::Text& t = Line(row, name, size, colour, bold);
     t.horizontal = align;
     auto& e = t.gameObject().AddComponent<engine::LayoutElement>();
     if (width > 0) {
@@ -241,23 +211,6 @@ public:
     }
 };
 
-engine::Button& CloseCross(GameObject& header) {
-    GameObject& o = Element(header, "LeaderboardCloseCorner");
-    engine::RequireRect(o).Place({1, 0.5f}, {0, 0}, {look::kTouchTarget, look::kTouchTarget});
-    auto& image = o.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::OptionCard();
-    image.card.radius = look::kTouchTarget / 2;
-    engine::Text& cross = Label(o, "Cross", look::kTitleText, palette::kInk, true);
-    engine::RequireRect(cross.gameObject()).Stretch();
-    cross.horizontal = engine::HorizontalAlign::Center;
-    cross.text = "×";
-    cross.fontSize = look::kTitleText + 6;
-    auto& button = o.AddComponent<engine::Button>();
-    button.tints = look::ButtonTints();
-    return button;
-}
-
 engine::Button& CloseButton(GameObject& card) {
     GameObject& holder = Element(card, "Footer");
     holder.AddComponent<engine::LayoutElement>().preferredHeight = look::kTouchTarget;
@@ -267,7 +220,7 @@ engine::Button& CloseButton(GameObject& card) {
     image.style = engine::ImageStyle::Card;
     image.card = look::ActionCard();
     image.card.radius = look::kTouchTarget / 2;
-    engine::Text& word = Label(o, "Word", look::kBodyText + 2, palette::kPaper, true);
+    engine::Text& word = Line(o, "Word", look::kBodyText + 2, palette::kPaper, true);
     engine::RequireRect(word.gameObject()).Stretch();
     word.horizontal = engine::HorizontalAlign::Center;
     Localize(word, "leaderboard.close");
@@ -314,10 +267,10 @@ LeaderboardPanel BuildLeaderboardPanel(engine::World& world) {
     // The title and the number of players, with the cross at the right.
     GameObject& header = Element(card, "Header");
     header.AddComponent<engine::LayoutElement>().preferredHeight = kHeaderHeight;
-    engine::Text& title = Label(header, "Title", look::kTitleText + 4, palette::kInk, true);
+    engine::Text& title = Line(header, "Title", look::kTitleText + 4, palette::kInk, true);
     engine::RequireRect(title.gameObject()).Place({0, 0.5f}, {6, 0}, {360, kHeaderHeight});
     Localize(title, accounttexts::kBoardTitle, "🏆 ");
-    engine::Text& total = Label(header, "Total", look::kBodyText, palette::kAction, true);
+    engine::Text& total = Line(header, "Total", look::kBodyText, palette::kAction, true);
     engine::RequireRect(total.gameObject()).Place({1, 0.5f}, {-look::kTouchTarget - 18, 0}, {300, kHeaderHeight});
     total.horizontal = engine::HorizontalAlign::Right;
     auto& totalSetter = total.gameObject().AddComponent<LocalizationTitleSetter>();
@@ -327,7 +280,7 @@ LeaderboardPanel BuildLeaderboardPanel(engine::World& world) {
     count.ReplacedText = "…";
     totalSetter.Titles.push_back(count);
     board.totalEntriesText = totalSetter;
-    p.closeCorner = &CloseCross(header);
+    p.closeCorner = &CloseCross(header, "LeaderboardCloseCorner", look::kTouchTarget);
 
     Heads(card);
 
@@ -338,7 +291,7 @@ LeaderboardPanel BuildLeaderboardPanel(engine::World& world) {
     auto& rowsLayout = rows.AddComponent<engine::VerticalLayoutGroup>();
     rowsLayout.spacing = kRowSpacing;
     rowsLayout.childForceExpandHeight = false;
-    engine::Text& empty = Label(rows, "Empty", look::kBodyText, palette::kInk.WithAlpha(0.7f));
+    engine::Text& empty = Line(rows, "Empty", look::kBodyText, palette::kInk.WithAlpha(0.7f));
     engine::RectTransform& emptyRect = engine::RequireRect(empty.gameObject());
     emptyRect.Stretch();
     empty.gameObject().AddComponent<engine::LayoutElement>().ignoreLayout = true;
@@ -353,7 +306,7 @@ LeaderboardPanel BuildLeaderboardPanel(engine::World& world) {
     note.note = empty.gameObject();
 
     // The player's own line, set apart below the list with a caption of its own.
-    engine::Text& caption = Label(card, "OwnCaption", 20, palette::kAction, true);
+    engine::Text& caption = Line(card, "OwnCaption", 20, palette::kAction, true);
     caption.gameObject().AddComponent<engine::LayoutElement>().preferredHeight = 28;
     Localize(caption, accounttexts::kBoardYou, "⭐ ");
     GameObject& own = Columns(Element(card, "OwnLine"), kOwnHeight);

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/menus/player_menu_listener.h"
 #include "game/menus/screen_animation.h"
+#include "scenes/common/ui_elements.h"
 
 namespace filiz {
 namespace {
@@ -34,43 +35,6 @@ constexpr float kCloseSize = look::kTouchTarget;
 constexpr int kSortOrder = 20;
 /// How dark the world behind the open card gets.
 constexpr float kVeilAlpha = 0.32f;
-
-GameObject& Element(GameObject& parent, const char* name) {
-    GameObject& o = parent.world().CreateObject(name, &parent.transform());
-    engine::RequireRect(o);
-    return o;
-}
-
-engine::Text& Label(GameObject& parent, const char* name, float size, engine::Color colour, bool bold = false) {
-    GameObject& o = Element(parent, name);
-    auto& t = o.AddComponent<engine::Text>();
-    t.fontSize = size;
-    t.color = colour;
-    t.bold = bold;
-    t.vertical = engine::VerticalAlign::Middle;
-    t.raycastTarget = false;
-    return t;
-}
-
-/// Keeps a label in the selected language; it holds the localized string, whose subscription lasts only as long
-/// as the string does.
-class LocalizedWords : public engine::Component {
-public:
-    void Bind(engine::Text& label, const char* key, std::string prefix) {
-        words_ = engine::LocalizedString(key);
-        engine::Ref<engine::Text> target = label;
-        words_.Subscribe(label, [target, prefix](const std::string& text) {
-            if (target) target->text = prefix + text;
-        });
-    }
-
-private:
-    engine::LocalizedString words_;
-};
-
-void Localize(engine::Text& label, const char* key, std::string prefix = {}) {
-    label.gameObject().AddComponent<LocalizedWords>().Bind(label, key, std::move(prefix));
-}
 
 /// A full-width button of the card: an emoji and a word, in the action colour for the way back to the game and
 /// on paper for the rest.
@@ -91,24 +55,6 @@ engine::Button& CardButton(GameObject& card, const char* name, const char* emoji
     engine::Text& word = Label(o, "Word", look::kBodyText + 2, ink, true);
     word.wrap = false;
     Localize(word, key);
-    auto& button = o.AddComponent<engine::Button>();
-    button.tints = look::ButtonTints();
-    return button;
-}
-
-/// The round cross in the card's top right corner.
-engine::Button& CloseCross(GameObject& header) {
-    GameObject& o = Element(header, "PauseClose");
-    engine::RequireRect(o).Place({1, 0.5f}, {0, 0}, {kCloseSize, kCloseSize});
-    auto& image = o.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::OptionCard();
-    image.card.radius = kCloseSize / 2;
-    engine::Text& cross = Label(o, "Cross", look::kTitleText, palette::kInk, true);
-    engine::RequireRect(cross.gameObject()).Stretch();
-    cross.horizontal = engine::HorizontalAlign::Center;
-    cross.text = "×";
-    cross.fontSize = look::kTitleText + 6;
     auto& button = o.AddComponent<engine::Button>();
     button.tints = look::ButtonTints();
     return button;
@@ -194,7 +140,7 @@ PausePanel BuildPausePanel(engine::World& world) {
     titleRect.anchoredPosition = {0, 0};
     title.wrap = false;
     Localize(title, "pause.title", "⏸️ ");
-    p.close = &CloseCross(header);
+    p.close = &CloseCross(header, "PauseClose", kCloseSize);
 
     engine::Text& note = Label(card, "Note", 20, palette::kInk.WithAlpha(0.8f));
     Localize(note, "pause.note");

@@ -17,6 +17,7 @@
 #include "game/quests/quest_iso.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_panels.h"
+#include "scenes/common/ui_elements.h"
 
 namespace filiz {
 namespace {
@@ -32,30 +33,6 @@ constexpr Vec2 kQuestOpen{look::kMargin, -look::kMargin};
 constexpr Vec2 kInfoOpen{-look::kMargin, -100};
 constexpr float kCardPadding = 18;
 
-GameObject& Element(GameObject& parent, const char* name) {
-    GameObject& o = parent.world().CreateObject(name, &parent.transform());
-    engine::RequireRect(o);
-    return o;
-}
-
-/// A label whose text follows the selected language.
-engine::Text& Label(GameObject& parent, const char* name, float size, engine::Color colour, bool bold = false) {
-    GameObject& o = Element(parent, name);
-    auto& t = o.AddComponent<engine::Text>();
-    t.fontSize = size;
-    t.color = colour;
-    t.bold = bold;
-    t.raycastTarget = false;
-    return t;
-}
-
-void Localize(engine::Text& label, const char* key, std::string prefix = {}) {
-    engine::Ref<engine::Text> target = label;
-    engine::LocalizedString(key).Subscribe(label, [target, prefix](const std::string& text) {
-        if (target) target->text = prefix + text;
-    });
-}
-
 /// A key cap and what the key does, as one row.
 void KeyHint(GameObject& row, const char* key, const char* textKey) {
     GameObject& hint = Element(row, "Key hint");
@@ -66,7 +43,6 @@ void KeyHint(GameObject& row, const char* key, const char* textKey) {
     look::KeyCap(hint, key, true);
     engine::Text& what = Label(hint, "What", 20, palette::kInk.WithAlpha(0.8f));
     what.wrap = false;
-    what.vertical = engine::VerticalAlign::Middle;
     Localize(what, textKey);
 }
 
@@ -101,10 +77,10 @@ void BuildQuestCard(GameObject& root, bool touch) {
     Card(root, touch);
     auto& holder = root.AddComponent<QuestCanvasUIHolder>();
     holder.Animator = root.GetComponent<PanelAnimator>();
-    engine::Text& caption = Label(root, "Caption", 20, palette::kAction, true);
+    engine::Text& caption = TextBlock(root, "Caption", 20, palette::kAction, true);
     Localize(caption, "quest.heading", "🎯 ");
-    holder.QuestHeader = Label(root, "Title", look::kTitleText, palette::kInk, true);
-    holder.QuestDescription = Label(root, "Description", look::kBodyText, palette::kInk);
+    holder.QuestHeader = TextBlock(root, "Title", look::kTitleText, palette::kInk, true);
+    holder.QuestDescription = TextBlock(root, "Description", look::kBodyText, palette::kInk);
     // On a touch screen the buttons show what they do; the keys mean nothing there.
     if (touch) return;
     GameObject& tips = HintRow(root);
@@ -119,10 +95,10 @@ void BuildInfoCard(GameObject& root, bool touch) {
     Card(root, touch);
     auto& holder = root.AddComponent<QuestCanvasUIHolder>();
     holder.Animator = root.GetComponent<PanelAnimator>();
-    engine::Text& caption = Label(root, "Caption", 20, palette::kTeal, true);
+    engine::Text& caption = TextBlock(root, "Caption", 20, palette::kTeal, true);
     Localize(caption, "info.heading", "💡 ");
-    holder.QuestHeader = Label(root, "Title", look::kTitleText - 2, palette::kInk, true);
-    holder.QuestDescription = Label(root, "Description", look::kBodyText, palette::kInk);
+    holder.QuestHeader = TextBlock(root, "Title", look::kTitleText - 2, palette::kInk, true);
+    holder.QuestDescription = TextBlock(root, "Description", look::kBodyText, palette::kInk);
     if (touch) return;
     GameObject& tips = HintRow(root);
     KeyHint(tips, "T", "info.hint.toggle");
@@ -160,7 +136,7 @@ GameObject& FoldedChip(GameObject& canvas, GameObject& panel, const char* name, 
     row.childForceExpandWidth = false;
     row.childAlignment = engine::ChildAlignment::MiddleCenter;
     chip.AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    engine::Text& icon = Label(chip, "Icon", look::kTitleText, palette::kInk);
+    engine::Text& icon = TextBlock(chip, "Icon", look::kTitleText, palette::kInk);
     icon.text = emoji;
     icon.wrap = false;
     icon.vertical = engine::VerticalAlign::Middle;

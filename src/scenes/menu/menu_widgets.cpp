@@ -35,14 +35,6 @@ void ShowAlongside::Show(bool on) {
         if (engine::GameObject* object = o.Get()) object->SetActive(on);
 }
 
-void LocalizedLabel::Bind(engine::Text& label, std::string key, std::string prefix) {
-    text_ = engine::LocalizedString(std::move(key));
-    engine::Ref<engine::Text> target = label;
-    text_.Subscribe(label, [target, prefix](const std::string& text) {
-        if (target) target->text = prefix + text;
-    });
-}
-
 void GreetByName::Bind(engine::Text& label, std::string key, std::string nameless, std::string prefix) {
     label.rich = false;
     label_ = label;

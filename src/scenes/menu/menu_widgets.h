@@ -9,6 +9,7 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "scenes/common/localized_label.h"
 
 namespace engine {
 class InputField;
@@ -55,17 +56,6 @@ public:
 
 private:
     void Show(bool on);
-};
-
-/// Keeps a label in the selected language: it holds the localized string, whose subscription lasts only as long
-/// as the string does.
-class LocalizedLabel : public engine::Component {
-public:
-    /// Shows `key`'s text after `prefix` (a picture or a mark) on `label`, now and after every change of language.
-    void Bind(engine::Text& label, std::string key, std::string prefix = {});
-
-private:
-    engine::LocalizedString text_;
 };
 
 /// A label that greets the registered player by name, in the selected language; the name is shown literally.

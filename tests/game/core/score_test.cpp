@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/core/floating_score_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/score_display.h"
 
 using namespace engine;
 using namespace filiz;
@@ -20,22 +21,8 @@ struct ScoreFixture : ::testing::Test {
     void SetUp() override {
         Prefs::Install(nullptr);
         auto build = [this](World& w, const std::shared_ptr<void>&) {
-            GameObject& canvas = w.CreateObject("Canvas");
-            canvas.AddComponent<Canvas>();
-            RectTransform& canvasRect = RequireRect(canvas);
-            GameObject& score = w.CreateObject("Score", &canvas.transform());
-            RectTransform& scoreRect = RequireRect(score);
-            scoreRect.Place({1, 1}, {-100, -40}, {160, 56});
-            counter = &score.AddComponent<Text>();
+            counter = &score_display::Build(w);
             counter->text = "-";
-            auto& flying = canvas.AddComponent<FloatingScoreManager>();
-            flying.canvasRectTransform = canvasRect;
-            flying.scoreTargetUI = scoreRect;
-            flying.floatingScoreTemplate = Template("Flying score", [](GameObject& o) {
-                RequireRect(o);
-                o.AddComponent<Text>();
-            });
-            w.CreateObject("Game").AddComponent<GameManager>();
         };
         world.catalog().Add({"Level", nullptr, build});
         world.catalog().Add(

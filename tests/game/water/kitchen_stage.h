@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/core/floating_score_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/score_display.h"
 #include "game/quests/quest_scene.h"
 #include "game/water/common/rotator_tab.h"
 #include "game/water/fruit/bowl.h"
@@ -61,7 +62,7 @@ struct KitchenStage : quest_test::QuestScene {
         eye.tag = "MainCamera";
         eye.transform().SetPosition({0, 2, -3});
         eye.AddComponent<Camera>();
-        BuildScoreDisplay(w);
+        score_display::Build(w);
 
         GameObject& handle = w.CreateObject("Kitchen tap");
         handle.transform().SetPosition({0, 2, 0.5f});
@@ -106,24 +107,6 @@ struct KitchenStage : quest_test::QuestScene {
             fruits.push_back(&fruit.AddComponent<FruitInteractable>());
             controller->Fruits.push_back(*fruits.back());
         }
-    }
-
-    void BuildScoreDisplay(World& w) {
-        GameObject& canvas = w.CreateObject("Canvas");
-        canvas.AddComponent<Canvas>();
-        RectTransform& canvasRect = RequireRect(canvas);
-        GameObject& score = w.CreateObject("Score", &canvas.transform());
-        RectTransform& scoreRect = RequireRect(score);
-        scoreRect.Place({1, 1}, {-100, -40}, {160, 56});
-        score.AddComponent<Text>();
-        auto& flying = canvas.AddComponent<FloatingScoreManager>();
-        flying.canvasRectTransform = canvasRect;
-        flying.scoreTargetUI = scoreRect;
-        flying.floatingScoreTemplate = Template("Flying score", [](GameObject& o) {
-            RequireRect(o);
-            o.AddComponent<Text>();
-        });
-        w.CreateObject("Game").AddComponent<GameManager>();
     }
 
     static Vec3 Beside(int i) { return {1.0f + 0.3f * static_cast<float>(i), 1.0f, 0}; }

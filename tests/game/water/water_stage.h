@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "../core/score_display.h"
 #include "../quests/quest_scene.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -62,21 +63,7 @@ struct WaterStage : quest_test::QuestScene {
             g.questList.push_back(Entry(*mission));
             g.questList.push_back(Entry(*next));
             g.questList.push_back(Entry(*later));
-            GameObject& canvas = w.CreateObject("Canvas");
-            canvas.AddComponent<Canvas>();
-            RectTransform& canvasRect = RequireRect(canvas);
-            GameObject& score = w.CreateObject("Score", &canvas.transform());
-            RectTransform& scoreRect = RequireRect(score);
-            scoreRect.Place({1, 1}, {-100, -40}, {160, 56});
-            score.AddComponent<Text>();
-            auto& flying = canvas.AddComponent<FloatingScoreManager>();
-            flying.canvasRectTransform = canvasRect;
-            flying.scoreTargetUI = scoreRect;
-            flying.floatingScoreTemplate = Template("Flying score", [](GameObject& o) {
-                RequireRect(o);
-                o.AddComponent<Text>();
-            });
-            w.CreateObject("Game").AddComponent<GameManager>();
+            score_display::Build(w);
             GameObject& eye = w.CreateObject("Main Camera");
             eye.tag = "MainCamera";
             eye.transform().SetPosition({0, 0, -5});

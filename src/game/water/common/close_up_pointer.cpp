@@ -6,8 +6,13 @@
 
 namespace filiz {
 
+engine::Camera* DrawingCamera(const engine::Ref<engine::Camera>& taken) {
+    engine::Camera* camera = taken.Get();
+    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
 engine::Camera* ViewCamera(const engine::Ref<engine::Camera>& taken, engine::World& world) {
-    if (engine::Camera* camera = taken.Get(); camera && camera->isActiveAndEnabled()) return camera;
+    if (engine::Camera* camera = DrawingCamera(taken)) return camera;
     return engine::Camera::main(world);
 }
 

@@ -9,6 +9,9 @@ class World;
 
 namespace filiz {
 
+/// `taken` while it still draws, else null: a score that flies from it starts from the main camera's view then.
+[[nodiscard]] engine::Camera* DrawingCamera(const engine::Ref<engine::Camera>& taken);
+
 /// The close-ups' components take the main camera when they wake or are enabled. One that woke before its
 /// close-up's camera came on holds a camera that no longer draws; it looks through the main camera of the moment
 /// instead. `taken` while it is on, else the world's main camera (null when there is none).

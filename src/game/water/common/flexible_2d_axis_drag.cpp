@@ -4,7 +4,6 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -85,14 +84,7 @@ void Flexible2DAxisDrag::StartDrag(engine::GameObject& object) {
     const engine::Vec2 mouse = world().input().MousePosition();
     lastMousePos = engine::Vec3(mouse, 0);
     hasJoystickMovedSinceGrab = false;
-    draggedRb = object.GetComponent<engine::Rigidbody>();
-    if (engine::Rigidbody* body = draggedRb.Get()) {
-        originalKinematic = body->isKinematic;
-        originalUseGravity = body->useGravity;
-        body->isKinematic = true;
-        body->useGravity = false;
-    }
-    currentScrewHandler = screw;
+    hold.Take(object, screw);
     if (ITipGiver* tip = object.GetComponent<ITipGiver>()) OnHolded.Raise(tip);
 }
 
@@ -120,7 +112,7 @@ void Flexible2DAxisDrag::DragWithSelectedAxes(bool touch) {
     if (!LockKeyAxis) position[static_cast<int>(keyAxis)] += keyDelta;
     if (useLimits) position = glm::clamp(position, minLimits, maxLimits);
     moved.SetPosition(position);
-    if (ScrewController* screw = currentScrewHandler.Get()) screw->MatchRotationWithProximit();
+    if (ScrewController* screw = hold.Screw()) screw->MatchRotationWithProximit();
 }
 
 void Flexible2DAxisDrag::HandleMobileAutoRelease() {
@@ -140,15 +132,7 @@ void Flexible2DAxisDrag::ReleaseObject() {
     engine::GameObject* object = draggedObject.Get();
     if (!object) return;
     if (ITipGiver* tip = object->GetComponent<ITipGiver>()) OnDropped.Raise(tip);
-    ScrewController* screw = currentScrewHandler.Get();
-    if (screw) screw->TryPlaceScrew();
-    currentScrewHandler.Reset();
-    // A screw that went into its hole stays kinematic: its collider is a trigger now.
-    if (engine::Rigidbody* body = draggedRb.Get(); body && (!screw || screw->IsLoose())) {
-        body->isKinematic = originalKinematic;
-        body->useGravity = originalUseGravity;
-    }
-    draggedRb.Reset();
+    hold.Release();
     draggedObject.Reset();
     hasJoystickMovedSinceGrab = false;
 }

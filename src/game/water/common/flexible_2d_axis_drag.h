@@ -17,6 +17,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "game/quests/tip_giver.h"
+#include "game/water/common/drag_hold.h"
 
 namespace engine {
 class Camera;
@@ -84,11 +85,8 @@ private:
     void ReleaseObject();
 
     engine::Ref<engine::GameObject> draggedObject;
-    engine::Ref<engine::Rigidbody> draggedRb;
-    bool originalKinematic = false;
-    bool originalUseGravity = true;
+    DragHold hold;
     bool hasJoystickMovedSinceGrab = false;
-    engine::Ref<ScrewController> currentScrewHandler;
     engine::Vec3 lastMousePos{0};
     bool isMobile = false;
 };

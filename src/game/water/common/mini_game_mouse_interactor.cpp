@@ -4,7 +4,6 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -83,14 +82,7 @@ void MiniGameMouseInteractor::StartDrag(engine::GameObject& object) {
     dragOffset = engine::Vec3(0);
     const engine::Ray ray = view.ScreenPointToRay(world().input().MousePosition());
     if (const std::optional<float> enter = dragPlane.Raycast(ray)) dragOffset = position - ray.GetPoint(*enter);
-    draggedRb = object.GetComponent<engine::Rigidbody>();
-    if (engine::Rigidbody* body = draggedRb.Get()) {
-        originalKinematic = body->isKinematic;
-        originalUseGravity = body->useGravity;
-        body->isKinematic = true;
-        body->useGravity = false;
-    }
-    currentScrewHandler = screw;
+    hold.Take(object, screw);
 }
 
 void MiniGameMouseInteractor::DragObject() {
@@ -104,7 +96,7 @@ void MiniGameMouseInteractor::DragObject() {
     const float x = point.x + (LockX ? 0.0f : dragOffset.x);
     const float y = point.y + (LockY && !LockX ? 0.0f : dragOffset.y);
     moved.SetPosition({x, y, moved.position().z});
-    if (ScrewController* screw = currentScrewHandler.Get()) screw->MatchRotationWithProximit();
+    if (ScrewController* screw = hold.Screw()) screw->MatchRotationWithProximit();
 }
 
 void MiniGameMouseInteractor::MoveAlongZ() {
@@ -115,15 +107,7 @@ void MiniGameMouseInteractor::MoveAlongZ() {
 
 void MiniGameMouseInteractor::ReleaseObject() {
     if (!draggedObject) return;
-    ScrewController* screw = currentScrewHandler.Get();
-    if (screw) screw->TryPlaceScrew();
-    currentScrewHandler.Reset();
-    // A screw that went into its hole stays kinematic: its collider is a trigger now.
-    if (engine::Rigidbody* body = draggedRb.Get(); body && (!screw || screw->IsLoose())) {
-        body->isKinematic = originalKinematic;
-        body->useGravity = originalUseGravity;
-    }
-    draggedRb.Reset();
+    hold.Release();
     draggedObject.Reset();
 }
 

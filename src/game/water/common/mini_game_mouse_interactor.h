@@ -10,6 +10,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "game/water/common/drag_hold.h"
 
 namespace engine {
 class Camera;
@@ -61,13 +62,10 @@ private:
     void ReleaseObject();
 
     engine::Ref<engine::GameObject> draggedObject;
-    engine::Ref<engine::Rigidbody> draggedRb;
-    bool originalKinematic = false;
-    bool originalUseGravity = true;
+    DragHold hold;
     engine::Vec3 dragOffset{0};
     DragPlane dragPlane;
     engine::Vec3 initialPosition{0};
-    engine::Ref<ScrewController> currentScrewHandler;
 };
 
 }  // namespace filiz

@@ -8,19 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/player/interactable.h"
+#include "game/water/common/close_up_pointer.h"
 
 namespace filiz {
-
-namespace {
-
-/// The camera taken at wake while it still draws, else the main camera: a close-up's own camera may have come on
-/// only after this woke.
-engine::Camera* Looking(const engine::Ref<engine::Camera>& taken, engine::World& world) {
-    if (engine::Camera* camera = taken.Get(); camera && camera->isActiveAndEnabled()) return camera;
-    return engine::Camera::main(world);
-}
-
-}  // namespace
 
 void DishwasherCameraController::Awake() {
     if (!cam) cam = engine::Camera::main(world());
@@ -51,7 +41,7 @@ void DishwasherCameraController::HandleMovement() {
 }
 
 void DishwasherCameraController::HandleZoom() {
-    engine::Camera* view = Looking(cam, world());
+    engine::Camera* view = ViewCamera(cam, world());
     if (!view) return;
     const engine::Input& input = world().input();
     float fov = view->fieldOfView;
@@ -62,7 +52,7 @@ void DishwasherCameraController::HandleZoom() {
 }
 
 void DishwasherCameraController::HandleRaycastAndClick() {
-    const engine::Camera* view = Looking(cam, world());
+    const engine::Camera* view = ViewCamera(cam, world());
     if (!view) return;
     engine::Input& input = world().input();
     const engine::Ray ray = view->ScreenPointToRay(input.MousePosition());

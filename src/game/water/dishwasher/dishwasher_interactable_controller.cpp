@@ -7,19 +7,10 @@
 #include "game/core/floating_score_manager.h"
 #include "game/quests/quest_giver.h"
 #include "game/quests/quest_manager.h"
+#include "game/water/common/close_up_pointer.h"
 #include "game/water/dishwasher/dishwasher_button_interactable.h"
 
 namespace filiz {
-
-namespace {
-
-/// The camera taken at wake while it still draws; otherwise none, and the flight starts from the main camera's view.
-engine::Camera* DrawingOrNone(const engine::Ref<engine::Camera>& taken) {
-    engine::Camera* camera = taken.Get();
-    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
-}
-
-}  // namespace
 
 void DishwasherInteractableController::CheckButton(const DishwasherButtonInteractable& button) {
     if (button.IsTrueMod) IsEverytingTrue = true;
@@ -37,7 +28,7 @@ void DishwasherInteractableController::ControllEverything() {
     }
     if (!_camera) _camera = engine::Camera::main(world());
     if (FloatingScoreManager* score = FloatingScoreManager::Instance.Get())
-        score->SpawnScoreEffect(transform().position(), kPoints, DrawingOrNone(_camera));
+        score->SpawnScoreEffect(transform().position(), kPoints, DrawingCamera(_camera));
     if (myQuest && QuestManager::Instance) {
         QuestManager::Instance->RemoveQuest(*myQuest);
         QuestManager::Instance->AddInfo(*myQuest);

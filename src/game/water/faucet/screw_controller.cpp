@@ -10,18 +10,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/core/floating_score_manager.h"
+#include "game/water/common/close_up_pointer.h"
 #include "game/water/faucet/screw_place_holder.h"
 #include "game/water/faucet/screw_placement_controller.h"
 
 namespace filiz {
 
 namespace {
-
-/// The camera taken at wake while it still draws; otherwise none, and the flight starts from the main camera's view.
-engine::Camera* DrawingOrNone(const engine::Ref<engine::Camera>& taken) {
-    engine::Camera* camera = taken.Get();
-    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
-}
 
 constexpr float kDragArrival = 0.01f;   // metres
 constexpr float kMouthArrival = 0.05f;  // metres
@@ -172,7 +167,7 @@ void ScrewController::Finish(engine::Transform& area, const char* logText) {
     isPlaced = true;
     if (ScrewPlacementController* mission = controller.Get()) mission->IDONE();
     if (FloatingScoreManager* score = FloatingScoreManager::Instance.Get())
-        score->SpawnScoreEffect(transform().position(), GainedScore, DrawingOrNone(CurrentCam));
+        score->SpawnScoreEffect(transform().position(), GainedScore, DrawingCamera(CurrentCam));
 }
 
 }  // namespace filiz

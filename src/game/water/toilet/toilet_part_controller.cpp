@@ -7,20 +7,11 @@
 #include "game/core/floating_score_manager.h"
 #include "game/quests/quest_iso.h"
 #include "game/quests/quest_manager.h"
+#include "game/water/common/close_up_pointer.h"
 #include "game/water/common/rotator_tab.h"
 #include "game/water/toilet/toilet_part_interactable.h"
 
 namespace filiz {
-
-namespace {
-
-/// The camera taken at wake while it still draws; otherwise none, and the flight starts from the main camera's view.
-engine::Camera* DrawingOrNone(const engine::Ref<engine::Camera>& taken) {
-    engine::Camera* camera = taken.Get();
-    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
-}
-
-}  // namespace
 
 void Toilet_PartController::OnEnable() {
     if (RotatorTab* tab = rotatorTab.Get())
@@ -53,7 +44,7 @@ void Toilet_PartController::RotatorTab_OnTabStateChanged(RotatorTab* /*sender*/,
         QuestManager::Instance->AddInfo(*myQuest);
     }
     if (FloatingScoreManager* score = FloatingScoreManager::Instance.Get())
-        score->SpawnScoreEffect(transform().position(), kPoints, DrawingOrNone(targetCam));
+        score->SpawnScoreEffect(transform().position(), kPoints, DrawingCamera(targetCam));
     // The scene gives the character back here, so the cursor settles after it.
     OnMissionDone.Raise();
     CursorKeeper::Of(world()).Settle();

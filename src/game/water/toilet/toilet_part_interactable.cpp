@@ -6,19 +6,10 @@
 #include "game/core/floating_score_manager.h"
 #include "game/core/ui_controller.h"
 #include "game/quests/tip_giver.h"
+#include "game/water/common/close_up_pointer.h"
 #include "game/water/toilet/toilet_part_controller.h"
 
 namespace filiz {
-
-namespace {
-
-/// The camera taken at wake while it still draws; otherwise none, and the flight starts from the main camera's view.
-engine::Camera* DrawingOrNone(const engine::Ref<engine::Camera>& taken) {
-    engine::Camera* camera = taken.Get();
-    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
-}
-
-}  // namespace
 
 void Toilet_PartInteractable::OnEnable() {
     if (!localizedInteractText.IsEmpty()) interactText = localizedInteractText.GetLocalizedString();
@@ -67,7 +58,7 @@ void Toilet_PartInteractable::GivePoint() {
     const Toilet_PartController* controller = partController.Get();
     if (FloatingScoreManager* score = FloatingScoreManager::Instance.Get())
         score->SpawnScoreEffect(transform().position(), kPoints,
-                                controller ? DrawingOrNone(controller->targetCam) : nullptr);
+                                controller ? DrawingCamera(controller->targetCam) : nullptr);
 }
 
 }  // namespace filiz
