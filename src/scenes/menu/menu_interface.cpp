@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/localization_title_setter.h"
+#include "scenes/common/ui_elements.h"
 #include "scenes/menu/main_menu_scene.h"
 #include "scenes/menu/menu_widgets.h"
 
@@ -33,27 +34,16 @@ constexpr float kButtonText = 26;
 constexpr float kButtonHeight = 68;
 constexpr float kPadding = 30;
 
-GameObject& Element(GameObject& parent, const char* name) {
-    GameObject& o = parent.world().CreateObject(name, &parent.transform());
-    engine::RequireRect(o);
-    return o;
-}
-
-engine::Text& Label(GameObject& parent, const char* name, float size, engine::Color colour, bool bold = false) {
-    GameObject& o = Element(parent, name);
-    auto& t = o.AddComponent<engine::Text>();
-    t.fontSize = size;
-    t.color = colour;
-    t.bold = bold;
+/// A label centred both ways, as every text of the menu is.
+engine::Text& CentredLabel(GameObject& parent, const char* name, float size, engine::Color colour, bool bold = false) {
+    engine::Text& t = Label(parent, name, size, colour, bold);
     t.horizontal = engine::HorizontalAlign::Center;
-    t.vertical = engine::VerticalAlign::Middle;
-    t.raycastTarget = false;
     return t;
 }
 
 /// The label follows the selected language, with a picture or a mark before the words.
 void Localize(MenuInterface& ui, engine::Text& label, const char* key, std::string prefix = {}) {
-    label.gameObject().AddComponent<LocalizedLabel>().Bind(label, key, std::move(prefix));
+    filiz::Localize(label, key, std::move(prefix));
     ui.localizedLabels.push_back(&label);
 }
 
@@ -126,7 +116,7 @@ engine::Button& WordButton(MenuInterface& ui, GameObject& parent, const char* na
     engine::Button& button = MenuButton(ui, parent, name, size, look);
     GameObject& face = button.transform().Find("Hover")->gameObject();
     engine::Text& words =
-        Label(face, "Words", kButtonText, look == Look::Action ? palette::kPaper : palette::kInk, true);
+        CentredLabel(face, "Words", kButtonText, look == Look::Action ? palette::kPaper : palette::kInk, true);
     engine::RequireRect(words.gameObject()).Stretch();
     words.wrap = false;
     Localize(ui, words, key, emoji[0] ? std::string(emoji) + "  " : std::string());
@@ -146,12 +136,12 @@ engine::Button& LevelButton(MenuInterface& ui, GameObject& parent, const char* n
     column.padding = {14, 14, 18, 14};
     column.spacing = 4;
     column.childAlignment = engine::ChildAlignment::UpperCenter;
-    engine::Text& picture = Label(face, "Picture", 64, palette::kInk);
+    engine::Text& picture = CentredLabel(face, "Picture", 64, palette::kInk);
     picture.text = emoji;
     Size(picture.gameObject(), {0, 84});
-    engine::Text& title = Label(face, "Name", 28, palette::kInk, true);
+    engine::Text& title = CentredLabel(face, "Name", 28, palette::kInk, true);
     Localize(ui, title, (std::string(key) + ".name").c_str());
-    engine::Text& about = Label(face, "About", 20, palette::kInk.WithAlpha(0.85f));
+    engine::Text& about = CentredLabel(face, "About", 20, palette::kInk.WithAlpha(0.85f));
     Localize(ui, about, (std::string(key) + ".about").c_str());
     return button;
 }
@@ -177,11 +167,11 @@ void BuildSplash(MenuInterface& ui, engine::World& world) {
     auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
     layout.childAlignment = engine::ChildAlignment::MiddleCenter;
     layout.spacing = 0;
-    engine::Text& sprout = Label(column, "Sprout", 96, palette::kInk);
+    engine::Text& sprout = CentredLabel(column, "Sprout", 96, palette::kInk);
     sprout.text = "🌱";
-    engine::Text& title = Label(column, "Title", 132, palette::kAction, true);
+    engine::Text& title = CentredLabel(column, "Title", 132, palette::kAction, true);
     title.text = "Filiz";
-    engine::Text& tagline = Label(column, "Tagline", 32, palette::kInk, true);
+    engine::Text& tagline = CentredLabel(column, "Tagline", 32, palette::kInk, true);
     Localize(ui, tagline, "menu.splash.tagline");
 
     GameObject& black = Element(canvas, names::kSplash);
@@ -195,9 +185,9 @@ void BuildSplash(MenuInterface& ui, engine::World& world) {
 void BuildLogin(MenuInterface& ui, GameObject& canvas, bool touch) {
     GameObject& card = Card(canvas, names::kLoginPanel, 600, {0, 10});
     ui.loginPanel = &card;
-    engine::Text& title = Label(card, "Title", kHeading, palette::kInk, true);
+    engine::Text& title = CentredLabel(card, "Title", kHeading, palette::kInk, true);
     Localize(ui, title, "menu.login.title", "🌱 ");
-    engine::Text& body = Label(card, "Body", look::kBodyText + 2, palette::kInk);
+    engine::Text& body = CentredLabel(card, "Body", look::kBodyText + 2, palette::kInk);
     Localize(ui, body, "menu.login.body");
 
     GameObject& fieldObject = Element(card, names::kNickNameField);
@@ -214,13 +204,13 @@ void BuildLogin(MenuInterface& ui, GameObject& canvas, bool touch) {
     field.characterLimit = 24;
     field.caretColor = palette::kAction;
     field.caretWidth = 3;
-    engine::Text& typed = Label(fieldObject, "Text", 32, palette::kInk, true);
+    engine::Text& typed = CentredLabel(fieldObject, "Text", 32, palette::kInk, true);
     engine::RectTransform& typedRect = engine::RequireRect(typed.gameObject());
     typedRect.Stretch();
     typedRect.sizeDelta = {-36, -8};
     typed.horizontal = engine::HorizontalAlign::Left;
     typed.wrap = false;
-    engine::Text& placeholder = Label(fieldObject, "Placeholder", 30, palette::kInk.WithAlpha(0.45f));
+    engine::Text& placeholder = CentredLabel(fieldObject, "Placeholder", 30, palette::kInk.WithAlpha(0.45f));
     engine::RectTransform& placeholderRect = engine::RequireRect(placeholder.gameObject());
     placeholderRect.Stretch();
     placeholderRect.sizeDelta = {-36, -8};
@@ -244,11 +234,11 @@ void BuildLogin(MenuInterface& ui, GameObject& canvas, bool touch) {
     capCard.card.radius = 9;
     capCard.card.shadowSoftness = 4;
     capCard.raycastTarget = false;
-    engine::Text& capText = Label(cap, "Letter", 20, palette::kPaper, true);
+    engine::Text& capText = CentredLabel(cap, "Letter", 20, palette::kPaper, true);
     engine::RequireRect(capText.gameObject()).Stretch();
     capText.text = "Enter";
     capText.wrap = false;
-    engine::Text& hintText = Label(hint, "What", look::kBodyText, palette::kInk.WithAlpha(0.8f));
+    engine::Text& hintText = CentredLabel(hint, "What", look::kBodyText, palette::kInk.WithAlpha(0.8f));
     hintText.wrap = false;
     Localize(ui, hintText, "menu.login.hint");
     hint.SetActive(!touch);
@@ -267,7 +257,7 @@ void BuildDialog(MenuInterface& ui, GameObject& canvas) {
     ui.dialog = &dialog;
 
     GameObject& card = Card(dialog, "Question", 620, {0, 10});
-    engine::Text& title = Label(card, "Title", 34, palette::kInk, true);
+    engine::Text& title = CentredLabel(card, "Title", 34, palette::kInk, true);
     // The nickname is the player's own writing: shown literally.
     title.rich = false;
     auto& setter = title.gameObject().AddComponent<LocalizationTitleSetter>();
@@ -278,7 +268,7 @@ void BuildDialog(MenuInterface& ui, GameObject& canvas) {
     });
     ui.dialogTitle = &setter;
     ui.localizedLabels.push_back(&title);
-    engine::Text& body = Label(card, "Body", look::kBodyText + 2, palette::kInk);
+    engine::Text& body = CentredLabel(card, "Body", look::kBodyText + 2, palette::kInk);
     Localize(ui, body, "menu.dialog.body");
     GameObject& row = Row(card, "Answers", 24);
     Size(row, {0, kButtonHeight + 8});
@@ -292,10 +282,10 @@ void BuildDialog(MenuInterface& ui, GameObject& canvas) {
 void BuildIntro(MenuInterface& ui, GameObject& canvas) {
     GameObject& card = Card(canvas, names::kIntroPanel, 720, {0, 0});
     ui.introPanel = &card;
-    engine::Text& title = Label(card, "Title", kHeading, palette::kInk, true);
+    engine::Text& title = CentredLabel(card, "Title", kHeading, palette::kInk, true);
     title.gameObject().AddComponent<GreetByName>().Bind(title, "menu.intro.title", "menu.intro.title_nameless", "🌍 ");
     ui.localizedLabels.push_back(&title);
-    engine::Text& body = Label(card, "Body", look::kBodyText + 2, palette::kInk);
+    engine::Text& body = CentredLabel(card, "Body", look::kBodyText + 2, palette::kInk);
     Localize(ui, body, "menu.intro.body");
     GameObject& grid = Element(card, "Goals");
     auto& cells = grid.AddComponent<engine::GridLayoutGroup>();
@@ -322,7 +312,7 @@ void BuildIntro(MenuInterface& ui, GameObject& canvas) {
         chipCard.card.shadowSoftness = 0;
         chipCard.card.radius = 29;
         chipCard.raycastTarget = false;
-        engine::Text& words = Label(chip, "Words", look::kBodyText, palette::kInk, true);
+        engine::Text& words = CentredLabel(chip, "Words", look::kBodyText, palette::kInk, true);
         engine::RequireRect(words.gameObject()).Stretch();
         words.wrap = false;
         Localize(ui, words, g.key, std::string(g.emoji) + "  ");
@@ -341,7 +331,7 @@ void BuildCharacterChoice(MenuInterface& ui, GameObject& canvas) {
     engine::RectTransform& cardRect = engine::RequireRect(card);
     // Below the corners' row, so that it never meets the language buttons on a narrow screen.
     cardRect.Place({0.5f, 1}, {0, -100}, {560, 0});
-    engine::Text& title = Label(card, "Title", 36, palette::kInk, true);
+    engine::Text& title = CentredLabel(card, "Title", 36, palette::kInk, true);
     Localize(ui, title, "menu.character.title");
     // Each button stands under its child, who turns on a stand in the world behind.
     for (bool girl : {true, false}) {
@@ -358,7 +348,7 @@ void BuildCharacterChoice(MenuInterface& ui, GameObject& canvas) {
 void BuildLevels(MenuInterface& ui, GameObject& canvas, bool colorsOfLife) {
     GameObject& card = Card(canvas, names::kLevelPanel, colorsOfLife ? 900 : 640, {0, 0});
     ui.levelPanel = &card;
-    engine::Text& title = Label(card, "Title", kHeading, palette::kInk, true);
+    engine::Text& title = CentredLabel(card, "Title", kHeading, palette::kInk, true);
     Localize(ui, title, "menu.levels.title");
     GameObject& levels = Row(card, "Levels", 22);
     Size(levels, {0, 230});
@@ -381,7 +371,7 @@ void BuildCorners(MenuInterface& ui, GameObject& canvas) {
     logoCard.card = look::PaperCard();
     logoCard.card.radius = 32;
     logoCard.raycastTarget = false;
-    engine::Text& name = Label(logo, "Name", 34, palette::kAction, true);
+    engine::Text& name = CentredLabel(logo, "Name", 34, palette::kAction, true);
     engine::RequireRect(name.gameObject()).Stretch();
     name.text = "🌱 Filiz";
     name.wrap = false;
@@ -392,7 +382,7 @@ void BuildCorners(MenuInterface& ui, GameObject& canvas) {
         engine::Button& b =
             MenuButton(ui, bar, code[0] == 't' ? names::kTurkish : names::kEnglish, {150, 60}, Look::Paper);
         GameObject& face = b.transform().Find("Hover")->gameObject();
-        engine::Text& words = Label(face, "Words", 24, palette::kInk, true);
+        engine::Text& words = CentredLabel(face, "Words", 24, palette::kInk, true);
         engine::RequireRect(words.gameObject()).Stretch();
         words.wrap = false;
         // Each language is named in itself, so that whoever cannot read the other finds their own.
