@@ -12,7 +12,8 @@ namespace filiz {
 
 /// Reads the folder of `TOOL DIR ...` into `dir` and makes it; without one, says how to call the tool and fails.
 inline bool PictureFolder(int argc, char** argv, const char* moreUsage, std::string& dir) {
-    if (argc < 2) {
+    // An option where the folder belongs (`--help` among them) is answered with the usage, not made a folder.
+    if (argc < 2 || argv[1][0] == '-') {
         fmt::print(stderr, "usage: {} DIR{}\n", argv[0], moreUsage);
         return false;
     }
