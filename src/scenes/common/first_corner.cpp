@@ -142,7 +142,7 @@ GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
     return root;
 }
 
-engine::SceneDefinition FirstCornerScene(std::string name, uint64_t seed) {
+engine::SceneDefinition FirstCornerScene(std::string name, uint64_t seed, CornerSceneBuild more) {
     engine::SceneDefinition def;
     def.name = std::move(name);
     def.prepare = [seed](engine::LoadProgress& progress) -> std::shared_ptr<void> {
@@ -150,8 +150,10 @@ engine::SceneDefinition FirstCornerScene(std::string name, uint64_t seed) {
         progress.Report(1);
         return plan;
     };
-    def.build = [](engine::World& world, const std::shared_ptr<void>& prepared) {
-        BuildFirstCorner(world, *std::static_pointer_cast<CornerPlan>(prepared));
+    def.build = [more = std::move(more)](engine::World& world, const std::shared_ptr<void>& prepared) {
+        const auto& plan = *std::static_pointer_cast<CornerPlan>(prepared);
+        engine::GameObject& corner = BuildFirstCorner(world, plan);
+        if (more) more(world, plan, corner);
     };
     return def;
 }

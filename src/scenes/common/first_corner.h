@@ -2,6 +2,7 @@
 // The first corner of the game's world, built into the active scene from its plan: a street with a house and its
 // garden, lit by day and by night, with clouds drifting over it and butterflies at the flowers.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,10 @@ public:
 /// CornerLighting. Scenery is marked static. The world's RenderSystem gains the "Day" and "Night" scenarios.
 engine::GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan);
 
-/// A scene that plans the corner in the background and builds it, for the scene catalogue.
-[[nodiscard]] engine::SceneDefinition FirstCornerScene(std::string name, uint64_t seed = 1);
+/// What a scene on the corner places after it: the plan, and the corner's root as `BuildFirstCorner` returned it.
+using CornerSceneBuild = std::function<void(engine::World&, const CornerPlan&, engine::GameObject& corner)>;
+
+/// A scene that plans the corner in the background and builds it, then calls `more`, for the scene catalogue.
+[[nodiscard]] engine::SceneDefinition FirstCornerScene(std::string name, uint64_t seed = 1, CornerSceneBuild more = {});
 
 }  // namespace filiz

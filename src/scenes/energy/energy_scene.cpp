@@ -55,17 +55,8 @@ void WireDayAndNight(engine::World& world, engine::GameObject& corner) {
 }  // namespace
 
 engine::SceneDefinition EnergySceneDefinition(const SceneOptions& options) {
-    engine::SceneDefinition def;
-    def.name = "EnergyScene";
-    def.prepare = [](engine::LoadProgress& progress) -> std::shared_ptr<void> {
-        auto plan = PlanFirstCorner(1);
-        progress.Report(1);
-        return plan;
-    };
     const bool verbose = options.verbose;
-    def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
-        const auto& plan = *std::static_pointer_cast<CornerPlan>(prepared);
-        engine::GameObject& corner = BuildFirstCorner(world, plan);
+    CornerSceneBuild street = [verbose](engine::World& world, const CornerPlan& plan, engine::GameObject& corner) {
         WireDayAndNight(world, corner);
         PlaceCamera(world, plan);
         engine::GameObject& canvas = BuildHud(world, {.showFrameRate = verbose});
@@ -74,7 +65,7 @@ engine::SceneDefinition EnergySceneDefinition(const SceneOptions& options) {
         BuildTouchPauseButton(world, canvas);
         world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";
     };
-    return def;
+    return FirstCornerScene("EnergyScene", 1, std::move(street));
 }
 
 }  // namespace filiz

@@ -204,17 +204,8 @@ void AttachRules(engine::World& world, MenuInterface& ui, const MenuView& view) 
 }  // namespace
 
 engine::SceneDefinition MainMenuSceneDefinition(const SceneOptions& options) {
-    engine::SceneDefinition def;
-    def.name = "MainMenu";
-    def.prepare = [](engine::LoadProgress& progress) -> std::shared_ptr<void> {
-        auto plan = PlanFirstCorner(1);
-        progress.Report(1);
-        return plan;
-    };
     const bool verbose = options.verbose;
-    def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
-        const auto& plan = *std::static_pointer_cast<CornerPlan>(prepared);
-        BuildFirstCorner(world, plan);
+    CornerSceneBuild menu = [verbose](engine::World& world, const CornerPlan& plan, engine::GameObject&) {
         const MenuView view = BuildView(world, plan);
         MenuInterfaceOptions look;
         look.touch = world.input().TouchSupported();
@@ -223,7 +214,7 @@ engine::SceneDefinition MainMenuSceneDefinition(const SceneOptions& options) {
         AttachRules(world, ui, view);
         if (verbose) ui.canvas->AddComponent<FPSCounter>().displayMode = FPSCounter::DisplayMode::Overlay;
     };
-    return def;
+    return FirstCornerScene("MainMenu", 1, std::move(menu));
 }
 
 }  // namespace filiz
