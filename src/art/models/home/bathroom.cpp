@@ -1,4 +1,5 @@
 #include "art/models/home/bathroom.h"
+#include "art/models/home/room_shell.h"
 
 #include <cmath>
 
@@ -21,11 +22,6 @@ namespace {
 
 const Color kCeramic = pal::kWallLight;
 const Color kChrome = Mix(pal::kStone, pal::kWallLight, 0.45f);
-
-/// Moves a model made with its front at z = 0 back by its depth, so that its back rests at z = 0 on the wall.
-Mesh BackToWall(Mesh mesh, float depth) {
-    return Transformed(mesh, Pose({0, 0, -depth}));
-}
 
 void AddDuck(Assembly& into, Vec3 at, float scale) {
     into.Add(FacetedSphere(0.05f * scale, 1, pal::kSun), at + Vec3(0, 0.04f, 0) * scale, {}, {1.3f, 0.9f, 1});

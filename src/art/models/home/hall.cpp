@@ -1,4 +1,5 @@
 #include "art/models/home/hall.h"
+#include "art/models/home/room_shell.h"
 
 #include "art/kit/assembly.h"
 #include "art/kit/kit_random.h"
@@ -14,14 +15,6 @@ using engine::Mix;
 using engine::Vec3;
 using namespace kit;
 namespace pal = palette;
-
-namespace {
-
-/// Moves a model made with its front at z = 0 back by its depth, so that its back rests at z = 0 on the wall.
-Mesh BackToWall(Mesh mesh, float depth) {
-    return Transformed(mesh, Pose({0, 0, -depth}));
-}
-}  // namespace
 
 Mesh MakeWardrobe(Color paint, uint64_t seed) {
     KitRandom rnd(seed ^ 0x3A2Dull);

@@ -1,4 +1,5 @@
 #include "art/models/home/kitchen.h"
+#include "art/models/home/room_shell.h"
 
 #include <cmath>
 
@@ -21,11 +22,6 @@ namespace {
 
 const Color kMetal = Mix(pal::kStone, pal::kWallLight, 0.45f);
 const Color kWorktop = Mix(pal::kWood, pal::kSand, 0.45f);
-
-/// Moves a model made with its front at z = 0 back by its depth, so that its back rests at z = 0 on the wall.
-Mesh BackToWall(Mesh mesh, float depth) {
-    return Transformed(mesh, Pose({0, 0, -depth}));
-}
 
 /// The carcass of a base unit: plinth, sides and worktop, open at the front.
 void AddCarcass(Assembly& unit, float width, Color front) {

@@ -1,4 +1,5 @@
 #include "art/models/home/living_room.h"
+#include "art/models/home/room_shell.h"
 
 #include <cmath>
 
@@ -17,14 +18,6 @@ using engine::Vec2;
 using engine::Vec3;
 using namespace kit;
 namespace pal = palette;
-
-namespace {
-
-/// Moves a model made with its front at z = 0 back by its depth, so that its back rests at z = 0 on the wall.
-Mesh BackToWall(Mesh mesh, float depth) {
-    return Transformed(mesh, Pose({0, 0, -depth}));
-}
-}  // namespace
 
 Mesh MakeSofa(float width, Color cover, uint64_t seed) {
     KitRandom rnd(seed ^ 0x50FAull);

@@ -5,6 +5,7 @@
 
 #include "art/kit/assembly.h"
 #include "art/kit/kit_random.h"
+#include "art/kit/operations.h"
 #include "art/kit/shapes.h"
 #include "art/palette.h"
 
@@ -16,6 +17,10 @@ using engine::Mix;
 using engine::Vec3;
 using namespace kit;
 namespace pal = palette;
+
+Mesh BackToWall(Mesh mesh, float depth) {
+    return Transformed(mesh, Pose({0, 0, -depth}));
+}
 
 namespace {
 

@@ -17,6 +17,9 @@ inline constexpr float kDoorWidth = 1.2f;      ///< metres between the frames
 inline constexpr float kDoorHeight = 2.2f;     ///< metres
 inline constexpr float kSkirting = 0.12f;      ///< metres, height of the skirting board
 
+/// Moves a model made with its front at z = 0 back by its depth, so that its back rests at z = 0 on a wall.
+[[nodiscard]] engine::Mesh BackToWall(engine::Mesh mesh, float depth);
+
 /// A gap in a wall, measured along it from its start.
 struct WallOpening {
     float from = 0;    ///< metres along the wall
