@@ -2,6 +2,7 @@
 
 #include "app/scripted_menu.h"
 #include "app/scripted_pause.h"
+#include "app/scripted_water.h"
 
 #include <fmt/format.h>
 
@@ -32,6 +33,20 @@ constexpr double kLookSeconds = 5.0;     ///< game time spent in a scene that ha
 constexpr double kQuestSeconds = 120.0;  ///< game time a quest may take before the run fails
 constexpr int64_t kStickFinger = 1;
 constexpr int64_t kTapFinger = 2;
+
+/// Whether the child's checker has found what stands at the quest's path target: the target's object, or an
+/// object above or below it.
+bool AtQuestPlace(GameManager& keeper, const QuestData& entry) {
+    auto* checker = keeper.Player->gameObject().GetComponent<PlayerInteractableChecker>();
+    auto* found = checker ? dynamic_cast<engine::Component*>(checker->CurrentTarget()) : nullptr;
+    if (!found || !entry.PathTransform) return false;
+    const engine::Transform& place = *entry.PathTransform;
+    for (const engine::Transform* t = &found->transform(); t; t = t->parent())
+        if (t == &place) return true;
+    for (const engine::Transform* t = &place; t; t = t->parent())
+        if (t == &found->transform()) return true;
+    return false;
+}
 }  // namespace
 
 void ScriptedPlayer::Press(engine::Key key) {
@@ -135,7 +150,6 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
     } else {
         Press(engine::Key::H);
     }
-    bool stickHeld = false;
     for (QuestData& entry : giver->questList) {
         QuestISO& quest = *entry.questISO;
         if (quest.isCompleted) continue;
@@ -182,21 +196,26 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
             const bool far = glm::length(engine::Vec2(next.x - me.x, next.z - me.z)) > 0.2f;
             if (options_.touch) {
                 // Push the move stick the way to go, as seen from the camera.
-                engine::GameObject* stick = world.Find("MovementJoystick");
-                if (stick && far) {
-                    const engine::Rect r = engine::RequireRect(*stick).ScreenRect();
-                    const float reach = std::min(r.width, r.height) * 0.45f;
-                    const engine::Vec2 to = r.Center() + engine::Vec2(std::sin(turn), std::cos(turn)) * reach;
-                    if (!stickHeld) Finger(kStickFinger, engine::InputEvent::Type::TouchDown, r.Center());
-                    Finger(kStickFinger, engine::InputEvent::Type::TouchMove, to);
-                    stickHeld = true;
-                } else if (stickHeld) {
-                    Finger(kStickFinger, engine::InputEvent::Type::TouchUp, world.input().MousePosition());
-                    stickHeld = false;
-                }
+                PushStick(far ? engine::Vec2(std::sin(turn), std::cos(turn)) : engine::Vec2(0));
             } else {
                 world.input().Push(look);
                 Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
+            }
+            // At the quest's own place, a mission to play there: its script takes over until the quest ends.
+            if (const MissionScript script = WaterMissionScript(name); script && AtQuestPlace(*keeper, entry)) {
+                Hold(engine::Key::W, false);
+                PushStick(engine::Vec2(0));
+                Wait(0.3);
+                std::string failure;
+                if (!script(*this, failure)) {
+                    fmt::print(stderr, "quest {}: {}\n", name, failure);
+                    return false;
+                }
+                if (!WaitFor(10, [&quest] { return quest.isCompleted; })) {
+                    fmt::print(stderr, "quest {}: its close-up was played through, but the quest did not end\n", name);
+                    return false;
+                }
+                continue;
             }
             // A closed door in the way: use it.
             for (engine::GameObject* child :
@@ -225,10 +244,7 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
             Frame();
         }
         Hold(engine::Key::W, false);
-        if (stickHeld) {
-            Finger(kStickFinger, engine::InputEvent::Type::TouchUp, world.input().MousePosition());
-            stickHeld = false;
-        }
+        PushStick(engine::Vec2(0));
         Shot(scene, name + "_end");
         fmt::print("quest {}: done in {:.1f} s of game time\n", name, world.time().time - began);
     }
@@ -279,6 +295,99 @@ int ScriptedPlayer::Run() {
     }
     if (options_.monkeySeconds > 0) Monkey(options_.monkeySeconds);
     return 0;
+}
+
+std::optional<engine::Vec2> ScriptedPlayer::ScreenPointOf(engine::Vec3 at) {
+    engine::Camera* eye = engine::Camera::main(host_.world());
+    if (!eye) return std::nullopt;
+    const engine::Vec3 p = eye->WorldToScreenPoint(at);
+    const engine::Vec2 size = host_.world().input().ScreenSize();
+    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y) return std::nullopt;
+    return engine::Vec2(p.x, p.y);
+}
+
+void ScriptedPlayer::PointAt(engine::Vec2 at) {
+    if (touch()) return;
+    engine::InputEvent e;
+    e.type = engine::InputEvent::Type::MouseMove;
+    e.position = at;
+    host_.world().input().Push(e);
+    Frame();
+}
+
+void ScriptedPlayer::PressAt(engine::Vec2 at) {
+    if (touch()) {
+        Finger(kTapFinger, engine::InputEvent::Type::TouchDown, at);
+        Finger(kTapFinger, engine::InputEvent::Type::TouchUp, at);
+        return;
+    }
+    PointAt(at);
+    engine::InputEvent e;
+    e.position = at;
+    e.button = engine::MouseButton::Left;
+    for (auto type : {engine::InputEvent::Type::MouseDown, engine::InputEvent::Type::MouseUp}) {
+        e.type = type;
+        host_.world().input().Push(e);
+    }
+}
+
+void ScriptedPlayer::DragBetween(engine::Vec2 from, engine::Vec2 to, double seconds) {
+    using Type = engine::InputEvent::Type;
+    engine::World& world = host_.world();
+    const int steps = std::max(2, static_cast<int>(seconds * options_.fps));
+    auto send = [&](Type type, engine::Vec2 at) {
+        if (touch()) {
+            const Type finger = type == Type::MouseDown ? Type::TouchDown
+                                : type == Type::MouseUp ? Type::TouchUp
+                                                        : Type::TouchMove;
+            Finger(kTapFinger, finger, at);
+            return;
+        }
+        engine::InputEvent e;
+        e.type = type;
+        e.position = at;
+        e.button = engine::MouseButton::Left;
+        world.input().Push(e);
+    };
+    PointAt(from);
+    send(Type::MouseDown, from);
+    Frame();
+    for (int i = 1; i <= steps; ++i) {
+        send(Type::MouseMove, glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        Frame();
+    }
+    send(Type::MouseUp, to);
+    Frame();
+}
+
+bool ScriptedPlayer::PushStick(engine::Vec2 direction) {
+    engine::World& world = host_.world();
+    engine::GameObject* stick = world.Find("MovementJoystick");
+    const bool rest = glm::length(direction) < 1e-4f;
+    if (!stick || !stick->activeInHierarchy()) {
+        stickHeld_ = false;
+        return rest;
+    }
+    const engine::Rect r = engine::RequireRect(*stick).ScreenRect();
+    if (rest) {
+        if (stickHeld_) Finger(kStickFinger, engine::InputEvent::Type::TouchUp, r.Center());
+        stickHeld_ = false;
+        return true;
+    }
+    const float reach = std::min(r.width, r.height) * 0.45f;
+    const engine::Vec2 to = r.Center() + glm::clamp(direction, engine::Vec2(-1), engine::Vec2(1)) * reach;
+    if (!stickHeld_) Finger(kStickFinger, engine::InputEvent::Type::TouchDown, r.Center());
+    Finger(kStickFinger, engine::InputEvent::Type::TouchMove, to);
+    stickHeld_ = true;
+    return true;
+}
+
+void ScriptedPlayer::Use() {
+    if (touch()) {
+        Tap("InteractButton");
+    } else {
+        Press(engine::Key::E);
+    }
 }
 
 void ScriptedPlayer::Frame() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,24 @@ public:
     /// Saves a picture named for the scene and the moment, when pictures were asked for.
     void Shot(const std::string& scene, const std::string& moment);
 
+    // Hands and eyes in a close-up, where the world itself is played with.
+    /// Where a point of the world shows through the main camera, in pixels from the bottom left; empty when it is
+    /// behind the camera or off the screen.
+    [[nodiscard]] std::optional<engine::Vec2> ScreenPointOf(engine::Vec3 at);
+    /// On a desktop the mouse goes to a screen point, and a frame passes; a touch device has no pointer to move.
+    void PointAt(engine::Vec2 at);
+    /// A press at a screen point: a tap on a touch device; on a desktop the mouse goes there, rests a frame and
+    /// clicks.
+    void PressAt(engine::Vec2 at);
+    /// Presses at `from`, moves to `to` over `seconds` a frame at a time, and lets go: a finger on a touch device,
+    /// the left mouse button on a desktop.
+    void DragBetween(engine::Vec2 from, engine::Vec2 to, double seconds);
+    /// Pushes the on-screen move stick: x to the right, y forward, each -1 to 1; a zero vector lets it go.
+    /// False when the stick is not on screen.
+    bool PushStick(engine::Vec2 direction);
+    /// Uses what the child stands at: E, or the use button on a touch device.
+    void Use();
+
 private:
     /// Plays a scene, loading it first unless it is already the active one.
     bool PlayScene(const std::string& name, bool load = true);
@@ -53,6 +72,7 @@ private:
     GameHost& host_;
     PlaythroughOptions options_;
     std::vector<engine::Key> held_;
+    bool stickHeld_ = false;
 };
 
 }  // namespace filiz

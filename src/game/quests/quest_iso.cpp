@@ -91,14 +91,15 @@ bool QuestAssets::TouchControls() {
 }
 
 const std::vector<std::string_view>& QuestAssets::ShippedQuests() {
-    // The walk through the home that comes before its missions, a room at a time.
-    static const std::vector<std::string_view> ids = {"home.living_room", "home.kitchen", "home.bathroom",
-                                                      "home.laundry"};
+    // The home's water missions in their order, and the walk through the home's rooms.
+    static const std::vector<std::string_view> ids = {"home.tap",         "home.dishwasher", "home.fruit",
+                                                      "home.toilet",      "home.laundry",    "home.bath",
+                                                      "home.living_room", "home.kitchen",    "home.bathroom"};
     return ids;
 }
 
 const std::vector<std::string_view>& QuestAssets::ShippedAnswers() {
-    static const std::vector<std::string_view> ids = {};
+    static const std::vector<std::string_view> ids = {"home.bath"};
     return ids;
 }
 

@@ -15,6 +15,7 @@
 #include "game/core/cursor_keeper.h"
 #include "game/player/path_controller.h"
 #include "scenes/common/player_rig.h"
+#include "scenes/common/ui_elements.h"
 
 namespace filiz {
 namespace {
@@ -68,6 +69,26 @@ engine::Button& BackButton(engine::World& world, engine::GameObject& canvas) {
     return button;
 }
 
+/// A quiet card along the bottom with the close-up's controls, in the device's wording.
+engine::GameObject& ControlsHint(engine::World& world, engine::GameObject& canvas, const std::string& key) {
+    engine::GameObject& root = Element(canvas, "Close-up controls");
+    engine::RequireRect(root).Place({0.5f, 0}, {0, look::kMargin}, {760, 52});
+    auto& image = root.AddComponent<engine::UiImage>();
+    image.style = engine::ImageStyle::Card;
+    image.card = look::OptionCard();
+    image.card.radius = 26;
+    image.raycastTarget = false;
+    engine::Text& line = Label(root, "Line", look::kBodyText, palette::kInk);
+    engine::RequireRect(line.gameObject()).Stretch();
+    line.horizontal = engine::HorizontalAlign::Center;
+    std::string wording = key;
+    const engine::Localization& texts = engine::Localization::Current();
+    if (world.input().TouchSupported() && texts.Find(texts.SelectedLocale().code, key + ".touch")) wording += ".touch";
+    Localize(line, wording.c_str());
+    root.SetActive(false);
+    return root;
+}
+
 }  // namespace
 
 void MissionCloseUp::Enter() {
@@ -86,6 +107,7 @@ void MissionCloseUp::Enter() {
     CursorKeeper::Of(world()).Claim(*this);
     if (PathController* guide = Guide(pathGuide)) guide->SetMissionMode(true);
     if (backButton) backButton->gameObject().SetActive(true);
+    if (controlsHint) controlsHint->SetActive(true);
     ClaimEscape();
     onEnter.Raise();
 }
@@ -95,6 +117,7 @@ void MissionCloseUp::Leave() {
     in_ = false;
     ClaimEscape();
     if (backButton) backButton->gameObject().SetActive(false);
+    if (controlsHint) controlsHint->SetActive(false);
     if (camera) {
         camera->SetEnabled(false);
         camera->gameObject().tag = cameraTag_;
@@ -110,6 +133,7 @@ void MissionCloseUp::Leave() {
     // The way back is the way out of the mission, whoever put the guide in mission mode.
     if (PathController* guide = Guide(pathGuide)) guide->SetMissionMode(false);
     onLeave.Raise();
+    if (followsActivity && gameObject().activeSelf()) gameObject().SetActive(false);
 }
 
 void MissionCloseUp::Update() {
@@ -117,9 +141,14 @@ void MissionCloseUp::Update() {
     if (in_ && escapeLeaves && world().input().ClaimedKeyDown(engine::Key::Escape, this)) Leave();
 }
 
+void MissionCloseUp::OnEnable() {
+    if (followsActivity) Enter();
+}
+
 void MissionCloseUp::OnDisable() {
     world().input().ReleaseKey(engine::Key::Escape, this);
     claimed_ = false;
+    if (followsActivity) Leave();
 }
 
 void MissionCloseUp::ClaimEscape() {
@@ -136,7 +165,7 @@ void MissionCloseUp::ClaimEscape() {
 
 MissionCloseUp& BuildMissionCloseUp(engine::World& world, const PlayerRig& rig, PathController* guide,
                                     engine::GameObject& canvas, const MissionCloseUpSettings& settings) {
-    engine::GameObject& root = world.CreateObject("Mission close-up");
+    engine::GameObject& root = world.CreateObject(settings.name);
     auto& closeUp = root.AddComponent<MissionCloseUp>();
     if (rig.root) closeUp.playerRoot = *rig.root;
     if (guide) closeUp.pathGuide = *guide;
@@ -155,6 +184,11 @@ MissionCloseUp& BuildMissionCloseUp(engine::World& world, const PlayerRig& rig, 
     back.onClick.Connect(closeUp, [self] {
         if (self) self->Leave();
     });
+    if (!settings.controlsKey.empty()) closeUp.controlsHint = ControlsHint(world, canvas, settings.controlsKey);
+    if (settings.playArea) {
+        root.SetActive(false);
+        closeUp.followsActivity = true;
+    }
     return closeUp;
 }
 

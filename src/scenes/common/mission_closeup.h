@@ -1,8 +1,13 @@
 #pragma once
 // A mission's close-up: its own camera over the play area, and the way back. Entering hides the player's rig, so
-// the follow camera stops drawing, tags the close-up camera as the main one, frees the cursor and holds the path
-// guide in mission mode; leaving, by the back button on screen or by Escape, puts all of that back as it was,
-// but for a cursor that a panel opened over the close-up still holds free.
+// the follow camera stops drawing, tags the close-up camera as the main one, frees the cursor, holds the path
+// guide in mission mode and shows a line that says which controls the play area takes; leaving, by the back
+// button on screen or by Escape, puts all of that back as it was, but for a cursor that a panel opened over the
+// close-up still holds free.
+//
+// A close-up can be its object's play area: it then enters when the object is switched on, by whatever rule
+// switches it on, and leaves when the object is switched off; leaving by the back button switches it off. Its
+// camera is the object's first child, so that it is on, and the main camera, before the tools below it wake.
 #include <string>
 
 #include "engine/core/event.h"
@@ -32,6 +37,10 @@ public:
     engine::Ref<PathController> pathGuide;
     /// Shown while the close-up plays; its click leaves.
     engine::Ref<engine::Button> backButton;
+    /// Shown while the close-up plays: the controls it takes.
+    engine::Ref<engine::GameObject> controlsHint;
+    /// The close-up follows its object's activity (see the top of this file).
+    bool followsActivity = false;
     /// Escape leaves too, and while the close-up plays it is the close-up's alone, so that the same press does not
     /// also open the pause screen. A mission that wants Escape for itself turns this off.
     bool escapeLeaves = true;
@@ -46,6 +55,7 @@ public:
     [[nodiscard]] bool IsIn() const { return in_; }
 
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -64,10 +74,18 @@ struct MissionCloseUpSettings {
     engine::Vec3 position{0, 2, -2};  ///< where the camera stands, world metres
     engine::Vec3 lookAt{0};           ///< the middle of the play area
     float fieldOfView = 50;           ///< degrees, vertical
+    /// Localization key of the line of controls shown at the bottom while in; a touch device shows
+    /// `<key>.touch` where the selected table has it. Empty shows no line.
+    std::string controlsKey;
+    /// The close-up is its object's play area: built switched off, it enters when the object is switched on.
+    bool playArea = false;
+    /// The object's name, for finding it.
+    std::string name = "Mission close-up";
 };
 
-/// Builds the close-up camera, switched off, and a back button in the top left corner of `canvas` (a screen
-/// canvas laid out for 1280×720), hidden until entering.
+/// Builds the close-up camera, switched off, a back button at the top of `canvas` (a screen canvas laid out for
+/// 1280×720) and the line of controls at its bottom, both hidden until entering. A play area's tools go on
+/// objects under the returned component's object, after the camera.
 MissionCloseUp& BuildMissionCloseUp(engine::World& world, const PlayerRig& rig, PathController* guide,
                                     engine::GameObject& canvas, const MissionCloseUpSettings& settings);
 

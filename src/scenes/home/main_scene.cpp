@@ -13,6 +13,7 @@
 #include "scenes/home/home_layout.h"
 #include "scenes/home/home_rules.h"
 #include "scenes/home/room_arrival.h"
+#include "scenes/home/water_missions.h"
 
 namespace filiz {
 
@@ -71,7 +72,9 @@ engine::SceneDefinition MainSceneDefinition(const SceneOptions& options) {
                                              .levelType = LevelType::Water_Missions,
                                              .verbose = verbose});
 
-        AddRoomTour(world, plan, home, *kit.giver);
+        HomeMissionContext missions{world, plan, home, kit};
+        // Until the first mission is in the home, the child is shown round its rooms.
+        if (AddWaterMissions(missions) == 0) AddRoomTour(world, plan, home, *kit.giver);
         // The guide starts aimed at the first stop, as the scene's own setting; the giver aims it from then on.
         kit.guide->TargetMission = kit.giver->questList.front().PathTransform;
         // The sunflower watches the child who is shown; the choice is the stored one.

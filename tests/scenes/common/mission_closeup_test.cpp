@@ -156,5 +156,49 @@ TEST_F(CloseUp, EscapeStaysWithAMissionThatWantsItAndWithATextField) {
     }
 }
 
+/// Remembers which camera was the main one when it woke.
+class WakeWitness : public engine::Component {
+public:
+    engine::Camera* seen = nullptr;
+    void Awake() override { seen = engine::Camera::main(world()); }
+};
+
+TEST_F(CloseUp, APlayAreaEntersWithItsObjectAndLeavingSwitchesItOff) {
+    MissionCloseUp& area = BuildMissionCloseUp(
+        world, rig, guide, *canvas,
+        {.position = {4, 2, 0}, .lookAt = {4, 0.8f, 2}, .controlsKey = "mission.back", .playArea = true});
+    engine::GameObject& tool = world.CreateObject("Tool", &area.transform());
+    auto& witness = tool.AddComponent<WakeWitness>();
+    Frames(2);
+    EXPECT_FALSE(area.gameObject().activeSelf()) << "built switched off";
+    EXPECT_FALSE(area.IsIn());
+    EXPECT_EQ(witness.seen, nullptr) << "the tool has not woken yet";
+
+    // A mission's rule switches the area on: the close-up's camera is the main one before the tool wakes.
+    area.gameObject().SetActive(true);
+    EXPECT_TRUE(area.IsIn());
+    EXPECT_EQ(witness.seen, area.camera.Get());
+    EXPECT_FALSE(rig.root->activeInHierarchy());
+    ASSERT_TRUE(area.controlsHint);
+    EXPECT_TRUE(area.controlsHint->activeInHierarchy());
+    Frames(2);
+
+    // The back button leaves and switches the area off.
+    area.backButton->Press();
+    Frames(1);
+    EXPECT_FALSE(area.IsIn());
+    EXPECT_FALSE(area.gameObject().activeSelf());
+    EXPECT_TRUE(rig.root->activeInHierarchy());
+    EXPECT_FALSE(area.controlsHint->activeInHierarchy());
+
+    // A rule that switches the area off, as a finished mission does, gives the view back as well.
+    area.gameObject().SetActive(true);
+    Frames(1);
+    area.gameObject().SetActive(false);
+    EXPECT_FALSE(area.IsIn());
+    EXPECT_TRUE(rig.root->activeInHierarchy());
+    EXPECT_FALSE(guide->isInMission);
+}
+
 }  // namespace
 }  // namespace filiz

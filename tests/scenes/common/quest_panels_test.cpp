@@ -49,7 +49,8 @@ void ExpectNothingClipped(GameObject& root, const std::string& where) {
         const float scale = rect.canvas()->scaleFactor();
         const Vec2 wanted = text->PreferredSize(TextEngine::Shared(), text->wrap ? rect.rect().width : 0, scale);
         EXPECT_LE(wanted.y, rect.rect().height + 0.5f) << where << ": " << text->text;
-        EXPECT_LE(wanted.x, rect.rect().width + 0.5f) << where << ": " << text->text;
+        // The measure keeps a pixel to spare beside the widest line; that pixel is not text.
+        EXPECT_LE(wanted.x, rect.rect().width + 0.5f + 1 / scale) << where << ": " << text->text;
         EXPECT_TRUE(Inside(rect.ScreenRect(), outer)) << where << ": " << text->text;
     }
 }

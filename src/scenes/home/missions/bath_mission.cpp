@@ -1,0 +1,7 @@
+#include "scenes/home/water_missions.h"
+
+namespace filiz {
+
+void BuildBathMission(HomeMissionContext& /*context*/, QuestData& /*entry*/) {}
+
+}  // namespace filiz
