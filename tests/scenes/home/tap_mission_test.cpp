@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/selectable.h"
 #include "game/core/game_manager.h"
+#include "game/menus/screen_animation.h"
 #include "game/quests/kitchen_interactable.h"
 #include "game/water/common/mini_game_mouse_interactor.h"
 #include "game/water/faucet/remove_kitchen_faucet.h"
@@ -188,9 +189,17 @@ TEST_F(TapMission, LeftHalfWayItKeepsWhatWasDoneAndFinishesOnTheSecondVisit) {
     Seconds(0.3);
     Press(engine::Key::Escape);
     ExpectChildBack();
+    // The close-up had Escape to itself: the same press did not pause the game.
+    EXPECT_FALSE(kit.pause.screen->IsOpen());
     Seconds(3.5);
     EXPECT_TRUE(Swap().IsSwapped());
     EXPECT_TRUE(quest->isActive);
+    // Given again, as after a return through the menu, the mended part stays mended and dry.
+    kit.giver->questList[0].onQuestGive.Raise();
+    Seconds(0.1);
+    EXPECT_TRUE(Swap().IsSwapped());
+    EXPECT_EQ(Find("Worn faucet"), nullptr);
+    EXPECT_NE(TapState(), "Dripping");
 
     Enter();
     ASSERT_TRUE(CloseUp().IsIn());
