@@ -95,8 +95,8 @@ bool PlayBathMission(ScriptedPlayer& player, std::string& failure) {
     }
     player.Wait(1.0);
     player.Shot(kScene, "bath_right");
-    // The close-up gives the child back once the quest is done.
-    if (!player.WaitFor(4, [&] { return !player.Sees(kBack); })) {
+    // The question goes, and the close-up gives the child back, once the quest is done.
+    if (!player.WaitFor(4, [&] { return !player.Sees(AnswerName(right)); })) {
         failure = "the close-up stayed after the right answer";
         return false;
     }

@@ -156,6 +156,8 @@ TEST_F(BathMission, PlayedThroughItPaysOnceCompletesOnceAndGivesEverythingBack) 
     EXPECT_FALSE(Card().activeInHierarchy());
     EXPECT_FALSE(Entry().activeSelf()) << "a done bath no longer answers";
     Seconds(3);
+    EXPECT_FALSE(Tap().isTabOpen) << "no water runs on behind the child";
+    EXPECT_FALSE(Stream().activeSelf());
     EXPECT_EQ(GameManager::Instance->Score, before + 10);
 }
 

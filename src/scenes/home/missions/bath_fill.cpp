@@ -12,9 +12,9 @@ void BathFill::SetFill(float fill) {
     engine::GameObject* surface = water.Get();
     if (!surface) return;
     engine::Transform& at = surface->transform();
-    engine::Vec3 local = at.localPosition();
-    local.y = emptyLevel + (fullLevel - emptyLevel) * fill_;
-    at.SetLocalPosition(local);
+    at.SetLocalPosition(glm::mix(firstPoolAt, fullAt, fill_));
+    const float side = firstPoolSize + (1 - firstPoolSize) * fill_;
+    at.SetLocalScale({side, 1, side});
     surface->SetActive(fill_ > 0);
 }
 

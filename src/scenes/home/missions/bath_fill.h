@@ -1,6 +1,8 @@
 #pragma once
 // The bath filling while its tap runs: a component on the tap's stream, so that it works exactly while the stream
-// is shown, which raises the standing water in the tub from its floor towards the rim and stops when it is full.
+// is shown. The standing water starts as a small pool under the spout, spreads over the tub and rises a little
+// towards the rim, and stops when the tub is full.
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 
@@ -8,10 +10,12 @@ namespace filiz {
 
 class BathFill : public engine::Component {
 public:
-    float fillSeconds = 6;     ///< seconds of running water from an empty tub to a full one, quicker than life
-    float emptyLevel = 0.21f;  ///< metres: the water's surface over an empty tub's floor, in the bath's space
-    float fullLevel = 0.48f;   ///< metres: the surface of a full tub, a hand under the rim
-    /// The standing water, raised along the bath's up axis; hidden while the tub is empty.
+    float fillSeconds = 6;  ///< seconds of running water from an empty tub to a full one, quicker than life
+    /// Where the water stands, in its parent's space (the bath's): the first pool under the spout, and a full tub.
+    engine::Vec3 firstPoolAt{0};
+    engine::Vec3 fullAt{0};
+    float firstPoolSize = 0.15f;  ///< of the full water's footprint, on each side
+    /// The standing water, moved and scaled from the first pool to a full tub; hidden while the tub is empty.
     engine::Ref<engine::GameObject> water;
 
     /// How full the tub is, from 0 to 1.

@@ -18,6 +18,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/core/ui_controller.h"
 #include "game/quests/answer_marker.h"
 #include "game/quests/quest_iso.h"
 #include "game/water/bath/bath_interactable_play.h"
@@ -43,17 +44,27 @@ using engine::Vec3;
 // The mixer turns a quarter round to open, in a second: a turn that reads as a turn without a wait.
 constexpr float kOpenTurn = 90;        ///< degrees about the upright axis
 constexpr float kTurnSpeed = 90;       ///< degrees per second
-constexpr float kStreamLength = 0.5f;  ///< metres from the spout's tip to below a full tub's surface
-// The screen, laid out for 1280×720, has the quest card in its top left and the information card, with a wrong
-// answer's reason, in its top right. The question card goes between and below them, a little left of the middle,
-// so that the reason stays readable beside it.
-constexpr engine::Vec2 kQuestionAt{-40, -88};  ///< canvas units from the middle
+constexpr float kStreamLength = 0.2f;  ///< metres from the spout's tip down to the water
+// The tub is modelled solid to its top: its water stands just under the rim, as a pool that spreads from under the
+// spout over the whole tub as it fills.
+constexpr Vec3 kFirstPoolAt{-0.5f, 0.528f, -0.36f};
+constexpr Vec3 kFullAt{0, 0.56f, -kBathWidth / 2};
+// The arrow over the mixer, smaller than in the rooms and bobbing less, as the close-up is near; its tip rests just
+// over the wheel.
+constexpr float kArrowScale = 0.45f;
+constexpr float kArrowBob = 0.04f;  ///< metres
+constexpr Vec3 kArrowTipOverHandle{0, 0.075f, 0};
+// The screen, laid out for 1280×720, has the quest card in its top left, the information card, with a wrong
+// answer's reason, in its top right, and the prompt and the line of controls along the bottom. The question card
+// goes between them all, a little left of the middle, so that the reason stays readable beside it; its shower
+// emoji leads the question itself, so the card needs no caption row.
+constexpr engine::Vec2 kQuestionAt{-40, -62};  ///< canvas units from the middle
 // The close-up, in the bath's own frame (x along the tub, z out of the wall): from before the tap's end and
 // above it, so that the mixer with its arrow, the stream, the water near the tap and the sand timer
 // stand in the free column along the left edge, below the quest card, while the question card covers only the
 // tub's far end.
-constexpr Vec3 kEye{-0.75f, 1.6f, -2.4f};
-constexpr Vec3 kLookAt{0.4f, 0.75f, -0.5f};
+constexpr Vec3 kEye{-0.6f, 1.65f, -2.5f};
+constexpr Vec3 kLookAt{0.4f, 0.72f, -0.5f};
 constexpr float kFieldOfView = 40;  ///< degrees, vertical
 // The trigger that the child's checker finds, before the tub's middle: as wide as the tub, reaching into it.
 constexpr Vec3 kEntryAt{0, 0, -kBathWidth - 0.15f};
@@ -146,8 +157,12 @@ struct Bath {
 
     void Entered() {
         if (question) question->SetActive(true);
-        // Until the tap has been opened, an arrow shows which thing in the picture to use.
-        if (arrow && water && water->oneTime) arrow->GiveTip();
+        // Until the tap has been opened, an arrow shows which thing in the picture to use, and the prompt says
+        // what to do with it in place of the bath's own.
+        if (!water || !water->oneTime) return;
+        if (arrow) arrow->GiveTip();
+        if (UIController* messages = UIController::Instance.Get(); messages && tap)
+            messages->ForceShowMessage(tap->GetInteractionText());
     }
 
     void Left() {
@@ -174,6 +189,8 @@ struct Bath {
     }
 
     void Completed() {
+        // The tub is full: the tap goes shut, so that no water runs on behind the child.
+        if (RotatorTab* t = tap.Get(); t && t->isTabOpen) t->SetCloseTab();
         if (MissionCloseUp* view = closeUp.Get()) {
             view->escapeLeaves = true;
             view->gameObject().SetActive(false);
@@ -208,6 +225,8 @@ void BuildBathMission(HomeMissionContext& context, QuestData& entry) {
                               SeeThrough("stream", 0.7f));
     auto& fill = stream.AddComponent<BathFill>();
     fill.water = standing;
+    fill.firstPoolAt = kFirstPoolAt;
+    fill.fullAt = kFullAt;
     stream.SetActive(false);
     bath->stream = stream;
     bath->fill = fill;
@@ -239,7 +258,9 @@ void BuildBathMission(HomeMissionContext& context, QuestData& entry) {
     pointer.interactableLayer = 1u << kMiniGameLayer;
     pointer.cam = *closeUp.camera;
     pointer.CantInteract.push_back(handle);
-    MissionTipArrow& arrow = BuildMissionTipArrow(world, handle.transform().position() + Vec3(0, 0.07f, 0), 0.05f);
+    MissionTipArrow& arrow = BuildMissionTipArrow(world, handle.transform().position() + kArrowTipOverHandle, 0);
+    arrow.arrow->transform().SetLocalScale(Vec3(kArrowScale));
+    arrow.bobHeight = kArrowBob;
     arrow.gameObject().name = "Bath tip arrow";
     arrow.gameObject().transform().SetParent(&frame);
     bath->arrow = arrow;
@@ -255,6 +276,8 @@ void BuildBathMission(HomeMissionContext& context, QuestData& entry) {
     });
     if (!bath->card.panel) return;
     engine::RequireRect(*bath->card.panel).anchoredPosition = kQuestionAt;
+    for (engine::Transform* part : bath->card.panel->transform().children())
+        if (part->gameObject().name == "Caption") part->gameObject().SetActive(false);
     bath->card.panel->SetActive(false);
     auto& quiz = bath->card.panel->AddComponent<Bath_QuestController>();
     quiz.quest = &quest;
