@@ -1,5 +1,6 @@
 // The bath in the home: its entry, its close-up, the tap that fills the tub and brings the question, and the
 // answers, played with the hands a player has where the wiring could go wrong.
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/core/cursor_keeper.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_load_manager.h"
 #include "game/quests/answer_marker.h"
 #include "game/water/common/rotator_tab.h"
 #include "scenes/common/mission_closeup.h"
@@ -159,6 +161,30 @@ TEST_F(BathMission, PlayedThroughItPaysOnceCompletesOnceAndGivesEverythingBack) 
     EXPECT_FALSE(Tap().isTabOpen) << "no water runs on behind the child";
     EXPECT_FALSE(Stream().activeSelf());
     EXPECT_EQ(GameManager::Instance->Score, before + 10);
+}
+
+TEST_F(BathMission, TheRightAnswerLeadsOnToTheTownOnceTheFactHasBeenRead) {
+    Load(BuildBathMission);
+    const std::filesystem::path logs = std::filesystem::temp_directory_path() / "filiz-bath-mission-loads";
+    {
+        engine::World::WakeScope building(*world);
+        auto& loader = world->CreateObject("Loader").AddComponent<SceneLoadManager>();
+        loader.persistentDataPath = logs;
+        loader.enableDebugLogging = false;
+    }
+    world->catalog().Add(
+        {"EnergyScene", nullptr, [](engine::World& w, const std::shared_ptr<void>&) { w.CreateObject("Town"); }});
+    UseTheBath();
+    ClickTheTap();
+    Seconds(1.3);
+    Click(AnswerThat(true));
+    Seconds(2.2);
+    EXPECT_TRUE(quest->isCompleted);
+    Seconds(4);
+    EXPECT_EQ(world->ActiveScene().name, "MainScene") << "the fact card has its five seconds";
+    Seconds(3);
+    EXPECT_EQ(world->ActiveScene().name, "EnergyScene");
+    std::filesystem::remove_all(logs);
 }
 
 TEST_F(BathMission, LeftHalfWayTheBathAnswersAgainAndKeepsWhatWasDone) {
