@@ -139,6 +139,15 @@ TEST(EnergyTexts, EveryTextAndItsTouchWordingIsInBothLanguages) {
             EXPECT_EQ(shipped.Find(code, touch).has_value(), hasTouch) << code << " " << touch;
         }
     }
+    // The café's sign takes both times in either language.
+    FormatArgs hours;
+    hours.Set("opening", std::string("18:30")).Set("closing", std::string("22:00"));
+    for (const char* code : {"tr", "en"}) {
+        ASSERT_TRUE(shipped.SetSelectedLocale(code));
+        const std::string sign = shipped.Get(energy_texts::kCafeSign, hours);
+        EXPECT_NE(sign.find("18:30"), std::string::npos) << sign;
+        EXPECT_NE(sign.find("22:00"), std::string::npos) << sign;
+    }
 }
 
 namespace {

@@ -78,6 +78,15 @@ TEST(StreetLamps, LampsFollowOnlyTheChangesAnnouncedAfterTheySubscribed) {
         street.day->ForceDay();
         street.day->ForceNight();
         EXPECT_TRUE(late.lightSource->enabled());
+
+        // One switched off in the frame it was switched on does not listen either.
+        LightProbInteractable& off = *street.lamps[1];
+        off.SetEnabled(false);
+        off.SetEnabled(true);
+        off.SetEnabled(false);
+        street.Frames(1);
+        street.day->ForceDay();
+        EXPECT_TRUE(off.lightSource->enabled());
     }
     // A visit that resumes after the lamps: it stays day and the lamps dark, unless the next quest's giving
     // turns it to night, which the lamps hear since the giver resumes after they have subscribed.

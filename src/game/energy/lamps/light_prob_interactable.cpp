@@ -26,9 +26,11 @@ void LightProbInteractable::OnDisable() {
     text_.Disconnect();
 }
 
-// The world's controller may wake after the lamp in the same scene; by the end of the frame it has.
+// The world's controller may wake after the lamp in the same scene; by the end of the frame it has. A lamp
+// switched off meanwhile keeps out: disabling ends no routine, and it would follow the changes while off.
 engine::Routine LightProbInteractable::SubscribeAtEndOfFrame() {
     co_await engine::EndOfFrame();
+    if (!enabled()) co_return;
     dayNight_ =
         WorldController::Instance->OnDayNightChange.Connect([this](bool isDay) { HandleDayNightChange(isDay); });
 }
