@@ -7,8 +7,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "../quests/quest_scene.h"
+#include "../water/water_stage.h"
+#include "engine/animation/animator.h"
 #include "game/accounts/nick_name_holder.h"
 #include "game/core/scene_load_manager.h"
+#include "game/energy/green/panel_controller_energy_quest.h"
 #include "game/energy/green/quest_controller_green_energy.h"
 #include "game/energy/green/solar_panel_placement.h"
 #include "game/energy/green/wind_turbune_anim.h"
@@ -246,4 +249,20 @@ TEST_F(GreenFixture, TheTurbineGlidesIntoPlaceInASecondThenItsRotorTurnsAtItsSpe
     EXPECT_NEAR(degreesFrom(spinning), 180, 0.5f);
     Seconds(1.8f);
     EXPECT_LT(degreesFrom(spinning), 0.5f) << "a whole turn in 3.6 seconds";
+}
+
+TEST_F(GreenFixture, TheQuestionPanelSlidesByItsAnimatorsTriggers) {
+    PanelController_EnergyQuest* panel = nullptr;
+    Build(true, true, [&](World& w) {
+        GameObject& board = w.CreateObject("Question board");
+        board.AddComponent<Animator>(water_test::TriggerStates({"SetOpen", "SetClose"}));
+        panel = &board.AddComponent<PanelController_EnergyQuest>();
+    });
+    const Animator& animator = *panel->animator;
+    panel->OpenPanel();
+    Seconds(0.1f);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("SetOpen"));
+    panel->ClosePanel();
+    Seconds(0.1f);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("SetClose"));
 }

@@ -48,8 +48,9 @@ engine::Routine QuestController_GreenEnergy::SwapAfter(float delay) {
 void QuestController_GreenEnergy::ExposeMethods(engine::MethodList& methods) {
     methods.Add("SetQuestDone", [this] { SetQuestDone(); });
     methods.Add("SetAnimatorCloseAndWait", [this](const engine::MethodArg& arg) {
-        const float* delay = std::get_if<float>(&arg);
-        SetAnimatorCloseAndWait(delay ? *delay : 0.0f);
+        const float* seconds = std::get_if<float>(&arg);
+        const int* whole = std::get_if<int>(&arg);
+        SetAnimatorCloseAndWait(seconds ? *seconds : whole ? static_cast<float>(*whole) : 0.0f);
     });
 }
 

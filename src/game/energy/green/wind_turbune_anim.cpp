@@ -10,8 +10,15 @@ void WindTurbuneAnim::Start() {
     engine::TweenSpec move;
     move.duration = kMoveSeconds;
     move.ease = engine::Ease::InOutSine;
-    move.apply = [this, from, to](float t) { transform().SetPosition(glm::mix(from, to, t)); };
-    move.onComplete = [this] { StartRoutine(SpinRotor()); };
+    // Through handles: the tween lives on the turbine's transform, which may outlast this component.
+    const engine::Ref<engine::Transform> self = transform();
+    const engine::Ref<WindTurbuneAnim> me = this;
+    move.apply = [self, from, to](float t) {
+        if (self) self->SetPosition(glm::mix(from, to, t));
+    };
+    move.onComplete = [me] {
+        if (me) me->StartRoutine(me->SpinRotor());
+    };
     world().StartTween(transform(), std::move(move));
 }
 
