@@ -29,15 +29,21 @@ struct ComputersFixture : QuestScene {
     std::vector<std::string> questsAtDone, infosAtDone;
 
     /// Three computers A, B, C two metres apart along x, registered in that order, and the character far away.
-    void Build(const std::function<void(World&)>& extra = {}) {
+    /// With `computersFirst` the computers come before the mission in the scene, and so are enabled before it wakes.
+    void Build(const std::function<void(World&)>& extra = {}, bool computersFirst = false) {
         mission = &Quest("Computers");
         next = &Quest("Green");
         later = &Quest("Later");
-        Load([this, extra](QuestGiver& g) {
+        Load([this, extra, computersFirst](QuestGiver& g) {
             World& w = g.world();
             for (QuestISO* q : {mission, next, later}) g.questList.push_back(Entry(*q));
             messages = std::make_unique<filiz::testing::MessagePanelStage>(w);
             guide = &w.CreateObject("Path guide").AddComponent<PathController>();
+            auto place = [&] {
+                for (const char* name : {"A", "B", "C"})
+                    desks.push_back(&Computer(w, name, {2.0f * desks.size(), 0, 0}));
+            };
+            if (computersFirst) place();
             controller = &w.CreateObject("Computers mission").AddComponent<ComputerMissionController>();
             controller->myQuest = mission;
             controller->OnMissionDone.Connect(*controller, [this] {
@@ -45,7 +51,7 @@ struct ComputersFixture : QuestScene {
                 questsAtDone = QuestCards();
                 infosAtDone = InfoCards();
             });
-            for (const char* name : {"A", "B", "C"}) desks.push_back(&Computer(w, name, {2.0f * desks.size(), 0, 0}));
+            if (!computersFirst) place();
             character = &w.CreateObject("Character");
             character->transform().SetPosition({0, 0, -50});
             auto& checker = character->AddComponent<PlayerInteractableChecker>();
@@ -131,6 +137,13 @@ TEST_F(ComputersFixture, AComputerSwitchedBeforeItsQuestStillCounts) {
     Build();
     QuestManager::Instance->RemoveQuest(*mission);
     for (ComputerController* desk : desks) desk->InteractAction(nullptr);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(ComputersFixture, ComputersPlacedBeforeTheMissionAreCountedToo) {
+    Build({}, /*computersFirst=*/true);
+    ASSERT_EQ(controller->computers.size(), 3u);
+    for (ComputerController* desk : desks) SwitchAt(*desk);
     EXPECT_EQ(done, 1);
 }
 

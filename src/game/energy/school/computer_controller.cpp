@@ -1,7 +1,8 @@
 #include "game/energy/school/computer_controller.h"
 
+#include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "game/core/ui_controller.h"
 #include "game/energy/school/computer_mission_controller.h"
 
@@ -14,7 +15,15 @@ void ComputerController::Awake() {
 
 void ComputerController::OnEnable() {
     if (!localizedInteractionText.IsEmpty()) interactionText = localizedInteractionText.GetLocalizedString();
-    ComputerMissionController::Instance->Register(*this);
+    // A computer placed before the mission in the scene is enabled before the mission has woken; it finds the
+    // mission itself rather than missing its count.
+    ComputerMissionController* mission = ComputerMissionController::Instance.Get();
+    if (!mission) mission = world().FindObjectOfType<ComputerMissionController>();
+    if (!mission) {
+        engine::LogError("{}: the scene has no ComputerMissionController to count this computer.", DebugName());
+        return;
+    }
+    mission->Register(*this);
 }
 
 void ComputerController::Interact() {
