@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "../quests/quest_scene.h"
 #include "engine/locale/localization.h"
@@ -11,12 +12,13 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/world_controller.h"
+#include "game/energy/cafe/cafe_texts.h"
 #include "game/energy/cafe/clock.h"
 #include "game/energy/cafe/coffe_quest_controller.h"
 #include "game/energy/cafe/light_closeable_animation.h"
 #include "game/energy/cafe/rotator.h"
 #include "game/energy/cafe/tablet_clock_holder.h"
-#include "game/energy/energy_texts.h"
+#include "game/energy/lamps/lamp_texts.h"
 
 using namespace engine;
 using namespace filiz;
@@ -128,23 +130,26 @@ TEST(CafeRotator, SpinsAndTravelsBetweenItsPoints) {
     EXPECT_NEAR(farthest, 6, 0.05f);
 }
 
-TEST(EnergyTexts, EveryTextAndItsTouchWordingIsInBothLanguages) {
+TEST(LampAndCafeTexts, EveryKeyAndItsTouchWordingIsInBothLanguages) {
     Localization shipped;
     ASSERT_TRUE(shipped.Initialize(std::filesystem::path(FILIZ_TEST_ASSETS) / "locales"));
-    for (const char* key : energy_texts::kAll) {
+    std::vector<const char*> keys(std::begin(lamp_texts::kAll), std::end(lamp_texts::kAll));
+    keys.insert(keys.end(), std::begin(cafe_texts::kAll), std::end(cafe_texts::kAll));
+    for (const char* key : keys) {
         const std::string touch = std::string(key) + ".touch";
         const bool hasTouch = shipped.Find("en", touch).has_value();
         for (const char* code : {"tr", "en"}) {
             EXPECT_TRUE(shipped.Find(code, key)) << code << " " << key;
             EXPECT_EQ(shipped.Find(code, touch).has_value(), hasTouch) << code << " " << touch;
         }
+        EXPECT_NE(shipped.Find("tr", key), shipped.Find("en", key)) << key << " is translated";
     }
     // The café's sign takes both times in either language.
     FormatArgs hours;
     hours.Set("opening", std::string("18:30")).Set("closing", std::string("22:00"));
     for (const char* code : {"tr", "en"}) {
         ASSERT_TRUE(shipped.SetSelectedLocale(code));
-        const std::string sign = shipped.Get(energy_texts::kCafeSign, hours);
+        const std::string sign = shipped.Get(cafe_texts::kSign, hours);
         EXPECT_NE(sign.find("18:30"), std::string::npos) << sign;
         EXPECT_NE(sign.find("22:00"), std::string::npos) << sign;
     }

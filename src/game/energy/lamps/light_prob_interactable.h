@@ -8,7 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/component.h"
-#include "game/energy/energy_texts.h"
+#include "game/energy/lamps/lamp_texts.h"
 #include "game/player/interactable.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ public:
 
     bool isThisBright = false;  ///< glares and waits to be restored
     /// The prompt; on a touch device its touch wording where the table has one.
-    engine::LocalizedString InteractionTextLocalized{energy_texts::kLampFix};
+    engine::LocalizedString InteractionTextLocalized{lamp_texts::kFix};
     std::string InteractionText;   ///< resolved when the lamp is enabled
     float BaseLightIntensity = 1;  ///< the normal intensity; the light's own when the lamp wakes
     engine::Ref<engine::Light> lightSource;

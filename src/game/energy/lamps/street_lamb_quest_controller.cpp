@@ -23,7 +23,8 @@ void StreetLambQuestController::OnEnable() {
 }
 
 void StreetLambQuestController::Initialize(std::shared_ptr<std::vector<engine::Ref<LightProbInteractable>>> activated) {
-    activatedLightProbInteractables = std::move(activated);
+    activatedLightProbInteractables =
+        activated ? std::move(activated) : std::make_shared<std::vector<engine::Ref<LightProbInteractable>>>();
     player = GameManager::Instance->Player;
     PathController::Instance->SetNewTarget(FindClosestlightProbInteractable());
 }
