@@ -151,6 +151,19 @@ TEST_F(GreenFixture, TheRightAnswerAsksTheLoaderForTheSchoolOnceFiveSecondsOn) {
     EXPECT_FALSE(log.Contains("refused", LogLevel::Warning)) << "the school was asked for once";
 }
 
+TEST_F(GreenFixture, HidingTheFieldCancelsTheWaitAndALaterRequestStartsAnew) {
+    Build();
+    field->GoNextSceneAfterDelay();
+    Seconds(3);
+    field->gameObject().SetActive(false);
+    field->gameObject().SetActive(true);
+    Seconds(3);
+    EXPECT_FALSE(loader->isLoading());
+    field->GoNextSceneAfterDelay();
+    Seconds(5.1f);
+    EXPECT_EQ(loader->currentSceneName(), "SchoolScene");
+}
+
 TEST_F(GreenFixture, WhileTheSchoolIsNotBuiltTheLoadFailsAndTheTownGoesOn) {
     Build(true, false);
     quiz->AmITrue(*right);

@@ -20,8 +20,8 @@ void SolarPanelPlacement::OnDisable() {
 }
 
 void SolarPanelPlacement::GoNextSceneAfterDelay() {
-    if (sceneWait_) return;
-    sceneWait_ = StartRoutine(LoadSchoolLater());
+    if (!sceneWait_.expired()) return;
+    StartRoutine(LoadSchoolLater());
 }
 
 engine::Routine SolarPanelPlacement::RisePanels() {
@@ -58,8 +58,12 @@ engine::Routine SolarPanelPlacement::RisePanels() {
 }
 
 engine::Routine SolarPanelPlacement::LoadSchoolLater() {
+    // The token lives as long as this wait: deactivating the field ends the wait, and a later request then
+    // starts a new one.
+    const std::shared_ptr<int> waiting = std::make_shared<int>(0);
+    sceneWait_ = waiting;
     co_await engine::Seconds(kSceneDelay);
-    sceneWait_ = {};
+    sceneWait_.reset();
     SceneLoadManager::Instance->LoadScene(kNextScene);
 }
 
