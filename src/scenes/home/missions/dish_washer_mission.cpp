@@ -4,6 +4,7 @@
 // S zoom; a click (or a tap) presses a button. Eco, then start, runs the machine: 20 points, the fact behind it,
 // and a moment later the child is given back. A start before eco, or another programme, is answered by a short
 // message, and nothing is lost.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -31,14 +32,17 @@
 namespace filiz {
 namespace {
 
-// Where the close-up looks from: in front of the panel at its height, near enough that the printed names read at
-// 1280×720, far enough that the whole panel is in view.
-constexpr engine::Vec3 kEyeFromPanel{0, 0.02f, -0.43f};  ///< metres, in the panel's frame
+// Where the close-up looks from: straight at the panel, near enough that the printed names read at 1280×720, far
+// enough that the whole panel is in view. At the widest view its middle is a little above the panel, so that the
+// panel and the arrow over it sit below the quest card, in the free band of the screen; closing in, the view
+// comes down to the panel's middle, so that the panel grows clear of the lines at the bottom.
+constexpr engine::Vec3 kEyeFromPanel{0, 0.06f, -0.43f};  ///< metres, in the panel's frame, at the widest view
 constexpr float kFieldOfView = 50;                       ///< degrees, vertical: the whole panel
-constexpr float kNearestFieldOfView = 22;                ///< degrees: the names large, two buttons in view
-constexpr float kZoomSpeed = 16;                         ///< degrees per second
-constexpr float kSlide = 0.11f;                          ///< metres to either side of the middle
-constexpr float kSlideSpeed = 0.22f;                     ///< metres per second
+// Closest zoom: the names twice as large, and the panel still in view below the middle.
+constexpr float kNearestFieldOfView = 30;  ///< degrees
+constexpr float kZoomSpeed = 16;           ///< degrees per second
+constexpr float kSlide = 0.11f;            ///< metres to either side of the middle
+constexpr float kSlideSpeed = 0.22f;       ///< metres per second
 // The entry, in the panel's frame: a little out from the face at a child's chest height, and the box the child
 // reaches from in front of the machine.
 constexpr engine::Vec3 kEntryFromPanel{0, 0.07f, -0.5f};  ///< metres
@@ -46,7 +50,7 @@ constexpr engine::Vec3 kEntryTrigger{1.0f, 1.2f, 1.0f};
 constexpr engine::Vec3 kEntryTriggerAt{0, -0.2f, -0.1f};
 // After a wrong press a small arrow over the eco button shows the way; it is the rooms' tip arrow, made small.
 constexpr float kArrowScale = 0.07f;
-constexpr float kArrowAbove = 0.056f;  ///< metres from the button's centre up to the arrow's tip
+constexpr float kArrowAbove = 0.048f;  ///< metres from the button's centre up to the arrow's tip
 
 enum Programme { kEco, kQuick, kIntensive, kProgrammes };
 constexpr const char* kProgrammeKeys[kProgrammes] = {"mission.dishwasher.eco", "mission.dishwasher.quick",
@@ -87,6 +91,11 @@ public:
             Say(onEco ? "mission.dishwasher.eco_kept" : "mission.dishwasher.wasteful");
         }
         Show();
+    }
+    /// Opening the close-up says what the display shows, in place of the entry's prompt.
+    void Entered() {
+        if (Running()) return;
+        Say(programmes && programmes->IsEverytingTrue ? "mission.dishwasher.eco_chosen" : "mission.dishwasher.found");
     }
     void Started() {
         if (Running()) return;
@@ -132,6 +141,30 @@ private:
     int wrongPresses_ = 0;
 };
 
+/// Raises the close-up's eye with its field of view, from the panel's middle at the closest view to `lift` above
+/// it at the widest, looking straight on all the while.
+class PanelViewLift : public engine::Component {
+public:
+    float lift = kEyeFromPanel.y;  ///< metres at the widest view
+    engine::Ref<engine::Camera> eye;
+    engine::Ref<DishwasherCameraController> zoom;
+
+    void LateUpdate() override {
+        if (!eye || !zoom || zoom->maxFOV <= zoom->minFOV) return;
+        const float open = std::clamp((eye->fieldOfView - zoom->minFOV) / (zoom->maxFOV - zoom->minFOV), 0.0f, 1.0f);
+        engine::Transform& t = eye->transform();
+        engine::Vec3 at = t.localPosition();
+        at.y = middle + lift * open;
+        t.SetLocalPosition(at);
+    }
+    void Start() override {
+        if (eye) middle = eye->transform().localPosition().y - lift;
+    }
+
+private:
+    float middle = 0;  ///< the eye's local height level with the panel's middle
+};
+
 MachinePanelSettings DishWasherPanel() {
     MachinePanelSettings settings;
     settings.name = "Dish-washer panel";
@@ -155,7 +188,7 @@ MachinePanelSettings DishWasherPanel() {
     start.mesh = std::make_shared<const engine::Mesh>(MakeStartButton());
     start.at = DishWasherStartButtonAt();
     // The start is drawn a little smaller, so that its name fits on the face below it.
-    start.scale = 0.85f;
+    start.scale = 0.78f;
     start.radius = 0.04f * start.scale;
     start.labelKey = "mission.dishwasher.start";
     start.promptKey = water_prompts::kPanelStart;
@@ -193,7 +226,7 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
     engine::Camera& camera = *closeUp.camera;
     engine::Transform& eye = camera.transform();
     eye.SetPosition(panelFrame.TransformPoint(kEyeFromPanel));
-    eye.LookAt(panelFrame.TransformPoint({0, 0, 0}));
+    eye.LookAt(panelFrame.TransformPoint(kEyeFromPanel + engine::Vec3(0, 0, 1)));
     auto& slide = camera.gameObject().AddComponent<DishwasherCameraController>();
     slide.cam = camera;
     slide.interactableLayer = 1u << kMiniGameLayer;
@@ -203,6 +236,9 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
     slide.zoomSpeed = kZoomSpeed;
     slide.minFOV = kNearestFieldOfView;
     slide.maxFOV = kFieldOfView;
+    auto& lift = camera.gameObject().AddComponent<PanelViewLift>();
+    lift.eye = camera;
+    lift.zoom = slide;
 
     // The rules: the machine's group completes the quest, its score flies from the close-up's view.
     DishwasherInteractableController& machine = *panel.machine;
@@ -230,6 +266,9 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
     }
     panel.start->OnPressed.Connect(story, [told] {
         if (told) told->Started();
+    });
+    closeUp.onEnter.Connect(story, [told] {
+        if (told) told->Entered();
     });
     machine.CompletionEvent.Connect(story, [told] {
         if (told) told->Finished();
