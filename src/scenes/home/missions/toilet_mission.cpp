@@ -126,6 +126,16 @@ GameObject& Shape(engine::World& world, const char* name, GameObject& parent, en
 
 void ToiletTankSteps::Update() {
     if (lid_ && lidShouldBeOff_ != lidIsOff_) MoveLid(lidShouldBeOff_);
+    // The last part out pays its own points after its arrival is told; the mode changes after that, or re-arming
+    // that part would be spent by the same arrival.
+    if (installNext_) {
+        installNext_ = false;
+        if (Toilet_PartController* c = controller.Get(); c && c->isRemoval) {
+            c->SetRemovelMode(false);
+            Tell(kAllOut);
+        }
+        Refresh();
+    }
 }
 
 void ToiletTankSteps::SetUp() {
@@ -144,11 +154,8 @@ void ToiletTankSteps::OnPartOut(int index) {
     if (GameObject* worn = parts[static_cast<size_t>(index)].worn.Get()) worn->SetActive(false);
     if (GameObject* fresh = parts[static_cast<size_t>(index)].fresh.Get()) fresh->SetActive(true);
     Toilet_PartController* c = controller.Get();
-    if (c && c->isRemoval && AllOut()) {
-        // Every worn part is out: the new ones go in now, each paying once more.
-        c->SetRemovelMode(false);
-        Tell(kAllOut);
-    }
+    // Every worn part is out: the new ones go in next, each paying once more.
+    if (c && c->isRemoval && AllOut()) installNext_ = true;
     Refresh();
 }
 

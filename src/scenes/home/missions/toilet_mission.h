@@ -69,6 +69,7 @@ private:
     bool lidIsOff_ = false;
     bool lidShouldBeOff_ = false;
     bool closeUpIn_ = false;
+    bool installNext_ = false;
     bool cameraAimed_ = false;
     bool cameraAtHandle_ = false;
     const char* stepKey_ = nullptr;
