@@ -36,6 +36,13 @@ constexpr int64_t kTapFinger = 2;
 constexpr int kQuestsBeforeABreak = 2;   ///< quests of the home played before the whole run leaves and returns
 constexpr double kLeadOnSeconds = 12.0;  ///< game time a finished level may take to load the next one
 
+/// The name of what the child's checker has found, for a report.
+std::string TargetName(GameManager& keeper) {
+    auto* checker = keeper.Player->gameObject().GetComponent<PlayerInteractableChecker>();
+    auto* found = checker ? dynamic_cast<engine::Component*>(checker->CurrentTarget()) : nullptr;
+    return found ? found->gameObject().name : std::string("nothing");
+}
+
 /// Whether the child's checker has found what stands at the quest's path target: the target's object, or an
 /// object above or below it.
 bool AtQuestPlace(GameManager& keeper, const QuestData& entry) {
@@ -166,6 +173,9 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
         double lastProgress = began;
         engine::Vec3 lastPlace{0};
         bool shot = false;
+        // Set once the child, stopping at the edge of a mission's reach, lost it again: it then walks straight at
+        // the mission's place until it stands firmly within reach.
+        bool closeIn = false;
         while (!quest.isCompleted) {
             if (world.time().time - began > kQuestSeconds) {
                 for (engine::Key k : std::vector<engine::Key>(held_)) Hold(k, false);
@@ -188,6 +198,7 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                     break;
                 }
             }
+            if (closeIn && entry.PathTransform) next = entry.PathTransform->position();
             const engine::Vec3 forward = eye->transform().forward();
             const float lookYaw = std::atan2(forward.x, forward.z);
             const float wantYaw = std::atan2(next.x - me.x, next.z - me.z);
@@ -211,9 +222,15 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 Hold(engine::Key::W, false);
                 PushStick(engine::Vec2(0));
                 Wait(0.3);
+                // A person walks on until the prompt stays.
+                if (!AtQuestPlace(*keeper, entry)) {
+                    closeIn = true;
+                    continue;
+                }
                 std::string failure;
                 if (!script(*this, failure)) {
-                    fmt::print(stderr, "quest {}: {}\n", name, failure);
+                    fmt::print(stderr, "quest {}: {} (the child stood at {}, before {})\n", name, failure,
+                               TargetName(*keeper), entry.PathTransform->gameObject().name);
                     return false;
                 }
                 if (!WaitFor(10, [&quest] { return quest.isCompleted; })) {
