@@ -33,6 +33,8 @@ constexpr double kLookSeconds = 5.0;     ///< game time spent in a scene that ha
 constexpr double kQuestSeconds = 120.0;  ///< game time a quest may take before the run fails
 constexpr int64_t kStickFinger = 1;
 constexpr int64_t kTapFinger = 2;
+constexpr int kQuestsBeforeABreak = 2;   ///< quests of the home played before the whole run leaves and returns
+constexpr double kLeadOnSeconds = 12.0;  ///< game time a finished level may take to load the next one
 
 /// Whether the child's checker has found what stands at the quest's path target: the target's object, or an
 /// object above or below it.
@@ -138,7 +140,7 @@ void ScriptedPlayer::Hold(engine::Key key, bool down) {
     }
 }
 
-bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
+bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
     engine::World& world = host_.world();
     QuestGiver* giver = QuestGiver::Instance.Get();
     if (!giver || giver->questList.empty()) return true;
@@ -150,9 +152,12 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
     } else {
         Press(engine::Key::H);
     }
+    int finished = 0;
     for (QuestData& entry : giver->questList) {
         QuestISO& quest = *entry.questISO;
         if (quest.isCompleted) continue;
+        if (most > 0 && finished == most) break;
+        ++finished;
         // The quest's name, from its title's key: "quest.home.kitchen.title" is "home.kitchen".
         std::string name = quest.localizedTitle.key();
         if (name.rfind("quest.", 0) == 0) name = name.substr(6);
@@ -279,11 +284,26 @@ int ScriptedPlayer::Run() {
             fmt::print(stderr, "{}\n", failure);
             return 2;
         }
-        if (!PlayScene(host_.world().ActiveScene().name, false)) return 2;
+        // Half the home, then out to the menu through the pause and back in, as a child who stops for the day
+        // comes back: the quests go on where they were left.
+        const std::string home = host_.world().ActiveScene().name;
+        if (!PlayScene(home, false, kQuestsBeforeABreak)) return 2;
+        if (!ReturnToMenuThroughPause(*this, failure) || !ComeBackToTheMenu(*this, false, failure) ||
+            !ReturnToTheLevel(*this, failure)) {
+            fmt::print(stderr, "{}\n", failure);
+            return 2;
+        }
+        if (!PlayScene(home, false)) return 2;
+        // The levels that lead on are followed; those that nothing reaches yet are then visited by name.
+        std::vector<std::string> played = {FirstSceneName(), home};
+        for (std::string next = FollowTheLevelOn(home); !next.empty(); next = FollowTheLevelOn(next)) {
+            played.push_back(next);
+            if (!PlayScene(next, false)) return 2;
+        }
         const auto& catalog = host_.world().catalog();
         for (int i = 0; i < catalog.Count(); ++i) {
             const std::string scene = catalog.PathAt(i).substr(7);
-            if (scene == FirstSceneName() || scene == "MainScene") continue;
+            if (std::find(played.begin(), played.end(), scene) != played.end()) continue;
             if (!PlayScene(scene)) return 2;
         }
         // Out through the pause and the menu; random input, when asked for, comes last, in the menu.
@@ -400,7 +420,15 @@ void ScriptedPlayer::Shot(const std::string& scene, const std::string& moment) {
     engine::SavePng(host_.Screenshot(), fmt::format("{}/{}_{}.png", options_.shotsDir, scene, moment));
 }
 
-bool ScriptedPlayer::PlayScene(const std::string& name, bool load) {
+std::string ScriptedPlayer::FollowTheLevelOn(const std::string& from) {
+    engine::World& world = host_.world();
+    if (!WaitFor(kLeadOnSeconds, [&] { return world.ActiveScene().name != from; })) return {};
+    const std::string next = world.ActiveScene().name;
+    fmt::print("scene {}: led on to {}\n", from, next);
+    return next;
+}
+
+bool ScriptedPlayer::PlayScene(const std::string& name, bool load, int quests) {
     std::string error;
     if (load && !host_.StartScene(name, error)) {
         fmt::print(stderr, "error: {}\n", error);
@@ -425,8 +453,8 @@ bool ScriptedPlayer::PlayScene(const std::string& name, bool load) {
     Frame();
     Shot(name, "approach");
     if (QuestGiver* giver = QuestGiver::Instance.Get(); giver && !giver->questList.empty()) {
-        const bool ok = WalkTheQuests(name);
-        Shot(name, "end");
+        const bool ok = WalkTheQuests(name, quests);
+        Shot(name, quests > 0 ? "break" : "end");
         return ok;
     }
     const int frames = static_cast<int>(kLookSeconds * options_.fps);
