@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/core/ui_controller.h"
+#include "game/player/virtual_joystick.h"
 #include "game/quests/kitchen_interactable.h"
 #include "game/quests/quest_iso.h"
 #include "game/water/common/water_prompts.h"
@@ -38,6 +39,10 @@ namespace {
 // comes down to the panel's middle, so that the panel grows clear of the lines at the bottom.
 constexpr engine::Vec3 kEyeFromPanel{0, 0.06f, -0.43f};  ///< metres, in the panel's frame, at the widest view
 constexpr float kFieldOfView = 50;                       ///< degrees, vertical: the whole panel
+// A touch device keeps its way and pause buttons on screen at the right: the view there is a little wider and
+// stands towards the start button, so that the start shows left of them.
+constexpr float kTouchFieldOfView = 53;   ///< degrees
+constexpr float kTouchViewAlong = 0.06f;  ///< metres along the panel, towards the start
 // Closest zoom: the names twice as large, and the panel still in view below the middle.
 constexpr float kNearestFieldOfView = 30;  ///< degrees
 constexpr float kZoomSpeed = 16;           ///< degrees per second
@@ -215,9 +220,11 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
 
     // The close-up looks at the panel's face. Its frame is turned to face the panel's front, so that the view's
     // right runs along the frame's -x, which is how the camera's slide limits are meant.
+    const float fieldOfView = touch ? kTouchFieldOfView : kFieldOfView;
+    const engine::Vec3 eyeAt = kEyeFromPanel + engine::Vec3(touch ? kTouchViewAlong : 0, 0, 0);
     MissionCloseUpSettings view;
     view.name = "Dish-washer close-up";
-    view.fieldOfView = kFieldOfView;
+    view.fieldOfView = fieldOfView;
     view.controlsKey = "mission.dishwasher.controls";
     view.playArea = true;
     MissionCloseUp& closeUp = BuildMissionCloseUp(world, context.kit.rig, context.kit.guide, *context.kit.canvas, view);
@@ -225,8 +232,8 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
                                                             panelFrame.rotation() * engine::EulerToQuat({0, 180, 0}));
     engine::Camera& camera = *closeUp.camera;
     engine::Transform& eye = camera.transform();
-    eye.SetPosition(panelFrame.TransformPoint(kEyeFromPanel));
-    eye.LookAt(panelFrame.TransformPoint(kEyeFromPanel + engine::Vec3(0, 0, 1)));
+    eye.SetPosition(panelFrame.TransformPoint(eyeAt));
+    eye.LookAt(panelFrame.TransformPoint(eyeAt + engine::Vec3(0, 0, 1)));
     auto& slide = camera.gameObject().AddComponent<DishwasherCameraController>();
     slide.cam = camera;
     slide.interactableLayer = 1u << kMiniGameLayer;
@@ -235,7 +242,7 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
     slide.maxX = eye.localPosition().x + kSlide;
     slide.zoomSpeed = kZoomSpeed;
     slide.minFOV = kNearestFieldOfView;
-    slide.maxFOV = kFieldOfView;
+    slide.maxFOV = fieldOfView;
     auto& lift = camera.gameObject().AddComponent<PanelViewLift>();
     lift.eye = camera;
     lift.zoom = slide;
@@ -270,6 +277,19 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
     closeUp.onEnter.Connect(story, [told] {
         if (told) told->Entered();
     });
+    // The sticks and the sprint button steer the child, who is not shown in the close-up; on a touch device they
+    // would only hide the panel's ends.
+    for (const char* name : {VirtualJoystick::kMovementName, VirtualJoystick::kCameraName, "SprintButton"}) {
+        engine::GameObject* steer = touch ? world.Find(name) : nullptr;
+        if (!steer) continue;
+        engine::Ref<engine::GameObject> hidden = *steer;
+        closeUp.onEnter.Connect(story, [hidden] {
+            if (hidden) hidden->SetActive(false);
+        });
+        closeUp.onLeave.Connect(story, [hidden] {
+            if (hidden) hidden->SetActive(true);
+        });
+    }
     machine.CompletionEvent.Connect(story, [told] {
         if (told) told->Finished();
     });
