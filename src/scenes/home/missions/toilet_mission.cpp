@@ -51,7 +51,7 @@ struct CameraView {
 };
 constexpr CameraView kIntoTank{{-0.03f, 1.75f, -0.36f}, {-0.03f, 0.5f, -0.27f}};
 // For the flush handle on the tank's front, the camera comes down in front of the tank and a little to its side.
-constexpr CameraView kAtHandle{{0.3f, 1.12f, -1.0f}, {0.05f, 0.66f, -0.2f}};
+constexpr CameraView kAtHandle{{0.42f, 1.22f, -1.22f}, {0.04f, 0.62f, -0.25f}};
 constexpr float kCameraFieldOfView = 40;  // degrees
 constexpr float kCameraSeconds = 0.8f;
 // Where each part is set aside: on the lid, apart enough to be clicked one by one.
@@ -79,6 +79,7 @@ constexpr Vec3 kLidOffAt{0, 0.43f, -0.43f};
 constexpr Vec3 kLidOffTurn{0, 0, 0};  // degrees
 constexpr float kLidSeconds = 0.5f;
 constexpr float kArrowScale = 0.16f;
+constexpr Vec3 kRoomArrowAt{0, 0.86f, -0.1f};  // on the lid, for the arrow that leads to the toilet in the room
 // Degrees: seen from above, an upright arrow is only a blob, so it leans; over the tank towards the child, staying
 // inside the tank, over the lid back towards the tank, clear of the cards at the bottom.
 constexpr Vec3 kArrowLeanInTank{-38, 0, 0};
@@ -100,6 +101,7 @@ constexpr const char* kStepIn = "mission.toilet.step_in";
 constexpr const char* kStepHandle = "mission.toilet.step_handle";
 constexpr const char* kAllIn = "mission.toilet.all_in";
 constexpr const char* kAllOut = "mission.toilet.all_out";
+constexpr const char* kMended = "mission.toilet.mended";
 constexpr const char* kEntryPrompt = "mission.toilet.entry";
 constexpr const char* kHandlePrompt = "mission.toilet.handle";
 
@@ -171,6 +173,7 @@ void ToiletTankSteps::OnPartBack(int index) {
 
 void ToiletTankSteps::OnDone() {
     lidShouldBeOff_ = false;
+    Tell(kMended);
     if (MissionCloseUp* up = closeUp.Get()) up->Leave();
     if (GameObject* door = entry.Get()) door->SetActive(false);
     Refresh();
@@ -227,6 +230,14 @@ void ToiletTankSteps::Refresh() {
         if (engine::Collider* box = tab->gameObject().GetComponent<engine::Collider>())
             box->SetEnabled(done && !completed);
         if (done && !completed && !next) next = &tab->transform();
+    }
+    // In the room an arrow over the toilet shows where the quest is played, until it is done.
+    if (MissionTipArrow* sign = roomArrow.Get()) {
+        const QuestISO* quest = c ? c->myQuest : nullptr;
+        if (quest && quest->isActive && !completed && !closeUpIn_)
+            sign->GiveTip();
+        else
+            sign->CancelTip();
     }
     // The arrow stands over the next thing to use while the close-up plays.
     const bool atHandle = tab && next == &tab->transform();
@@ -427,6 +438,9 @@ void BuildToiletMission(HomeMissionContext& context, QuestData& entry) {
     tip.arrow = holder;
     steps.arrow = tip;
     steps.arrowFigure = figure.transform();
+
+    steps.roomArrow = BuildMissionTipArrow(world, tank.transform().TransformPoint(kRoomArrowAt));
+    steps.roomArrow->transform().SetParent(&tank.transform());
 
     // The entry: at the toilet's front, shown only while the quest runs.
     GameObject& door = world.CreateObject("Toilet entry", &tank.transform());

@@ -31,6 +31,7 @@ public:
     engine::Ref<RotatorTab> handle;
     engine::Ref<MissionCloseUp> closeUp;
     engine::Ref<MissionTipArrow> arrow;
+    engine::Ref<MissionTipArrow> roomArrow;      ///< over the toilet in the room while the quest runs
     engine::Ref<engine::Transform> arrowFigure;  ///< the arrow's model, turned to suit the view
     engine::Ref<LocalizedLabel> stepLine;        ///< the close-up's line at the bottom
     engine::Ref<engine::GameObject> entry;
