@@ -76,6 +76,16 @@ engine::MaterialPtr StreamMaterial() {
     return material;
 }
 
+/// The bowl's water lets a dipped fruit show through it.
+engine::MaterialPtr BowlWaterMaterial() {
+    static const engine::MaterialPtr material = [] {
+        auto m = std::make_shared<engine::Material>("wash bowl water", engine::Color{}.WithAlpha(0.72f));
+        m->transparent = true;
+        return m;
+    }();
+    return material;
+}
+
 engine::MeshPtr Share(engine::Mesh mesh) {
     return std::make_shared<const engine::Mesh>(std::move(mesh));
 }
@@ -118,12 +128,13 @@ void BuildFruitMission(HomeMissionContext& context, QuestData& entry) {
     stage.quest = &quest;
     stage.fillingPrompt = engine::LocalizedString(water_prompts::kBowl);
     stage.fullPrompt = engine::LocalizedString("mission.fruit.bowl_full");
+    stage.fruitPrompt = engine::LocalizedString(water_prompts::kFruit);
 
     // The close-up: from in front of the sink and above it, the tap, the bowl and the fruits on both sides.
     MissionCloseUpSettings view;
-    view.position = bowlAt + Vec3(0, 0.78f, -0.92f);
-    view.lookAt = bowlAt + Vec3(0, 0.12f, 0.05f);
-    view.fieldOfView = 44;
+    view.position = bowlAt + Vec3(0, 1.05f, -0.78f);
+    view.lookAt = bowlAt + Vec3(0, 0.24f, 0.06f);
+    view.fieldOfView = 46;
     view.controlsKey = "mission.fruit.controls";
     view.playArea = true;
     view.name = "Fruit wash close-up";
@@ -160,7 +171,7 @@ void BuildFruitMission(HomeMissionContext& context, QuestData& entry) {
     level.transform().SetLocalScale({1, 0, 1});
     GameObject& water = world.CreateObject("Water", &level.transform());
     water.transform().SetLocalPosition(WashBowlWaterAt(1) - WashBowlWaterAt(0));
-    water.AddComponent<engine::MeshRenderer>(Share(MakeWashBowlWater())).castShadows = false;
+    water.AddComponent<engine::MeshRenderer>(Share(MakeWashBowlWater()), BowlWaterMaterial()).castShadows = false;
     water.SetActive(false);
     auto& bowl = bowlObject.AddComponent<Bowl>();
     bowl.waterLevel = 1;
@@ -279,6 +290,9 @@ void BuildFruitMission(HomeMissionContext& context, QuestData& entry) {
     engine::Ref<FruitWashStage> self = stage;
     leak.OnMissionDone.Connect(stage, [self] {
         if (self) self->LeaveSoon();
+    });
+    closeUp.onEnter.Connect(stage, [self] {
+        if (self) self->Greet();
     });
 
     // The way to the sink ends a step in front of it, where the child faces it and no drawer or oven door is

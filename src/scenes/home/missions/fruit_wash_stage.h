@@ -93,6 +93,10 @@ public:
     void ShowFinished();
     /// Leaves the close-up after `leaveDelay`.
     void LeaveSoon();
+    /// Says at once what to do first, in place of whatever the room's last prompt was: the tap or the fruits.
+    void Greet();
+    /// The fruits' prompt, for the greeting once the tap is done with.
+    engine::LocalizedString fruitPrompt;
 
     void Start() override;
     void Update() override;
@@ -103,6 +107,7 @@ private:
     bool full_ = false;
     std::string fillingText_;
     std::string fullText_;
+    std::string fruitText_;
 };
 
 }  // namespace filiz
