@@ -47,17 +47,16 @@ constexpr float kFillSeconds = 8;
 // The tap's handle opens by a quarter turn about its upright axis.
 constexpr float kTapOpenTurn = 90;  // degrees
 
-// The fruits beside the sink, metres along x from the bowl's middle: two on each side of the basin, clear of the
-// fruit bowl on the drawers and of the basin's edge.
+// The fruits beside the sink, metres along x from the bowl's middle: two on the worktop left of the basin, clear
+// of the fruit bowl on the drawers, and one close to its right, clear of the information card of the quest before
+// and of the touch buttons' column.
 struct FruitPlace {
     FruitKind kind;
     const char* name;
     float along;
 };
-constexpr std::array<FruitPlace, 4> kFruits = {{{FruitKind::Apple, "Apple", -0.36f},
-                                                {FruitKind::Pear, "Pear", -0.5f},
-                                                {FruitKind::Orange, "Orange", 0.36f},
-                                                {FruitKind::Grapes, "Grapes", 0.5f}}};
+constexpr std::array<FruitPlace, 3> kFruits = {
+    {{FruitKind::Apple, "Apple", -0.36f}, {FruitKind::Pear, "Pear", -0.5f}, {FruitKind::Orange, "Orange", 0.32f}}};
 constexpr float kFruitRadius = 0.05f;  // metres, the sphere that the pointer and the bowl find a fruit by
 
 // The carried fruit's speeds: half a metre of the mouse's height on screen lifts it about 20 cm.
@@ -121,7 +120,7 @@ void BuildFruitMission(HomeMissionContext& context, QuestData& entry) {
     sink.emptySurface = bowlAt.y + WashBowlWaterAt(0).y;
     sink.fullSurface = bowlAt.y + WashBowlWaterAt(1).y;
     sink.bowlReach = kWashBowlRadius - kFruitRadius - 0.01f;
-    sink.basinReach = 0.3f;
+    sink.basinReach = 0.29f;
 
     GameObject& station = world.CreateObject("Fruit wash", &home.root->transform());
     auto& stage = station.AddComponent<FruitWashStage>();
@@ -133,7 +132,9 @@ void BuildFruitMission(HomeMissionContext& context, QuestData& entry) {
     // The close-up: from in front of the sink and above it, the tap, the bowl and the fruits on both sides.
     MissionCloseUpSettings view;
     view.position = bowlAt + Vec3(0, 1.05f, -0.78f);
-    view.lookAt = bowlAt + Vec3(0, 0.24f, 0.06f);
+    // The worktop's row of fruits sits below the middle of the screen, under the quest card on the left and the
+    // information card on the right, and above the touch sticks.
+    view.lookAt = bowlAt + Vec3(0, 0.36f, 0.06f);
     view.fieldOfView = 46;
     view.controlsKey = "mission.fruit.controls";
     view.playArea = true;

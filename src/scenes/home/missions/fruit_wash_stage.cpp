@@ -162,6 +162,7 @@ void FruitWashStage::Start() {
     fruitText_ = water_prompts::ForDevice(fruitPrompt, touch).GetLocalizedString();
     if (bowl) bowl->interactText = fillingText_;
     if (quest && quest->isCompleted) ShowFinished();
+    scored_ = bowl && bowl->OneTimeScore;
 }
 
 void FruitWashStage::Update() {
@@ -173,6 +174,11 @@ void FruitWashStage::Update() {
         // Full under a running tap: say so at once, not after the filling notice has faded.
         if (full_ && tap && tap->isTabOpen && UIController::Instance)
             UIController::Instance->ForceShowMessage(fullText_);
+    }
+    if (bowl->OneTimeScore != scored_) {
+        scored_ = bowl->OneTimeScore;
+        // The tap is done with: the fruits are next, and the prompt says how to take them.
+        if (scored_ && UIController::Instance) UIController::Instance->ForceShowMessage(fruitText_);
     }
     if (!tapArrow) return;
     const bool wanted = TapIsNext();

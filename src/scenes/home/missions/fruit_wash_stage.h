@@ -39,7 +39,7 @@ class WashFruitRest : public engine::Component, public IFlagMethods {
 public:
     float settleSpeed = 0.5f;      ///< metres per second that a fruit let go sinks or rolls to its rest
     float floatDepth = 0.035f;     ///< metres of a floating fruit below the surface
-    float arrowClearance = 0.14f;  ///< metres from the fruit's bottom to its arrow's tip
+    float arrowClearance = 0.12f;  ///< metres from the fruit's bottom to its arrow's tip
     FruitWashSink sink;
     engine::Ref<Flexible2DAxisDrag> hand;
     engine::Ref<Bowl> bowl;
@@ -105,6 +105,7 @@ private:
     engine::Routine Leave();
     void SetWaterLevel(float level);
     bool full_ = false;
+    bool scored_ = false;
     std::string fillingText_;
     std::string fullText_;
     std::string fruitText_;
