@@ -155,6 +155,7 @@ TEST_F(FruitMission, TheSinkOpensTheCloseUpOnlyWhileTheQuestRuns) {
     UseTheSink();
     EXPECT_FALSE(closeUp->IsIn()) << "the sink answered a quest that does not run";
     quest->isActive = true;
+    Seconds(0.1);  // the entry comes within reach at the end of the frame
     Press(engine::Key::E);
     Seconds(0.2);
     ASSERT_TRUE(closeUp->IsIn());

@@ -2,6 +2,7 @@
 // The café's hours: the player sets the opening time on one tablet and the closing time on the other and
 // confirms. Right times switch the lights off group by group, and half a second after the last group day comes,
 // the character is back, the play area goes and the quest completes. Wrong times are simply not taken.
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 
@@ -31,10 +32,12 @@ public:
     engine::Ref<engine::GameObject> PlayGround;  ///< the café's play area, hidden at the end
     engine::Ref<LightCloseableAnimation> animator;
     engine::Ref<engine::Button> ConfirmButton;  ///< no longer interactable once the times are taken
+    /// Raised at the end, before the cursor is settled: the scene gives back the close-up here.
+    engine::Event<> OnQuestClosed;
 
     /// The confirm button: takes the times if both tablets show the targets.
     void CheckQuest();
-    /// Day, the character back, the play area hidden, the quest done; runs by name after the lights.
+    /// Day, the character back, the play area hidden, the quest done, once; runs by name after the lights.
     void CloseQuest();
     [[nodiscard]] bool Accepted() const { return accepted_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The solar field's panels rising into place while the component is enabled, each at its own pace towards one
 // height; and the move to the school once the field stands.
+#include <memory>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -19,7 +20,7 @@ public:
     engine::RoutineHandle placementRoutine;                    ///< the rising under way, if any
 
     /// Loads the school scene 5 seconds from now through the scene loader; a second request while one waits
-    /// changes nothing.
+    /// changes nothing. Deactivating the field's object ends the wait.
     void GoNextSceneAfterDelay();
 
     void OnEnable() override;
@@ -32,7 +33,7 @@ private:
     engine::Routine RisePanels();
     engine::Routine LoadSchoolLater();
 
-    engine::RoutineHandle sceneWait_;
+    std::weak_ptr<int> sceneWait_;  ///< alive while a wait for the school runs
 };
 
 }  // namespace filiz

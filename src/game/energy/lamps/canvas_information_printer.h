@@ -3,6 +3,7 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "game/energy/lamps/lamp_texts.h"
 
 namespace engine {
 class Text;
@@ -21,8 +22,8 @@ public:
     float LastSavedPowerLevel = 0;
     engine::Ref<engine::Text> textArea;
     engine::Ref<engine::GameObject> InfoHolder;  ///< shown by `Register`
-    engine::LocalizedString LocalizedPowerLevelText{"energy.lamps.power_level"};
-    engine::LocalizedString LocalizedPowerLevelNone{"energy.lamps.power_none"};
+    engine::LocalizedString LocalizedPowerLevelText{lamp_texts::kPowerLevel};
+    engine::LocalizedString LocalizedPowerLevelNone{lamp_texts::kPowerNone};
 
     /// The label says that nothing is looked at.
     void SetPowerLevelAsNone();

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/component.h"
+#include "game/energy/lamps/lamp_texts.h"
 #include "game/player/interactable.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ public:
     static constexpr int kBrightIntensity = 255;
 
     bool isThisBright = false;  ///< glares and waits to be restored
-    engine::LocalizedString InteractionTextLocalized;
+    /// The prompt; on a touch device its touch wording where the table has one.
+    engine::LocalizedString InteractionTextLocalized{lamp_texts::kFix};
     std::string InteractionText;   ///< resolved when the lamp is enabled
     float BaseLightIntensity = 1;  ///< the normal intensity; the light's own when the lamp wakes
     engine::Ref<engine::Light> lightSource;
@@ -54,6 +56,7 @@ public:
 private:
     engine::Routine SubscribeAtEndOfFrame();
 
+    engine::LocalizedString shownPrompt_;  ///< the wording for this device, which the subscription reads
     engine::Connection dayNight_;
     engine::Connection text_;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 
@@ -11,6 +12,7 @@ namespace filiz {
 
 class LightProbInteractable;
 class QuestISO;
+class TPS_FPS_Changer;
 
 class StreetLambQuestController : public engine::Component {
 public:
@@ -28,6 +30,10 @@ public:
     QuestISO* myQuest = nullptr;
     engine::Ref<engine::Transform> player;   ///< the active character, taken by `Initialize`
     engine::Ref<engine::Transform> closest;  ///< the last lamp found nearest; kept when a search finds none
+    /// The glasses, taken off for good when the quest ends, whichever view was on; may be empty.
+    engine::Ref<TPS_FPS_Changer> viewChanger;
+    /// Raised once the quest has completed and the mission is hidden: the scene hands the walk back here.
+    engine::Event<> OnQuestEnded;
 
     /// Takes the glaring lamps (the very list, not a copy) and the active character, and aims the guide.
     void Initialize(std::shared_ptr<std::vector<engine::Ref<LightProbInteractable>>> activated);
@@ -36,7 +42,7 @@ public:
     void RemoveBright(LightProbInteractable& bright);
     /// After a lamp was restored: aims the guide anew and, when no lamp glares, completes the quest.
     void CheckQuest();
-    /// Hides the mission and lets the guide go back to its quests.
+    /// Takes the glasses off, hides the mission and lets the guide go back to its quests.
     void OnQuestEnd();
 
     void Awake() override;

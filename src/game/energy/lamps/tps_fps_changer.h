@@ -33,6 +33,9 @@ public:
     void SetModel(bool isactive);
     /// Back to the third-person look, silently: no event, and `isInTpsMode` is kept.
     void ResetSettings();
+    /// The glasses off for good: the third-person view, the finder told, N's memory back to third person, and
+    /// N no longer heard until the changer is enabled again.
+    void LeaveGlasses();
 
     void Start() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #pragma once
-// The school-computers mission: every computer registers here when enabled; after each switch the path guide
-// goes to the first registered computer still on, and when none is left the quest completes.
+// The school-computers mission: every computer registers here when enabled, also one that the scene enables
+// before the mission has woken; after each switch the path guide goes to the first registered computer still on,
+// and when none is left the quest completes.
 #include <vector>
 
 #include "engine/core/event.h"
