@@ -5,11 +5,12 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/core/ui_controller.h"
 #include "game/menus/screen_animation.h"
 #include "game/quests/kitchen_interactable.h"
 #include "game/water/dishwasher/dishwasher_interactable_controller.h"
 #include "scenes/home/mission_stage.h"
-#include "scenes/home/missions/machine_panel.h"
+#include "scenes/home/missions/laundry_panel.h"
 
 namespace filiz::testing {
 namespace {
@@ -28,8 +29,8 @@ protected:
     void Load(bool touch = false) { MissionStage::Load(BuildLaundryMission, touch); }
     void LoadWithMore() { MissionStage::Load(BuildLaundryThenMore); }
 
-    KitchenInteractable& Entry() { return *home.washingMachine->GetComponent<KitchenInteractable>(); }
-    MachinePanel& Panel() { return *world->FindObjectOfType<MachinePanel>(); }
+    KitchenInteractable& Entry() { return *world->Find("Laundry corner")->GetComponent<KitchenInteractable>(); }
+    LaundryPanelStory& Story() { return *world->FindObjectOfType<LaundryPanelStory>(); }
     [[nodiscard]] bool InCloseUp() { return world->Find("Laundry close-up") != nullptr; }
 
     void Enter() {
@@ -67,8 +68,13 @@ protected:
         Seconds(0.7);  // the press goes in and out before the next
     }
     [[nodiscard]] int Score() const { return GameManager::Instance ? GameManager::Instance->Score : -1; }
-    [[nodiscard]] std::string Display() { return Panel().display ? Panel().display->text : std::string(); }
-    [[nodiscard]] int Chosen(int group) { return Panel().groups[static_cast<size_t>(group)].chosen; }
+    [[nodiscard]] std::string Display() { return Story().display ? Story().display->text : std::string(); }
+    [[nodiscard]] int Chosen(int group) { return Story().Chosen(group); }
+    /// The line the child reads at the bottom of the screen.
+    [[nodiscard]] std::string Message() {
+        const UIController* ui = UIController::Instance.Get();
+        return ui && ui->textComponent ? ui->textComponent->text : std::string();
+    }
     [[nodiscard]] bool FollowCameraIsMain() {
         engine::Camera* eye = engine::Camera::main(*world);
         return eye && &eye->gameObject() == kit.rig.camera;
@@ -102,18 +108,20 @@ TEST_P(LaundryPlay, BothGroupsRightThenStartCompletesOnceAndGivesBackTheChild) {
     EXPECT_EQ(Chosen(0), 2);  // cotton
     EXPECT_EQ(Chosen(1), 3);  // 90°
 
-    PressButton("Laundry panel start");
+    EXPECT_NE(Display().find("Cotton"), std::string::npos) << Display();
+    PressButton("Laundry start");
+    EXPECT_EQ(Message(), "Not yet: choose eco and 30° first.");
     PressButton("Laundry programme eco");
-    PressButton("Laundry panel start");  // the temperature is still wrong
+    PressButton("Laundry start");  // the temperature is still wrong
     EXPECT_FALSE(quest->isCompleted);
-    EXPECT_TRUE(Panel().HintShown()) << "a start that did not work points out what is next";
-    EXPECT_EQ(Panel().NextToPress(), &world->Find("Laundry temperature 30")->transform());
+    EXPECT_EQ(Message(), "Not yet: choose 30° first.") << "a start that did not work says what is still wrong";
+    EXPECT_EQ(Story().NextStep(), LaundryPanelStory::Step::Temperature);
 
     PressButton("Laundry temperature 30");
-    PressButton("Laundry panel start");
+    PressButton("Laundry start");
     EXPECT_TRUE(quest->isCompleted);
     EXPECT_FALSE(quest->isActive);
-    PressButton("Laundry panel start");  // a press on the running machine pays nothing more
+    PressButton("Laundry start");  // a press on the running machine pays nothing more
     Seconds(4);
     EXPECT_FALSE(InCloseUp()) << "the close-up closes once the machine is seen running";
     EXPECT_TRUE(kit.rig.root->activeSelf());
@@ -132,6 +140,7 @@ TEST_F(LaundryMission, LeftHalfWayItKeepsTheChoicesAndTheRightOneStaysChosen) {
     PressButton("Laundry programme eco");
     PressButton("Laundry programme quick");  // the right one is kept
     EXPECT_EQ(Chosen(0), 0);
+    EXPECT_EQ(Message(), "Eco stays chosen: it uses the least water.");
     PressButton("Laundry temperature 60");  // before the right one, a wrong one is chosen
     EXPECT_EQ(Chosen(1), 2);
 
@@ -155,7 +164,7 @@ TEST_F(LaundryMission, LeftHalfWayItKeepsTheChoicesAndTheRightOneStaysChosen) {
 
     Enter();
     PressButton("Laundry temperature 30");
-    PressButton("Laundry panel start");
+    PressButton("Laundry start");
     EXPECT_TRUE(quest->isCompleted);
 }
 
@@ -165,8 +174,8 @@ TEST_F(LaundryMission, AHomeBuiltWithTheQuestDoneShowsTheMachineRunning) {
     EXPECT_FALSE(Entry().CanInteract());
     EXPECT_EQ(Chosen(0), 0);
     EXPECT_EQ(Chosen(1), 0);
-    EXPECT_NE(Display().find("Washing"), std::string::npos) << Display();
-    EXPECT_EQ(Panel().NextToPress(), nullptr);
+    EXPECT_EQ(Display(), "▶ Eco · 30°");
+    EXPECT_EQ(Story().NextStep(), LaundryPanelStory::Step::Done);
 }
 
 }  // namespace
