@@ -126,6 +126,15 @@ struct CorkBoard : WaterStage {
         Mouse(InputEvent::Type::MouseUp, Screen(to));
         Frames(1);
     }
+    /// The same with one finger.
+    void TouchDrag(Vec3 from, Vec3 to) {
+        world.input().Push({.type = InputEvent::Type::TouchDown, .finger = 1, .position = Screen(from)});
+        Frames(1);
+        world.input().Push({.type = InputEvent::Type::TouchMove, .finger = 1, .position = Screen(to)});
+        Frames(1);
+        world.input().Push({.type = InputEvent::Type::TouchUp, .finger = 1, .position = Screen(to)});
+        Frames(1);
+    }
     [[nodiscard]] Vec3 At(RecycleableType type) const { return objects.at(type)->transform().position(); }
     /// The board point in front of the local (x, y), at the objects' depth.
     [[nodiscard]] Vec3 OnBoard(float x, float y) const { return board->transform().TransformPoint({x, y, 0.3f}); }
@@ -174,6 +183,7 @@ TEST_F(CorkBoard, AnObjectStaysWhereItIsDroppedUntilItIsLetGoOverItsOwnBinThenGl
     Seconds(1.0f);
     EXPECT_TRUE(Near(At(RecycleableType::Paper), waypoint)) << "child 0 after 1 second";
     Seconds(1.0f);
+    Frames(1);  // fifty frame steps add up to a hair under a second
     EXPECT_TRUE(Near(At(RecycleableType::Paper), rest)) << "child 1 after 2 seconds";
 
     // A matched object cannot be picked again; the other, unmatched, keeps the board open.
@@ -210,6 +220,16 @@ TEST_F(CorkBoard, TwoObjectsMatchedWithinTwoSecondsCompleteOnceWhenTheLastGlideE
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(InfoCards(), std::vector<std::string>{"Mission fact"});
     EXPECT_FALSE(later->isActive) << "the next quest is given once";
+}
+
+TEST_F(CorkBoard, OneFingerDragsAnObjectIntoItsBin) {
+    Board();
+    world.input().SetTouchSupported(true);
+    Enter();
+    TouchDrag(At(RecycleableType::Battery), OnBoard(2, -1));
+    EXPECT_FALSE(objects[RecycleableType::Battery]->Interactable);
+    Seconds(2.1f);
+    EXPECT_TRUE(Near(At(RecycleableType::Battery), BinChild(RecycleableType::Battery, 1)));
 }
 
 /// A fresh board of its own, for a test that runs several.
