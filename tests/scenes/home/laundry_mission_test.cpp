@@ -116,6 +116,8 @@ TEST_P(LaundryPlay, BothGroupsRightThenStartCompletesOnceAndGivesBackTheChild) {
     EXPECT_FALSE(quest->isCompleted);
     EXPECT_EQ(Message(), "Not yet: choose 30° first.") << "a start that did not work says what is still wrong";
     EXPECT_EQ(Story().NextStep(), LaundryPanelStory::Step::Temperature);
+    Press(engine::Key::H);
+    EXPECT_EQ(Message(), "Press the blue button with one dot: 30°.") << "H says the next step";
 
     PressButton("Laundry temperature 30");
     PressButton("Laundry start");

@@ -40,10 +40,12 @@ struct Framing {
 constexpr Framing kDesktopView{0.66f, {-0.053f, 0.047f, 0}};
 constexpr Framing kTouchView{0.733f, {0, 0.067f, 0}};
 constexpr float kEyeHeight = 0.08f;  ///< metres above the point looked at: the buttons hide little print
-// The entry, in the fixture's frame: on the floor where a child stands at the machine, and the box around it.
-constexpr engine::Vec3 kEntryFromFixture{0, -0.4f, -0.75f};  ///< metres
+// The entry, in the fixture's frame: where a child stands at the machine, at chest height, since the child's
+// checker picks the usable thing whose origin is nearest and the hall's closet is just through the wall; and the
+// box around it, from the floor up.
+constexpr engine::Vec3 kEntryFromFixture{0, 0.55f, -0.75f};  ///< metres
 constexpr engine::Vec3 kEntryTrigger{1.1f, 1.4f, 1.1f};
-constexpr engine::Vec3 kEntryTriggerAt{0, 0.7f, 0.1f};
+constexpr engine::Vec3 kEntryTriggerAt{0, -0.25f, 0.1f};
 constexpr float kFieldOfView = 40;
 constexpr float kClosestFieldOfView = 26;
 constexpr float kSlide = 0.1f;       ///< metres the view slides to either side
@@ -219,7 +221,7 @@ void BuildLaundryMission(HomeMissionContext& context, QuestData& entry) {
     });
     engine::Ref<engine::GameObject> areaRef = area;
 
-    // The entry: a place on the floor in front of the machine, where the path guide leads, since the fixture's
+    // The entry: a place in front of the machine, where the path guide leads, since the fixture's
     // own point is too near the machine for the way on the floor to reach. Its box takes in the child standing
     // there and stays off the wall beside the machine.
     engine::GameObject& spot = world.CreateObject("Laundry corner", &fixture->transform());
