@@ -131,7 +131,9 @@ int main(int argc, char** argv) {
     int frames = 300;
     int width = 1280, height = 720;
     std::vector<std::string> only;
-    CLI::App app{"Frame, load and memory figures of each scene, drawn without a window."};
+    bool window = false;
+    CLI::App app{"Frame, load and memory figures of each scene, drawn without a window unless asked for one."};
+    app.add_flag("--window", window, "draw into a window that is shown, as the game does (needs a display)");
     app.add_option("--frames", frames, "frames measured per scene")->check(CLI::Range(10, 100000));
     app.add_option("--scene", only, "measure only these scenes");
     app.add_option("--width", width, "picture width in pixels");
@@ -142,6 +144,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     filiz::HostSettings s = filiz::HostSettings::Offscreen();
+    if (window) {
+        s.hidden = false;
+        s.requireDisplay = true;
+    }
     s.width = width;
     s.height = height;
     std::string error;
@@ -159,8 +165,8 @@ int main(int argc, char** argv) {
         if (name == filiz::kLitPlaneScene) continue;
         if (only.empty() || std::find(only.begin(), only.end(), name) != only.end()) scenes.push_back(name);
     }
-    fmt::print("{}x{}, {} frames a scene, GPU: {}\n", width, height, frames,
-               engine::CurrentDeviceInfo().graphicsDeviceName);
+    fmt::print("{}x{} {}, shadows and anti-aliasing on, {} frames a scene, GPU: {}\n", width, height,
+               window ? "in a window" : "unseen", frames, engine::CurrentDeviceInfo().graphicsDeviceName);
     fmt::print("{:<16} {:>9} {:>10} {:>9} {:>9} {:>10} {:>6} {:>9}\n", "scene", "load ms", "median ms", "p99 ms",
                "not draw", "triangles", "calls", "peak MiB");
     for (const std::string& scene : scenes) {

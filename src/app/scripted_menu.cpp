@@ -175,6 +175,20 @@ bool ComeBackToTheMenu(ScriptedPlayer& player, bool exit, std::string& failure) 
     return true;
 }
 
+bool ReturnToTheLevel(ScriptedPlayer& player, std::string& failure) {
+    if (!WaitFor(player, kWaitSeconds, [&] { return Ready(player, names::kWaterLevel); })) {
+        failure = "the level buttons did not show on the way back";
+        return false;
+    }
+    if (!WaitAndClick(player, names::kWaterLevel, failure)) return false;
+    if (!WaitFor(player, kLoadSeconds, [&] { return player.world().ActiveScene().name == "MainScene"; })) {
+        failure = "the water level's button did not bring the home back";
+        return false;
+    }
+    fmt::print("menu: back into the home\n");
+    return true;
+}
+
 bool RegisterAsTheMenuWould(ScriptedPlayer& player, std::string& failure) {
     struct Outcome {
         bool done = false;

@@ -19,6 +19,10 @@ bool PassTheMenu(ScriptedPlayer& player, std::string& failure);
 /// again and, when `exit` is set, presses the exit button and sees the game asked to quit. False with the reason.
 bool ComeBackToTheMenu(ScriptedPlayer& player, bool exit, std::string& failure);
 
+/// In the menu after coming back to it: presses the water level's button again and waits until "MainScene" is
+/// loaded. False with the reason.
+bool ReturnToTheLevel(ScriptedPlayer& player, std::string& failure);
+
 /// What the menu would have done before a level started by name: registers the nickname through the database
 /// and hands it to the run's record. False with the reason in `failure`.
 bool RegisterAsTheMenuWould(ScriptedPlayer& player, std::string& failure);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -33,6 +34,15 @@ constexpr double kLookSeconds = 5.0;     ///< game time spent in a scene that ha
 constexpr double kQuestSeconds = 120.0;  ///< game time a quest may take before the run fails
 constexpr int64_t kStickFinger = 1;
 constexpr int64_t kTapFinger = 2;
+constexpr int kQuestsBeforeABreak = 2;   ///< quests of the home played before the whole run leaves and returns
+constexpr double kLeadOnSeconds = 12.0;  ///< game time a finished level may take to load the next one
+
+/// The name of what the child's checker has found, for a report.
+std::string TargetName(GameManager& keeper) {
+    auto* checker = keeper.Player->gameObject().GetComponent<PlayerInteractableChecker>();
+    auto* found = checker ? dynamic_cast<engine::Component*>(checker->CurrentTarget()) : nullptr;
+    return found ? found->gameObject().name : std::string("nothing");
+}
 
 /// Whether the child's checker has found what stands at the quest's path target: the target's object, or an
 /// object above or below it.
@@ -138,7 +148,7 @@ void ScriptedPlayer::Hold(engine::Key key, bool down) {
     }
 }
 
-bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
+bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
     engine::World& world = host_.world();
     QuestGiver* giver = QuestGiver::Instance.Get();
     if (!giver || giver->questList.empty()) return true;
@@ -150,10 +160,13 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
     } else {
         Press(engine::Key::H);
     }
+    int finished = 0;
     for (QuestData& entry : giver->questList) {
         QuestISO& quest = *entry.questISO;
         if (quest.isCompleted) continue;
-        // The quest's name, from its title's key: "quest.home.kitchen.title" is "home.kitchen".
+        if (most > 0 && finished == most) break;
+        ++finished;
+        // The quest's name, from its title's key: "quest.home.tap.title" is "home.tap".
         std::string name = quest.localizedTitle.key();
         if (name.rfind("quest.", 0) == 0) name = name.substr(6);
         if (name.ends_with(".title")) name.resize(name.size() - 6);
@@ -161,6 +174,10 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
         double lastProgress = began;
         engine::Vec3 lastPlace{0};
         bool shot = false;
+        // Set once the child, stopping at the edge of a mission's reach, lost it again: it then walks straight at
+        // the mission's place until it stands firmly within reach.
+        bool closeIn = false;
+        double walked = -1;  ///< game time from the quest's start to its mission's place
         while (!quest.isCompleted) {
             if (world.time().time - began > kQuestSeconds) {
                 for (engine::Key k : std::vector<engine::Key>(held_)) Hold(k, false);
@@ -175,14 +192,30 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
                 continue;
             }
             const engine::Vec3 me = keeper->Player->position();
-            // The next corner of the guide's line that is not underfoot.
+            // The end of the guide's segment nearest the child, or the corner after it when that is underfoot: the
+            // line may still start at a corner already passed.
             engine::Vec3 next = me;
-            for (const engine::Vec3& c : guide->path.corners) {
-                if (glm::length(engine::Vec2(c.x - me.x, c.z - me.z)) > 0.4f) {
-                    next = c;
+            const std::vector<engine::Vec3>& corners = guide->path.corners;
+            size_t nearest = 0;
+            float nearestDistance = std::numeric_limits<float>::max();
+            for (size_t i = 0; i + 1 < corners.size(); ++i) {
+                const engine::Vec2 a(corners[i].x, corners[i].z), b(corners[i + 1].x, corners[i + 1].z);
+                const engine::Vec2 p(me.x, me.z), ab = b - a;
+                const float t =
+                    glm::dot(ab, ab) > 1e-6f ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0;
+                const float d = glm::length(p - (a + ab * t));
+                if (d < nearestDistance) {
+                    nearestDistance = d;
+                    nearest = i + 1;
+                }
+            }
+            for (size_t i = nearest; i < corners.size(); ++i) {
+                if (glm::length(engine::Vec2(corners[i].x - me.x, corners[i].z - me.z)) > 0.4f) {
+                    next = corners[i];
                     break;
                 }
             }
+            if (closeIn && entry.PathTransform) next = entry.PathTransform->position();
             const engine::Vec3 forward = eye->transform().forward();
             const float lookYaw = std::atan2(forward.x, forward.z);
             const float wantYaw = std::atan2(next.x - me.x, next.z - me.z);
@@ -206,9 +239,16 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
                 Hold(engine::Key::W, false);
                 PushStick(engine::Vec2(0));
                 Wait(0.3);
+                // A person walks on until the prompt stays.
+                if (!AtQuestPlace(*keeper, entry)) {
+                    closeIn = true;
+                    continue;
+                }
                 std::string failure;
+                walked = world.time().time - began;
                 if (!script(*this, failure)) {
-                    fmt::print(stderr, "quest {}: {}\n", name, failure);
+                    fmt::print(stderr, "quest {}: {} (the child stood at {}, before {})\n", name, failure,
+                               TargetName(*keeper), entry.PathTransform->gameObject().name);
                     return false;
                 }
                 if (!WaitFor(10, [&quest] { return quest.isCompleted; })) {
@@ -246,7 +286,12 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene) {
         Hold(engine::Key::W, false);
         PushStick(engine::Vec2(0));
         Shot(scene, name + "_end");
-        fmt::print("quest {}: done in {:.1f} s of game time\n", name, world.time().time - began);
+        if (walked >= 0) {
+            fmt::print("quest {}: done in {:.1f} s of game time, {:.1f} s of it walking there\n", name,
+                       world.time().time - began, walked);
+        } else {
+            fmt::print("quest {}: done in {:.1f} s of game time\n", name, world.time().time - began);
+        }
     }
     return true;
 }
@@ -279,11 +324,26 @@ int ScriptedPlayer::Run() {
             fmt::print(stderr, "{}\n", failure);
             return 2;
         }
-        if (!PlayScene(host_.world().ActiveScene().name, false)) return 2;
+        // Half the home, then out to the menu through the pause and back in, as a child who stops for the day
+        // comes back: the quests go on where they were left.
+        const std::string home = host_.world().ActiveScene().name;
+        if (!PlayScene(home, false, kQuestsBeforeABreak)) return 2;
+        if (!ReturnToMenuThroughPause(*this, failure) || !ComeBackToTheMenu(*this, false, failure) ||
+            !ReturnToTheLevel(*this, failure)) {
+            fmt::print(stderr, "{}\n", failure);
+            return 2;
+        }
+        if (!PlayScene(home, false)) return 2;
+        // The levels that lead on are followed; those that nothing reaches yet are then visited by name.
+        std::vector<std::string> played = {FirstSceneName(), home};
+        for (std::string next = FollowTheLevelOn(home); !next.empty(); next = FollowTheLevelOn(next)) {
+            played.push_back(next);
+            if (!PlayScene(next, false)) return 2;
+        }
         const auto& catalog = host_.world().catalog();
         for (int i = 0; i < catalog.Count(); ++i) {
             const std::string scene = catalog.PathAt(i).substr(7);
-            if (scene == FirstSceneName() || scene == "MainScene") continue;
+            if (std::find(played.begin(), played.end(), scene) != played.end()) continue;
             if (!PlayScene(scene)) return 2;
         }
         // Out through the pause and the menu; random input, when asked for, comes last, in the menu.
@@ -400,7 +460,15 @@ void ScriptedPlayer::Shot(const std::string& scene, const std::string& moment) {
     engine::SavePng(host_.Screenshot(), fmt::format("{}/{}_{}.png", options_.shotsDir, scene, moment));
 }
 
-bool ScriptedPlayer::PlayScene(const std::string& name, bool load) {
+std::string ScriptedPlayer::FollowTheLevelOn(const std::string& from) {
+    engine::World& world = host_.world();
+    if (!WaitFor(kLeadOnSeconds, [&] { return world.ActiveScene().name != from; })) return {};
+    const std::string next = world.ActiveScene().name;
+    fmt::print("scene {}: led on to {}\n", from, next);
+    return next;
+}
+
+bool ScriptedPlayer::PlayScene(const std::string& name, bool load, int quests) {
     std::string error;
     if (load && !host_.StartScene(name, error)) {
         fmt::print(stderr, "error: {}\n", error);
@@ -425,8 +493,8 @@ bool ScriptedPlayer::PlayScene(const std::string& name, bool load) {
     Frame();
     Shot(name, "approach");
     if (QuestGiver* giver = QuestGiver::Instance.Get(); giver && !giver->questList.empty()) {
-        const bool ok = WalkTheQuests(name);
-        Shot(name, "end");
+        const bool ok = WalkTheQuests(name, quests);
+        Shot(name, quests > 0 ? "break" : "end");
         return ok;
     }
     const int frames = static_cast<int>(kLookSeconds * options_.fps);

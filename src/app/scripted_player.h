@@ -62,11 +62,15 @@ public:
     void Use();
 
 private:
-    /// Plays a scene, loading it first unless it is already the active one.
-    bool PlayScene(const std::string& name, bool load = true);
-    /// Follows the path guide to each quest's place, opening doors on the way; false when a quest does not end in
-    /// its time.
-    bool WalkTheQuests(const std::string& scene);
+    /// Plays a scene, loading it first unless it is already the active one; with `quests` above 0 it stops after
+    /// finishing that many of the scene's quests.
+    bool PlayScene(const std::string& name, bool load = true, int quests = 0);
+    /// Follows the path guide to each quest's place, opening doors on the way, and plays the missions there; stops
+    /// after `most` quests when it is above 0. False when a quest does not end in its time.
+    bool WalkTheQuests(const std::string& scene, int most = 0);
+    /// After a level's last quest: the scene that the level leads on to, once it has loaded; empty when none
+    /// comes within a few seconds.
+    std::string FollowTheLevelOn(const std::string& from);
     void Monkey(double seconds);
 
     GameHost& host_;

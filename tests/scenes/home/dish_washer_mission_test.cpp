@@ -9,6 +9,7 @@
 #include "game/core/ui_controller.h"
 #include "game/quests/kitchen_interactable.h"
 #include "scenes/common/mission_closeup.h"
+#include "scenes/common/mission_tip_arrow.h"
 #include "scenes/home/mission_stage.h"
 
 namespace filiz::testing {
@@ -69,9 +70,13 @@ TEST_F(DishWasherMission, EcoThenStartRunsTheMachineOncePaysOnceAndGivesEverythi
     EXPECT_TRUE(world->input().CursorVisible());
 
     // Start before eco, then another programme: answered, and the quest still runs.
+    const MissionTipArrow* arrow = world->FindObjectOfType<MissionTipArrow>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->IsShowing());
     Click("Dish-washer start");
     EXPECT_TRUE(quest->isActive);
     EXPECT_NE(Message().find("eco"), std::string::npos) << Message();
+    EXPECT_TRUE(arrow->IsShowing());
     Click("Dish-washer quick");
     EXPECT_NE(Message().find("more water"), std::string::npos) << Message();
     Click("Dish-washer start");
@@ -80,6 +85,7 @@ TEST_F(DishWasherMission, EcoThenStartRunsTheMachineOncePaysOnceAndGivesEverythi
 
     Click("Dish-washer eco");
     EXPECT_EQ(Display(), "🍃 Eco");
+    EXPECT_FALSE(arrow->IsShowing());
     Click("Dish-washer quick");  // a wrong choice after eco keeps eco
     EXPECT_EQ(Display(), "🍃 Eco");
     Click("Dish-washer start");

@@ -4,6 +4,7 @@
 // S zoom; a click (or a tap) presses a button. Eco, then start, runs the machine: 20 points, the fact behind it,
 // and a moment later the child is given back. A start before eco, or another programme, is answered by a short
 // message, and nothing is lost.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/core/ui_controller.h"
+#include "game/player/virtual_joystick.h"
 #include "game/quests/kitchen_interactable.h"
 #include "game/quests/quest_iso.h"
 #include "game/water/common/water_prompts.h"
@@ -31,14 +33,21 @@
 namespace filiz {
 namespace {
 
-// Where the close-up looks from: in front of the panel at its height, near enough that the printed names read at
-// 1280×720, far enough that the whole panel is in view.
-constexpr engine::Vec3 kEyeFromPanel{0, 0.02f, -0.43f};  ///< metres, in the panel's frame
+// Where the close-up looks from: straight at the panel, near enough that the printed names read at 1280×720, far
+// enough that the whole panel is in view. At the widest view its middle is a little above the panel, so that the
+// panel and the arrow over it sit below the quest card, in the free band of the screen; closing in, the view
+// comes down to the panel's middle, so that the panel grows clear of the lines at the bottom.
+constexpr engine::Vec3 kEyeFromPanel{0, 0.06f, -0.43f};  ///< metres, in the panel's frame, at the widest view
 constexpr float kFieldOfView = 50;                       ///< degrees, vertical: the whole panel
-constexpr float kNearestFieldOfView = 22;                ///< degrees: the names large, two buttons in view
-constexpr float kZoomSpeed = 16;                         ///< degrees per second
-constexpr float kSlide = 0.11f;                          ///< metres to either side of the middle
-constexpr float kSlideSpeed = 0.22f;                     ///< metres per second
+// A touch device keeps its way and pause buttons on screen at the right: the view there is a little wider and
+// stands towards the start button, so that the start shows left of them.
+constexpr float kTouchFieldOfView = 53;   ///< degrees
+constexpr float kTouchViewAlong = 0.06f;  ///< metres along the panel, towards the start
+// Closest zoom: the names twice as large, and the panel still in view below the middle.
+constexpr float kNearestFieldOfView = 30;  ///< degrees
+constexpr float kZoomSpeed = 16;           ///< degrees per second
+constexpr float kSlide = 0.11f;            ///< metres to either side of the middle
+constexpr float kSlideSpeed = 0.22f;       ///< metres per second
 // The entry, in the panel's frame: a little out from the face at a child's chest height, and the box the child
 // reaches from in front of the machine.
 constexpr engine::Vec3 kEntryFromPanel{0, 0.07f, -0.5f};  ///< metres
@@ -46,7 +55,7 @@ constexpr engine::Vec3 kEntryTrigger{1.0f, 1.2f, 1.0f};
 constexpr engine::Vec3 kEntryTriggerAt{0, -0.2f, -0.1f};
 // After a wrong press a small arrow over the eco button shows the way; it is the rooms' tip arrow, made small.
 constexpr float kArrowScale = 0.07f;
-constexpr float kArrowAbove = 0.056f;  ///< metres from the button's centre up to the arrow's tip
+constexpr float kArrowAbove = 0.048f;  ///< metres from the button's centre up to the arrow's tip
 
 enum Programme { kEco, kQuick, kIntensive, kProgrammes };
 constexpr const char* kProgrammeKeys[kProgrammes] = {"mission.dishwasher.eco", "mission.dishwasher.quick",
@@ -87,6 +96,11 @@ public:
             Say(onEco ? "mission.dishwasher.eco_kept" : "mission.dishwasher.wasteful");
         }
         Show();
+    }
+    /// Opening the close-up says what the display shows, in place of the entry's prompt.
+    void Entered() {
+        if (Running()) return;
+        Say(programmes && programmes->IsEverytingTrue ? "mission.dishwasher.eco_chosen" : "mission.dishwasher.found");
     }
     void Started() {
         if (Running()) return;
@@ -132,6 +146,30 @@ private:
     int wrongPresses_ = 0;
 };
 
+/// Raises the close-up's eye with its field of view, from the panel's middle at the closest view to `lift` above
+/// it at the widest, looking straight on all the while.
+class PanelViewLift : public engine::Component {
+public:
+    float lift = kEyeFromPanel.y;  ///< metres at the widest view
+    engine::Ref<engine::Camera> eye;
+    engine::Ref<DishwasherCameraController> zoom;
+
+    void LateUpdate() override {
+        if (!eye || !zoom || zoom->maxFOV <= zoom->minFOV) return;
+        const float open = std::clamp((eye->fieldOfView - zoom->minFOV) / (zoom->maxFOV - zoom->minFOV), 0.0f, 1.0f);
+        engine::Transform& t = eye->transform();
+        engine::Vec3 at = t.localPosition();
+        at.y = middle + lift * open;
+        t.SetLocalPosition(at);
+    }
+    void Start() override {
+        if (eye) middle = eye->transform().localPosition().y - lift;
+    }
+
+private:
+    float middle = 0;  ///< the eye's local height level with the panel's middle
+};
+
 MachinePanelSettings DishWasherPanel() {
     MachinePanelSettings settings;
     settings.name = "Dish-washer panel";
@@ -155,7 +193,7 @@ MachinePanelSettings DishWasherPanel() {
     start.mesh = std::make_shared<const engine::Mesh>(MakeStartButton());
     start.at = DishWasherStartButtonAt();
     // The start is drawn a little smaller, so that its name fits on the face below it.
-    start.scale = 0.85f;
+    start.scale = 0.78f;
     start.radius = 0.04f * start.scale;
     start.labelKey = "mission.dishwasher.start";
     start.promptKey = water_prompts::kPanelStart;
@@ -182,9 +220,11 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
 
     // The close-up looks at the panel's face. Its frame is turned to face the panel's front, so that the view's
     // right runs along the frame's -x, which is how the camera's slide limits are meant.
+    const float fieldOfView = touch ? kTouchFieldOfView : kFieldOfView;
+    const engine::Vec3 eyeAt = kEyeFromPanel + engine::Vec3(touch ? kTouchViewAlong : 0, 0, 0);
     MissionCloseUpSettings view;
     view.name = "Dish-washer close-up";
-    view.fieldOfView = kFieldOfView;
+    view.fieldOfView = fieldOfView;
     view.controlsKey = "mission.dishwasher.controls";
     view.playArea = true;
     MissionCloseUp& closeUp = BuildMissionCloseUp(world, context.kit.rig, context.kit.guide, *context.kit.canvas, view);
@@ -192,8 +232,8 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
                                                             panelFrame.rotation() * engine::EulerToQuat({0, 180, 0}));
     engine::Camera& camera = *closeUp.camera;
     engine::Transform& eye = camera.transform();
-    eye.SetPosition(panelFrame.TransformPoint(kEyeFromPanel));
-    eye.LookAt(panelFrame.TransformPoint({0, 0, 0}));
+    eye.SetPosition(panelFrame.TransformPoint(eyeAt));
+    eye.LookAt(panelFrame.TransformPoint(eyeAt + engine::Vec3(0, 0, 1)));
     auto& slide = camera.gameObject().AddComponent<DishwasherCameraController>();
     slide.cam = camera;
     slide.interactableLayer = 1u << kMiniGameLayer;
@@ -202,7 +242,10 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
     slide.maxX = eye.localPosition().x + kSlide;
     slide.zoomSpeed = kZoomSpeed;
     slide.minFOV = kNearestFieldOfView;
-    slide.maxFOV = kFieldOfView;
+    slide.maxFOV = fieldOfView;
+    auto& lift = camera.gameObject().AddComponent<PanelViewLift>();
+    lift.eye = camera;
+    lift.zoom = slide;
 
     // The rules: the machine's group completes the quest, its score flies from the close-up's view.
     DishwasherInteractableController& machine = *panel.machine;
@@ -231,6 +274,22 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
     panel.start->OnPressed.Connect(story, [told] {
         if (told) told->Started();
     });
+    closeUp.onEnter.Connect(story, [told] {
+        if (told) told->Entered();
+    });
+    // The sticks and the sprint button steer the child, who is not shown in the close-up; on a touch device they
+    // would only hide the panel's ends.
+    for (const char* name : {VirtualJoystick::kMovementName, VirtualJoystick::kCameraName, "SprintButton"}) {
+        engine::GameObject* steer = touch ? world.Find(name) : nullptr;
+        if (!steer) continue;
+        engine::Ref<engine::GameObject> hidden = *steer;
+        closeUp.onEnter.Connect(story, [hidden] {
+            if (hidden) hidden->SetActive(false);
+        });
+        closeUp.onLeave.Connect(story, [hidden] {
+            if (hidden) hidden->SetActive(true);
+        });
+    }
     machine.CompletionEvent.Connect(story, [told] {
         if (told) told->Finished();
     });
