@@ -11,6 +11,7 @@
 #include "art/models/home/living_room.h"
 #include "art/models/home/openable_parts.h"
 #include "art/models/home/room_shell.h"
+#include "art/models/home/water_bath.h"
 #include "art/models/trees.h"
 #include "art/palette.h"
 #include "scenes/home/home_layout.h"
@@ -478,7 +479,7 @@ void PlanBathroom(Planner& p) {
     p.Put("bath mat", MakeBathMat(Mix(pal::kTeal, pal::kWallLight, 0.3f)), {bath.x, 0, back - kBathWidth - 0.4f}, 0,
           Support::Floor, false);
     p.Put("bath shelf", MakeBathShelf(p.Seed()), {bath.x, 1.3f, back}, 0, Support::Wall);
-    plan.fixtures.bath = {"bath", Planner::Place(bath, 0, BathTapAt()), 0, Planner::Share(MakeTapHandle(pal::kCoral))};
+    plan.fixtures.bath = {"bath", Planner::Place(bath, 0, BathTapAt()), 0, Planner::Share(MakeBathTapHandle())};
 
     // The toilet on the back wall, the shower in the back right corner behind its sliding glass door.
     const Vec3 toilet{1.1f, 0, back};

@@ -8,7 +8,9 @@
 #include "game/core/game_manager.h"
 #include "game/player/path_controller.h"
 #include "game/water/toilet/toilet_part_controller.h"
+#include "scenes/common/mission_tip_arrow.h"
 #include "scenes/home/mission_stage.h"
+#include "scenes/home/missions/toilet_mission.h"
 
 namespace filiz::testing {
 namespace {
@@ -41,6 +43,8 @@ protected:
     [[nodiscard]] GameObject& Entry() const { return Child("Toilet entry").gameObject(); }
     [[nodiscard]] int Score() const { return GameManager::Instance->Score; }
     [[nodiscard]] bool CloseUpIn() const { return !kit.rig.root->activeSelf(); }
+    /// The arrow over the toilet that shows the child where to go.
+    [[nodiscard]] bool RoomArrowShows() const { return tank->GetComponent<ToiletTankSteps>()->roomArrow->IsShowing(); }
     [[nodiscard]] bool ShowsNew(const char* part) const {
         return Child(part).Find("New")->gameObject().activeSelf() &&
                !Child(part).Find("Worn")->gameObject().activeSelf();
@@ -98,11 +102,13 @@ TEST_F(ToiletMission, PlayedThroughItPaysEachStepOnceEndsOnceAndGivesEverythingB
     Load();
     ASSERT_TRUE(quest->isActive);
     ASSERT_TRUE(Entry().activeSelf());
+    EXPECT_TRUE(RoomArrowShows());
     const engine::CursorLockMode lockBefore = world->input().CursorLock();
     OpenTank();
     ASSERT_TRUE(CloseUpIn());
     EXPECT_EQ(world->input().CursorLock(), engine::CursorLockMode::None);
     EXPECT_TRUE(kit.guide->isInMission);
+    EXPECT_FALSE(RoomArrowShows());
 
     // The handle does nothing before the parts are mended.
     PressHandle();
@@ -126,6 +132,7 @@ TEST_F(ToiletMission, PlayedThroughItPaysEachStepOnceEndsOnceAndGivesEverythingB
     EXPECT_FALSE(kit.guide->isInMission);
     EXPECT_EQ(engine::Camera::main(*world), kit.rig.camera->GetComponent<engine::Camera>());
     EXPECT_FALSE(Entry().activeSelf());
+    EXPECT_FALSE(RoomArrowShows());
     Seconds(3);
     EXPECT_EQ(Score(), 35);
     // The handle came back up by itself, and later turns pay nothing.
@@ -170,9 +177,27 @@ TEST_F(ToiletMission, AHomeBuiltWithTheQuestDoneShowsTheNewPartsAndNoEntry) {
     ASSERT_TRUE(QuestAssets::Quest("home.bath").isActive);
     EXPECT_TRUE(quest->isCompleted);
     EXPECT_FALSE(Entry().activeSelf());
+    EXPECT_FALSE(RoomArrowShows());
     for (const char* part : kParts) EXPECT_TRUE(ShowsNew(part)) << part;
     EXPECT_TRUE(tank->GetComponent<Toilet_PartController>()->IsCompleted());
     EXPECT_FALSE(CloseUpIn());
+}
+
+TEST_F(ToiletMission, WhenTheDoneChainStartsAgainTheTankIsWornAgainAndPaysAgain) {
+    // With its only quest done on an earlier visit, the home's giver starts the chain over and gives it again.
+    QuestAssets::Quest("home.toilet").isCompleted = true;
+    Load();
+    ASSERT_TRUE(quest->isActive);
+    ASSERT_TRUE(Entry().activeSelf());
+    for (const char* part : kParts) EXPECT_FALSE(ShowsNew(part)) << part;
+    OpenTank();
+    ASSERT_TRUE(CloseUpIn());
+    for (int round = 0; round < 2; ++round)
+        for (const char* part : kParts) PressPart(part);
+    PressHandle();
+    EXPECT_TRUE(quest->isCompleted);
+    Seconds(3);
+    EXPECT_EQ(Score(), 35);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ public:
     engine::Ref<RotatorTab> handle;
     engine::Ref<MissionCloseUp> closeUp;
     engine::Ref<MissionTipArrow> arrow;
+    engine::Ref<MissionTipArrow> roomArrow;      ///< over the toilet in the room while the quest runs
     engine::Ref<engine::Transform> arrowFigure;  ///< the arrow's model, turned to suit the view
     engine::Ref<LocalizedLabel> stepLine;        ///< the close-up's line at the bottom
     engine::Ref<engine::GameObject> entry;
@@ -38,7 +39,7 @@ public:
 
     /// The lid to lift while the close-up plays, where it rests now.
     void SetLid(engine::GameObject& lid);
-    /// The quest is given: the tank is shown as its progress stands.
+    /// The quest is given: the tank is shown as its progress stands, or worn again if it stood mended.
     void SetUp();
     void OnCloseUp(bool in);
     void OnPartOut(int index);
