@@ -378,7 +378,10 @@ CafeModel MakeCafe(uint64_t seed) {
                       post),
                 p);
         }
+        int wires = 0;
         auto string = [&](Vec3 a, Vec3 b, int bulbs) {
+            // Each wire hangs from its own hook, a little apart from the others on the same post.
+            a += Vec3(0, -0.04f * ++wires, 0);
             const Vec3 sag = (a + b) * 0.5f - Vec3(0, 0.45f, 0);
             const std::vector<Vec3> wire = CurvePoints(a, sag, b, 12);
             terrace.Add(Tube(wire, 0.008f, 4, pal::kInk));
@@ -444,9 +447,11 @@ SquareClockModel MakeSquareClock(uint64_t seed) {
     // Hands at 12, lying on the face (their backs towards +z), each with a counterweight past the pivot.
     hour.Add(Extrude({{-0.025f, -0.05f}, {0.025f, -0.05f}, {0.03f, 0.18f}, {0, 0.23f}, {-0.03f, 0.18f}}, 0.012f, 0,
                      pal::kInk));
+    // The minute hand runs just in front of the hour hand.
     minute.Add(Extrude({{-0.018f, -0.07f}, {0.018f, -0.07f}, {0.014f, 0.3f}, {0, 0.34f}, {-0.014f, 0.3f}}, 0.01f, 0,
-                       pal::kCoral.Scaled(0.8f)));
-    minute.Add(FacetedSphere(0.028f, 1, pal::kSun), {0, 0, -0.01f});
+                       pal::kCoral.Scaled(0.8f)),
+               {0, 0, -0.012f});
+    minute.Add(FacetedSphere(0.028f, 1, pal::kSun), {0, 0, -0.03f});
     SquareClockModel clock;
     clock.post = std::move(post).Finish("square clock", {.floorReach = 0.5f, .cornerReach = 0.1f});
     clock.face = std::move(face).Take("clock face");
