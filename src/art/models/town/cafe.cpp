@@ -61,7 +61,7 @@ Mesh Table(Color top) {
     a.Add(Lathe({{0.28f, 0}, {0.28f, 0.03f}, {0.05f, 0.08f}}, 10, iron));
     a.Add(Lathe({{0.035f, 0}, {0.035f, kTableHeight - 0.06f}}, 8, iron), {0, 0.06f, 0});
     a.Add(Lathe({{0.4f, 0}, {0.42f, 0.02f}, {0.42f, 0.04f}, {0.4f, 0.05f}}, 14, top), {0, kTableHeight - 0.05f, 0});
-    return std::move(a).Take("table");
+    return std::move(a).Finish("table", {.floorReach = 0.4f, .cornerReach = 0.08f});
 }
 
 /// A market parasol: a pole through the table and a canopy of alternating panels.
@@ -403,11 +403,13 @@ CafeModel MakeCafe(uint64_t seed) {
     cafe.door = {0, 0, -0.5f};
     cafe.doorWidth = kDoorWidth;
     cafe.doorHeight = kDoorHeight;
-    cafe.building = std::move(shell).Finish("cafe", {.floorReach = 0.8f, .cornerReach = 0.15f});
+    // Walls, furniture and floors come darkened already; darkening the corners of the whole would cost too long
+    // at load, so only the fall of light towards the ground is baked here.
+    cafe.building = std::move(shell).Finish("cafe", {.floorReach = 0.8f, .cornerReach = 0});
     cafe.glass = std::move(glass).Take("cafe glass");
-    cafe.inside = std::move(inside).Finish("cafe inside", {.floorHeight = kPlinth, .cornerReach = 0.2f});
+    cafe.inside = std::move(inside).Finish("cafe inside", {.floorHeight = kPlinth, .cornerReach = 0});
     cafe.terrace =
-        std::move(terrace).Finish("cafe terrace", {.floorHeight = 0.04f, .floorReach = 0.6f, .cornerReach = 0.15f});
+        std::move(terrace).Finish("cafe terrace", {.floorHeight = 0.04f, .floorReach = 0.6f, .cornerReach = 0});
     cafe.ceilingLamps.glow = std::move(ceilingGlow).Take("cafe ceiling lamps");
     cafe.stringLights.glow = std::move(stringGlow).Take("cafe string lights");
     cafe.signLight.glow = std::move(signGlow).Take("cafe sign light");

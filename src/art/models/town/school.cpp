@@ -150,7 +150,7 @@ Mesh Desk(Color top, Color legs) {
     a.Add(BevelBox({1.3f, 0.3f, 0.03f}, 0.01f, legs.Scaled(1.1f)), {0, kDeskHeight - 0.2f, 0.3f});
     // The computer's box under the desk, at the back.
     a.Add(BevelBox({0.2f, 0.42f, 0.42f}, 0.02f, pal::kStone.Scaled(0.85f)), {0.5f, 0.21f, 0.08f});
-    return std::move(a).Take("desk");
+    return std::move(a).Finish("desk", {.floorReach = 0.5f, .cornerReach = 0.1f});
 }
 
 Mesh Stool(Color seat) {
@@ -183,7 +183,7 @@ Mesh Bookcase(float width, KitRandom& rnd) {
         }
     }
     a.Add(BevelBox({width, 0.04f, d}, 0.01f, pal::kWood), {0, h - 0.02f, -d / 2});
-    return std::move(a).Take("bookcase");
+    return std::move(a).Finish("bookcase", {.floorReach = 0.5f, .cornerReach = 0.08f});
 }
 
 Mesh PottedPlant(KitRandom& rnd) {
@@ -313,7 +313,9 @@ SchoolModel MakeSchool(uint64_t seed) {
             shell.Add(FacetedSphere(0.06f, 0, i % 2 ? pal::kCoral : pal::kLavender), {bx + 0.1f, 0.7f, -0.8f});
         }
     }
-    school.exterior = std::move(shell).Finish("school", {.floorReach = 1.0f, .cornerReach = 0.12f});
+    // The walls and the floor come darkened already, and darkening corners over a building of this size would
+    // cost seconds at load: only the fall of light towards the ground is baked here.
+    school.exterior = std::move(shell).Finish("school", {.floorReach = 1.0f, .cornerReach = 0});
     school.exteriorWindows = std::move(windows).Take("school windows");
 
     // ---- The door leaves, hung just inside the doorway so that, opened inwards, they lie clear of its sides.
@@ -382,9 +384,10 @@ SchoolModel MakeSchool(uint64_t seed) {
     // The computers: five desks in a row across the hall, each screen facing the door side, with aisles of
     // 1.6 metres between them and a stool tucked in at the side.
     const Color deskTop = Mix(pal::kSand, pal::kWallLight, 0.4f);
+    const Mesh desks[] = {Desk(deskTop, pal::kCoral), Desk(deskTop, pal::kTeal)};
     for (int i = 0; i < 5; ++i) {
         const Vec3 at{-6.0f + i * 3.0f, floor, 7.6f};
-        inside.Add(Desk(deskTop, i % 2 ? pal::kTeal : pal::kCoral), at);
+        inside.Add(desks[i % 2], at);
         inside.Add(Stool(i % 2 ? pal::kSun : pal::kLavender), at + Vec3(0.55f, 0, 0.0f));
         SchoolComputer computer;
         const Mat4 place = Pose(at + Vec3(-0.1f, kDeskHeight, 0.05f));
@@ -403,8 +406,8 @@ SchoolModel MakeSchool(uint64_t seed) {
             school.interiorLights.points.push_back(at - Vec3(0, 0.4f, 0));
         }
     insideGlass.Add(inside.mesh());
-    school.interior = std::move(insideGlass)
-                          .Finish("school interior", {.floorHeight = floor, .floorReach = 0.8f, .cornerReach = 0.15f});
+    school.interior =
+        std::move(insideGlass).Finish("school interior", {.floorHeight = floor, .floorReach = 0.8f, .cornerReach = 0});
     school.interiorLights.glow = std::move(lamps).Take("school ceiling lights");
 
     // ---- Zones and obstacles. The walls' boxes leave the doorway and the windows' sills to the walls.
