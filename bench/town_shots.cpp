@@ -23,6 +23,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "scenes/common/outdoor_light.h"
+#include "scenes/home/home_layout.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ void AddSchool(Picture& scene, const Mat4& at, bool night, float doorOpen) {
     scene.Add(school.exteriorWindows, at, night ? Glow(true) : MaterialParams{});
     for (const filiz::SchoolDoorLeaf& leaf : school.doors)
         scene.Add(leaf.mesh, at * At(leaf.hinge, doorOpen * leaf.openDegrees));
+    scene.Group(school.entranceLight, at, night, 1.2f, 6);
 }
 
 void AddSchoolInside(Picture& scene, bool night) {
@@ -133,6 +135,7 @@ void AddMachines(Picture& scene, const Mat4& at, float rotorTurn) {
     const filiz::WindTurbineModel turbine = filiz::MakeWindTurbine(1);
     scene.Add(turbine.tower, at);
     scene.Add(turbine.rotor, at * At(turbine.hub, 0, {0, 0, rotorTurn}));
+    scene.Add(turbine.beacon.glow, at, MaterialParams{.emission = pal::kWrong, .emissionIntensity = 1});
     const filiz::SolarPanelModel solar = filiz::MakeSolarPanel(1);
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 2; ++j) {
@@ -148,6 +151,7 @@ struct Shot {
     float fov;
     bool night;
     std::function<void(Picture&, World&)> build;
+    bool indoors = false;
 };
 
 void Render(Renderer& renderer, const Shot& shot, const std::string& dir) {
@@ -157,8 +161,10 @@ void Render(Renderer& renderer, const Shot& shot, const std::string& dir) {
     RenderFrame frame;
     frame.width = 1280;
     frame.height = 720;
-    frame.environment = shot.night ? filiz::NightLight() : filiz::DayLight();
-    frame.environment.fog = shot.night;
+    frame.environment = shot.indoors ? filiz::HomeLight(shot.night)
+                        : shot.night ? filiz::NightLight()
+                                     : filiz::DayLight();
+    frame.environment.fog = shot.night && !shot.indoors;
     frame.items = scene.items;
     frame.pointLights = scene.lights;
     CameraView camera;
@@ -232,15 +238,27 @@ int main(int argc, char** argv) {
                              AddChild(s, w, {-4.2f, 0, -10.5f}, 30);
                          }});
     }
-    shots.push_back({"school_inside", {0, 1.5f, 2.2f}, {0, 1.2f, 9}, 60, false, [](Picture& s, World& w) {
+    shots.push_back({"school_inside",
+                     {0, 1.5f, 2.2f},
+                     {0, 1.2f, 9},
+                     60,
+                     false,
+                     [](Picture& s, World& w) {
                          AddSchoolInside(s, false);
                          AddChild(s, w, {-3.1f, 0.15f, 6.6f}, 0);
-                     }});
-    shots.push_back({"school_desks", {4.0f, 1.3f, 4.5f}, {-1.5f, 0.8f, 8.0f}, 55, false, [](Picture& s, World& w) {
+                     },
+                     true});
+    shots.push_back({"school_desks",
+                     {4.0f, 1.3f, 4.5f},
+                     {-1.5f, 0.8f, 8.0f},
+                     55,
+                     false,
+                     [](Picture& s, World& w) {
                          AddSchoolInside(s, false);
                          AddChild(s, w, {-0.1f, 0.15f, 6.65f}, 0);
-                     }});
-    shots.push_back({"engineer_talk", {0.6f, 1.3f, -9.8f}, {-3, 1.1f, -9}, 40, false, [](Picture& s, World& w) {
+                     },
+                     true});
+    shots.push_back({"engineer_talk", {-1.2f, 1.4f, -12.5f}, {-2.6f, 1.0f, -9.2f}, 40, false, [](Picture& s, World& w) {
                          AddGround(s, {0, 0, -5}, 40);
                          AddMachines(s, Mat4(1), 15);
                          AddEngineer(s, w, {-3, 0, -9}, 120, true, 1.3f);

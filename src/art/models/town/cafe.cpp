@@ -181,11 +181,19 @@ CafeModel MakeCafe(uint64_t seed) {
             Pose({0, kWallHeight + rise / 2 + 0.1f, kDepth / 2 + side * run / 2}, {side * pitch, 0, 0});
         shell.Add(BevelBox({kWidth + 0.8f, 0.14f, slope}, 0.04f, roof.Scaled(0.8f)), onSlope);
         const int rows = 7;
+        // Rows of tiles in lengths of a few metres, each a little different, alternate rows offset by half.
+        const float rowWidth = kWidth + 0.84f;
         for (int r = 0; r < rows; ++r) {
             const float along = -slope / 2 + (r + 0.5f) * slope / rows;
-            shell.Add(
-                BevelBox({kWidth + 0.84f, 0.07f, slope / rows + 0.06f}, 0.025f, roof.Scaled(rnd.Range(0.93f, 1.05f))),
-                onSlope * Pose({0, 0.09f + 0.02f * (r % 2), along * side}));
+            const int pieces = 4;
+            const float shift = r % 2 ? 0.5f : 0.0f;
+            for (int i = 0; i < pieces + (r % 2); ++i) {
+                const float from = std::max(0.0f, i - shift) * rowWidth / pieces;
+                const float to = std::min(static_cast<float>(pieces), i + 1 - shift) * rowWidth / pieces;
+                shell.Add(BevelBox({to - from - 0.02f, 0.07f, slope / rows + 0.06f}, 0.025f,
+                                   roof.Scaled(rnd.Range(0.88f, 1.06f))),
+                          onSlope * Pose({-rowWidth / 2 + (from + to) / 2, 0.09f + 0.02f * (r % 2), along * side}));
+            }
         }
     }
     shell.Add(BevelBox({kWidth + 0.9f, 0.3f, 0.3f}, 0.05f, roof.Scaled(0.75f)), {0, kRidge + 0.15f, kDepth / 2},

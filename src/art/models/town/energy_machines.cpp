@@ -44,6 +44,10 @@ WindTurbineModel MakeWindTurbine(uint64_t seed) {
               {0, axis, 0.3f}, {-90, 0, 0});
     tower.Add(Lathe({{0.72f, -0.3f}, {0.72f, 0.3f}}, 12, accent), {0, axis, -0.4f}, {-90, 0, 0});
     tower.Add(Lathe({{0.08f, 0}, {0.06f, 0.5f}}, 6, pal::kStone), {0.3f, axis + 0.6f, 0.8f});
+    // A warning light on the nacelle's back, for aircraft at night.
+    tower.Add(Lathe({{0.12f, 0}, {0.1f, 0.08f}}, 8, pal::kStone), {-0.2f, axis + 0.66f, 1.4f});
+    Assembly beacon;
+    beacon.Add(FacetedSphere(0.11f, 1, pal::kWrong), {-0.2f, axis + 0.82f, 1.4f});
 
     // The rotor, about its hub at the origin, blades in the xy plane and the spinner's nose towards -z.
     rotor.Add(Lathe({{0, -0.8f}, {0.35f, -0.6f}, {0.55f, -0.2f}, {0.55f, 0.3f}, {0, 0.32f}}, 12, white), {},
@@ -61,6 +65,8 @@ WindTurbineModel MakeWindTurbine(uint64_t seed) {
     WindTurbineModel turbine;
     turbine.tower = std::move(tower).Finish("wind turbine", {.floorReach = 1.5f, .cornerReach = 0.3f});
     turbine.rotor = std::move(rotor).Take("wind turbine rotor");
+    turbine.beacon.glow = std::move(beacon).Take("wind turbine beacon");
+    turbine.beacon.points.push_back({-0.2f, axis + 0.82f, 1.4f});
     turbine.hub = {0, axis, -1.12f};
     turbine.hubAxis = {0, 0, 1};
     turbine.towerHeight = height;

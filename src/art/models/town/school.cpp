@@ -247,10 +247,21 @@ SchoolModel MakeSchool(uint64_t seed) {
         const Mat4 onSlope = Pose({0, eaves + kRoofRise / 2 + 0.1f, kDepth / 2 + side * run / 2}, {side * pitch, 0, 0});
         shell.Add(BevelBox({kWidth + 1.0f, 0.16f, slope}, 0.05f, roof.Scaled(0.8f)), onSlope);
         const int rows = 9;
-        for (int r = 0; r < rows; ++r)
-            shell.Add(
-                BevelBox({kWidth + 1.04f, 0.08f, slope / rows + 0.08f}, 0.03f, roof.Scaled(rnd.Range(0.93f, 1.05f))),
-                onSlope * Pose({0, 0.1f + 0.02f * (r % 2), (-slope / 2 + (r + 0.5f) * slope / rows) * side}));
+        // Rows of tiles laid in lengths of a few metres, each a little different, so the roof is never one flat
+        // colour; alternate rows are offset by half a length.
+        const float rowWidth = kWidth + 1.04f;
+        for (int r = 0; r < rows; ++r) {
+            const int pieces = 6;
+            const float shift = r % 2 ? 0.5f : 0.0f;
+            for (int i = 0; i < pieces + (r % 2); ++i) {
+                const float from = std::max(0.0f, i - shift) * rowWidth / pieces;
+                const float to = std::min(static_cast<float>(pieces), i + 1 - shift) * rowWidth / pieces;
+                shell.Add(BevelBox({to - from - 0.02f, 0.08f, slope / rows + 0.08f}, 0.03f,
+                                   roof.Scaled(rnd.Range(0.88f, 1.06f))),
+                          onSlope * Pose({-rowWidth / 2 + (from + to) / 2, 0.1f + 0.02f * (r % 2),
+                                          (-slope / 2 + (r + 0.5f) * slope / rows) * side}));
+            }
+        }
     }
     shell.Add(BevelBox({kWidth + 1.1f, 0.34f, 0.34f}, 0.05f, roof.Scaled(0.75f)),
               {0, eaves + kRoofRise + 0.18f, kDepth / 2}, {45, 0, 0});
@@ -287,7 +298,7 @@ SchoolModel MakeSchool(uint64_t seed) {
                       {s * 1.95f, kStep, -1.8f});
         }
         // The sign over the canopy: a board with an open book, a pencil and a sun.
-        const Vec3 sign{0, canopy + 0.95f, -0.08f};
+        const Vec3 sign{0, canopy + 1.2f, -0.08f};
         shell.Add(BevelBox({4.2f, 1.0f, 0.12f}, 0.05f, trim), sign);
         shell.Add(BevelBox({4.0f, 0.82f, 0.06f}, 0.02f, pal::kPaper), sign + Vec3(0, 0, -0.06f));
         for (float s : {-1.0f, 1.0f})
@@ -317,6 +328,14 @@ SchoolModel MakeSchool(uint64_t seed) {
     // cost seconds at load: only the fall of light towards the ground is baked here.
     school.exterior = std::move(shell).Finish("school", {.floorReach = 1.0f, .cornerReach = 0});
     school.exteriorWindows = std::move(windows).Take("school windows");
+    {
+        // A lantern under the canopy, over the door.
+        Assembly glow;
+        const Vec3 lamp{0, kStep + kSchoolDoorHeight + 0.42f, -0.9f};
+        glow.Add(FacetedSphere(0.14f, 1, pal::kLampLight), lamp, {}, {1, 0.7f, 1});
+        school.entranceLight.glow = std::move(glow).Take("school entrance light");
+        school.entranceLight.points.push_back(lamp - Vec3(0, 0.3f, 0));
+    }
 
     // ---- The door leaves, hung just inside the doorway so that, opened inwards, they lie clear of its sides.
     const float hingeInset = 0.035f;
@@ -368,6 +387,33 @@ SchoolModel MakeSchool(uint64_t seed) {
                     Vec3(10.2f, floor, kDepth - 1.0f), Vec3(-2.4f, floor, 0.8f), Vec3(2.4f, floor, 0.8f)}) {
         inside.Add(PottedPlant(rnd), at);
         school.obstacles.push_back({at - Vec3(0.3f, 0, 0.3f), at + Vec3(0.3f, 1.2f, 0.3f)});
+    }
+    // Low cubbies under the front windows with a coloured bin in each hole, and a reading corner: a rug with
+    // floor cushions by the left wall.
+    {
+        const Color bins[] = {pal::kCoral, pal::kSun, pal::kTeal, pal::kLavender};
+        for (float x : {-7.5f, 7.5f}) {
+            const Vec3 at{x, floor, kT + 0.22f};
+            inside.Add(BevelBox({4.6f, 0.8f, 0.42f}, 0.03f, pal::kWood), at + Vec3(0, 0.4f, 0));
+            for (int i = 0; i < 6; ++i)
+                for (int j = 0; j < 2; ++j)
+                    inside.Add(BevelBox({0.62f, 0.28f, 0.06f}, 0.02f, bins[(i + j) % 4]),
+                               at + Vec3(-1.95f + i * 0.78f, 0.2f + j * 0.38f, -0.2f));
+            inside.Add(BevelBox({4.7f, 0.05f, 0.46f}, 0.015f, pal::kWood.Scaled(1.1f)), at + Vec3(0, 0.82f, 0));
+            school.obstacles.push_back({at - Vec3(2.3f, 0, 0.22f), at + Vec3(2.3f, 0.85f, 0.22f)});
+        }
+        const Vec3 rug{-8.0f, floor, 4.6f};
+        inside.Add(BevelBox({3.2f, 0.02f, 2.4f}, 0.005f, Mix(pal::kLavender, pal::kWallLight, 0.3f)),
+                   rug + Vec3(0, 0.01f, 0));
+        inside.Add(BevelBox({2.8f, 0.022f, 2.0f}, 0.005f, Mix(pal::kSun, pal::kWallLight, 0.3f)),
+                   rug + Vec3(0, 0.012f, 0));
+        const Vec3 cushions[] = {{-1.0f, 0, -0.5f}, {0.1f, 0, 0.6f}, {1.0f, 0, -0.3f}};
+        for (int i = 0; i < 3; ++i) {
+            inside.Add(FacetedSphere(0.4f, 1, bins[i]), rug + cushions[i] + Vec3(0, 0.22f, 0), {0, i * 40.0f, 0},
+                       {1, 0.55f, 1});
+            school.obstacles.push_back(
+                {rug + cushions[i] - Vec3(0.4f, 0, 0.4f), rug + cushions[i] + Vec3(0.4f, 0.45f, 0.4f)});
+        }
     }
     // Posters on the side walls: the sun over a field, and a turbine on a hill.
     for (float s : {-1.0f, 1.0f}) {
