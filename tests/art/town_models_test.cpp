@@ -48,7 +48,7 @@ const TownMesh kMeshes[] = {
     {"cafe_inside", [](uint64_t s) { return MakeCafe(s).inside; }, {9, 3, 7}, {10, 4, 8}, false},
     // The terrace's paving is bedded into the ground, its top just above it.
     {"cafe_terrace", [](uint64_t s) { return MakeCafe(s).terrace; }, {9.8f, 2.4f, 4.8f}, {10.3f, 3.6f, 5.6f}, false},
-    {"cafe_glass", [](uint64_t s) { return MakeCafe(s).glass; }, {8, 2, 0}, {10, 3, 0.3f}, false},
+    {"cafe_glass", [](uint64_t s) { return MakeCafe(s).glass; }, {9.5f, 2, 5}, {10.2f, 3, 7}, false},
     {"cafe_tablet", [](uint64_t s) { return MakeCafe(s).tablets[0].mesh; }, {0.2f, 0.15f, 0.05f}, {0.4f, 0.3f, 0.3f}, false},
     {"square_clock", [](uint64_t s) { return MakeSquareClock(s).post; }, {0.6f, 3.3f, 0.3f}, {1.2f, 4.2f, 1}},
     {"spinner_cart", [](uint64_t s) { return MakeTravellingSpinner(s).cart; }, {0.6f, 1.3f, 1.3f}, {1.2f, 1.9f, 1.8f}, false},

@@ -158,10 +158,31 @@ CafeModel MakeCafe(uint64_t seed) {
               {-kWidth / 2, kPlinth, t / 2});
     shell.Add(MakeWall(kWidth, {}, {inner, wall, true, false}, kWallHeight - kPlinth),
               {-kWidth / 2, kPlinth, kDepth - t / 2});
-    for (float side : {-1.0f, 1.0f})
-        shell.Add(MakeWall(kDepth - 2 * t, {}, {side > 0 ? wall : inner, side > 0 ? inner : wall, side<0, side> 0},
-                           kWallHeight - kPlinth),
+    // Each side wall has two windows, so the café looks lived in from the street's corners too.
+    const float sideFrom[] = {1.6f, 4.6f}, sideWidth = 1.4f, sideBottom = 0.7f, sideTop = 2.3f;
+    std::vector<WallOpening> sideOpenings;
+    for (float a : sideFrom) sideOpenings.push_back({a, a + sideWidth, sideBottom, sideTop});
+    for (float side : {-1.0f, 1.0f}) {
+        shell.Add(MakeWall(kDepth - 2 * t, sideOpenings,
+                           {side > 0 ? wall : inner, side > 0 ? inner : wall, side<0, side> 0}, kWallHeight - kPlinth),
                   {side * (kWidth / 2 - t / 2), kPlinth, t}, {0, -90, 0});
+        const float x = side * (kWidth / 2 - t / 2), h = sideTop - sideBottom,
+                    cy = kPlinth + (sideBottom + sideTop) / 2;
+        for (float a : sideFrom) {
+            const float cz = t + a + sideWidth / 2;
+            for (float s : {-1.0f, 1.0f}) {
+                shell.Add(BevelBox({t + 0.08f, h + 0.2f, 0.1f}, 0.02f, trim),
+                          {x, cy, cz + s * (sideWidth / 2 + 0.05f)});
+                shell.Add(BevelBox({t + 0.08f, 0.1f, sideWidth + 0.2f}, 0.02f, trim),
+                          {x, cy + s * (h / 2 + 0.05f), cz});
+            }
+            shell.Add(BevelBox({0.08f, h, 0.06f}, 0.01f, trim), {x, cy, cz});
+            shell.Add(BevelBox({0.3f, 0.08f, sideWidth + 0.36f}, 0.02f, pal::kWallLight),
+                      {x + side * 0.12f, cy - h / 2 - 0.14f, cz});
+            glass.Add(BevelBox({0.02f, h, sideWidth}, 0, glassTint), {x, cy, cz});
+            windowGlow.Add(BevelBox({0.02f, h, sideWidth}, 0, kBulb), {x - side * 0.03f, cy, cz});
+        }
+    }
     // Corner trims and a band under the eaves.
     for (float x : {-1.0f, 1.0f})
         for (float z : {0.0f, kDepth})

@@ -63,7 +63,7 @@ WindTurbineModel MakeWindTurbine(uint64_t seed) {
         rotor.Add(blade.mesh(), {0, 0, 0}, {0, 0, b * 120.0f});
     }
     WindTurbineModel turbine;
-    turbine.tower = std::move(tower).Finish("wind turbine", {.floorReach = 1.5f, .cornerReach = 0.3f});
+    turbine.tower = std::move(tower).Finish("wind turbine", {.floorReach = 1.2f, .cornerReach = 0.06f});
     turbine.rotor = std::move(rotor).Take("wind turbine rotor");
     turbine.beacon.glow = std::move(beacon).Take("wind turbine beacon");
     turbine.beacon.points.push_back({-0.2f, axis + 0.82f, 1.4f});
