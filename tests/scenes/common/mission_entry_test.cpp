@@ -76,7 +76,10 @@ TEST_F(Entry, TheGatedEntryAnswersOnlyWhileItsQuestRuns) {
     EXPECT_EQ(opened, 0) << "the quest has not been given";
     EXPECT_FALSE(entry.isInteracted());
 
+    EXPECT_EQ(checker->CurrentTarget(), nullptr) << "an entry of a quest that does not run is out of reach";
+
     quest.isActive = true;
+    world.Step(0.02f);  // the entry comes within reach at the end of the frame
     PressE();
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(entry.isInteracted());
