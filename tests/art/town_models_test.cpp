@@ -176,12 +176,14 @@ TEST(TravellingSpinner, RollsOnItsWheels) {
 
 struct FloorGrid {
     static constexpr float kCell = 0.1f;
-    float x0 = -12, z0 = -3;
-    int nx = 240, nz = 180;
+    float x0, z0;
+    int nx, nz;
     std::vector<char> blocked;
 
-    /// Marks every cell where a child standing there would touch a box between its feet and its head.
-    explicit FloorGrid(const std::vector<Bounds>& boxes) : blocked(nx * nz, 0) {
+    /// Cells of a floor from (x0, z0) on, marked where a child standing there would touch a box between its
+    /// feet and its head.
+    FloorGrid(const std::vector<Bounds>& boxes, float x0_ = -12, float z0_ = -3, int nx_ = 240, int nz_ = 180)
+        : x0(x0_), z0(z0_), nx(nx_), nz(nz_), blocked(nx * nz, 0) {
         for (int i = 0; i < nx; ++i)
             for (int j = 0; j < nz; ++j) {
                 const float x = x0 + (i + 0.5f) * kCell, z = z0 + (j + 0.5f) * kCell;
@@ -218,6 +220,16 @@ struct FloorGrid {
         return seen;
     }
 };
+
+TEST(Cafe, AChildWalksInAtTheTerracesGapToTheDoorBetweenTheTables) {
+    const CafeModel cafe = MakeCafe(4);
+    // The building's own box ends at its front wall; the door's spot is just outside it.
+    const FloorGrid grid(cafe.obstacles, -7, -7, 140, 80);
+    const std::vector<char> reach = grid.Reach({0, 0, -6.5f});
+    EXPECT_TRUE(reach[grid.Cell(cafe.door)]);
+    // The planters close the terrace at its sides: from beside it a child goes round to the gap.
+    EXPECT_TRUE(reach[grid.Cell({-6.5f, 0, -2.5f})]);
+}
 
 Mesh LeafAt(const SchoolDoorLeaf& leaf, float degrees) {
     return kit::Transformed(leaf.mesh, kit::Pose(leaf.hinge, {0, degrees, 0}));

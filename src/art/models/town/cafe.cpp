@@ -241,6 +241,7 @@ CafeModel MakeCafe(uint64_t seed) {
         cafe.windowGlow.points.push_back({cx, cy, 1.0f});
         // A window box of flowers under each window.
         shell.Add(Planter(w - 0.4f, rnd), Pose({cx, kWindowBottom - 0.75f, -0.3f}, {}, {1, 0.8f, 0.7f}));
+        cafe.obstacles.push_back({{cx - w / 2 + 0.2f, 0, -0.5f}, {cx + w / 2 - 0.2f, 0.6f, 0}});
     }
     shell.Add(MakeDoorFrame(trim), {0, kPlinth, t / 2});
     {
@@ -357,11 +358,18 @@ CafeModel MakeCafe(uint64_t seed) {
     {
         terrace.Add(MakePaving(kWidth, kTerraceDepth, 0.5f, 0.04f, seed), {0, 0, -kTerraceDepth / 2});
         cafe.terraceArea = {{-kWidth / 2, 0, -kTerraceDepth}, {kWidth / 2, 0.04f, 0}};
-        for (float side : {-1.0f, 1.0f})
-            terrace.Add(Planter(kTerraceDepth - 1.4f, rnd),
-                        {side * (kWidth / 2 - 0.3f), 0.04f, -kTerraceDepth / 2 + 0.2f}, {0, 90, 0});
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 at{side * (kWidth / 2 - 0.3f), 0.04f, -kTerraceDepth / 2 + 0.2f};
+            terrace.Add(Planter(kTerraceDepth - 1.4f, rnd), at, {0, 90, 0});
+            const Vec3 half{0.3f, 0.9f, (kTerraceDepth - 1.4f) / 2};
+            cafe.obstacles.push_back({at - Vec3(half.x, 0.04f, half.z), at + half});
+        }
         // Along the front, planters leave a way in of 3.4 metres in the middle.
-        for (float side : {-1.0f, 1.0f}) terrace.Add(Planter(2.4f, rnd), {side * 2.9f, 0.04f, -kTerraceDepth + 0.3f});
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 at{side * 2.9f, 0.04f, -kTerraceDepth + 0.3f};
+            terrace.Add(Planter(2.4f, rnd), at);
+            cafe.obstacles.push_back({at - Vec3(1.2f, 0.04f, 0.3f), at + Vec3(1.2f, 0.9f, 0.3f)});
+        }
         const Color cloths[] = {pal::kCoral, pal::kTeal, pal::kSun, pal::kLavender};
         const Vec3 tables[] = {
             {-3.0f, 0.04f, -1.6f}, {3.0f, 0.04f, -1.6f}, {-1.6f, 0.04f, -3.4f}, {1.6f, 0.04f, -3.4f}};
@@ -402,6 +410,7 @@ CafeModel MakeCafe(uint64_t seed) {
         const Vec3 posts[] = {{-kWidth / 2 + 0.3f, 0.04f, -kTerraceDepth + 0.3f},
                               {kWidth / 2 - 0.3f, 0.04f, -kTerraceDepth + 0.3f}};
         for (const Vec3& p : posts) {
+            cafe.obstacles.push_back({p - Vec3(0.15f, 0.04f, 0.15f), p + Vec3(0.15f, postHeight, 0.15f)});
             terrace.Add(
                 Lathe({{0.12f, 0}, {0.1f, 0.1f}, {0.05f, 0.15f}, {0.045f, postHeight}, {0.06f, postHeight + 0.05f}}, 8,
                       post),

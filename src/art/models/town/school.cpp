@@ -296,6 +296,7 @@ SchoolModel MakeSchool(uint64_t seed) {
                              {0.15f, canopy - kStep - 0.1f}},
                             10, pal::kWallLight),
                       {s * 1.95f, kStep, -1.8f});
+            school.obstacles.push_back({{s * 1.95f - 0.18f, 0, -1.98f}, {s * 1.95f + 0.18f, canopy, -1.62f}});
         }
         // The sign over the canopy: a board with an open book, a pencil and a sun.
         const Vec3 sign{0, canopy + 1.2f, -0.08f};
@@ -315,6 +316,7 @@ SchoolModel MakeSchool(uint64_t seed) {
     }
     // Flower beds along the front.
     for (float x : {-7.5f, 7.5f}) {
+        school.obstacles.push_back({{x - 3.0f, 0, -1.05f}, {x + 3.0f, 0.8f, -0.15f}});
         shell.Add(BevelBox({6.0f, 0.3f, 0.9f}, 0.04f, pal::kStone.Scaled(0.95f)), {x, 0.15f, -0.6f});
         shell.Add(BevelBox({5.8f, 0.06f, 0.7f}, 0.01f, pal::kWoodDark), {x, 0.3f, -0.6f});
         for (int i = 0; i < 9; ++i) {
