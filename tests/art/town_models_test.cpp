@@ -231,6 +231,34 @@ TEST(Cafe, AChildWalksInAtTheTerracesGapToTheDoorBetweenTheTables) {
     EXPECT_TRUE(reach[grid.Cell({-6.5f, 0, -2.5f})]);
 }
 
+/// Pairs of a model's obstacles that stand in each other, walls apart (walls meet at the corners): a table in a
+/// planter, a desk in a bookcase.
+std::vector<std::pair<int, int>> Collisions(const std::vector<Bounds>& boxes) {
+    auto isWall = [](const Bounds& b) { return b.Size().y > 3; };
+    auto overlap = [](const Bounds& a, const Bounds& b) {
+        for (int k = 0; k < 3; ++k)
+            if (a.max[k] <= b.min[k] + 0.01f || b.max[k] <= a.min[k] + 0.01f) return false;
+        return true;
+    };
+    std::vector<std::pair<int, int>> out;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            if (!(isWall(boxes[i]) && isWall(boxes[j])) && overlap(boxes[i], boxes[j])) out.push_back({i, j});
+    return out;
+}
+
+TEST(TownModels, PiecesStandClearOfEachOther) {
+    for (uint64_t seed : {1u, 8u}) {
+        std::vector<Bounds> cafe = MakeCafe(seed).obstacles;
+        cafe.pop_back();  // the building's own box, which the tables inside stand in
+        EXPECT_TRUE(Collisions(cafe).empty())
+            << Collisions(cafe).front().first << " " << Collisions(cafe).front().second;
+        const std::vector<Bounds> school = MakeSchool(seed).obstacles;
+        EXPECT_TRUE(Collisions(school).empty())
+            << Collisions(school).front().first << " " << Collisions(school).front().second;
+    }
+}
+
 Mesh LeafAt(const SchoolDoorLeaf& leaf, float degrees) {
     return kit::Transformed(leaf.mesh, kit::Pose(leaf.hinge, {0, degrees, 0}));
 }

@@ -372,7 +372,7 @@ CafeModel MakeCafe(uint64_t seed) {
         }
         const Color cloths[] = {pal::kCoral, pal::kTeal, pal::kSun, pal::kLavender};
         const Vec3 tables[] = {
-            {-3.0f, 0.04f, -1.6f}, {3.0f, 0.04f, -1.6f}, {-1.6f, 0.04f, -3.4f}, {1.6f, 0.04f, -3.4f}};
+            {-3.0f, 0.04f, -1.5f}, {3.0f, 0.04f, -1.5f}, {-1.6f, 0.04f, -3.45f}, {1.6f, 0.04f, -3.45f}};
         int n = 0;
         for (const Vec3& at : tables) {
             KitRandom dice = rnd.Fork(n);
@@ -386,7 +386,7 @@ CafeModel MakeCafe(uint64_t seed) {
                 terrace.Add(Chair(cloths[(n + 1) % 4], dice), seat, {0, around, 0});
             }
             cafe.tableTops.push_back(at + Vec3(0, kTableHeight, 0));
-            cafe.obstacles.push_back({at - Vec3(1.0f, 0, 1.0f), at + Vec3(1.0f, 1, 1.0f)});
+            cafe.obstacles.push_back({at - Vec3(0.95f, 0, 0.95f), at + Vec3(0.95f, 1, 0.95f)});
             ++n;
         }
         // Tablets on the two front tables, turned towards the way in.

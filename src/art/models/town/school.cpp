@@ -219,7 +219,12 @@ SchoolModel MakeSchool(uint64_t seed) {
     // ---- The exterior.
     Assembly shell, windows;
     shell.Add(BevelBox({kWidth + 0.3f, kStep, kDepth + 0.3f}, 0.03f, pal::kStone), {0, kStep / 2, kDepth / 2});
-    AddWalls(shell, wall, pal::kWallLight, kWallHeight, false);
+    AddWalls(shell, wall, innerWall, kWallHeight, false);
+    // Seen through the open door before the interior takes over: the hall's floor colour and its ceiling.
+    shell.Add(BevelBox({kWidth - 2 * kT, 0.01f, kDepth - 2 * kT}, 0, Mix(pal::kWater, pal::kWallLight, 0.6f)),
+              {0, kStep - 0.003f, kDepth / 2});
+    shell.Add(BevelBox({kWidth - 2 * kT, 0.05f, kDepth - 2 * kT}, 0, pal::kWallLight),
+              {0, kStep + kCeiling + 0.025f, kDepth / 2});
     // A coral band at the foot of the walls and a white one under the eaves, round corner trims.
     {
         const float h = 0.5f, y = kStep + h / 2, d = kT + 0.08f, piece = kWidth / 2 - kLeaf - 0.15f;
