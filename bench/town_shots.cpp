@@ -238,6 +238,11 @@ int main(int argc, char** argv) {
                              AddChild(s, w, {-4.2f, 0, -10.5f}, 30);
                          }});
     }
+    shots.push_back({"cafe_window", {-3.2f, 1.35f, -2.6f}, {-2.6f, 1.3f, 4}, 50, false, [](Picture& s, World& w) {
+                         AddGround(s, {0, 0, 0}, 50);
+                         AddCafe(s, Mat4(1), false);
+                         (void)w;
+                     }});
     shots.push_back({"school_inside",
                      {0, 1.5f, 2.2f},
                      {0, 1.2f, 9},

@@ -180,7 +180,12 @@ CafeModel MakeCafe(uint64_t seed) {
             shell.Add(BevelBox({0.3f, 0.08f, sideWidth + 0.36f}, 0.02f, pal::kWallLight),
                       {x + side * 0.12f, cy - h / 2 - 0.14f, cz});
             glass.Add(BevelBox({0.02f, h, sideWidth}, 0, glassTint), {x, cy, cz});
-            windowGlow.Add(BevelBox({0.02f, h, sideWidth}, 0, kBulb), {x - side * 0.03f, cy, cz});
+            // Curtains drawn to the sides of the pane and a valance over it, inside: cloth by day, the window's
+            // warm glow at night, and never in front of the view in.
+            const float in = x - side * (t / 2 + 0.04f);
+            for (float s : {-1.0f, 1.0f})
+                windowGlow.Add(BevelBox({0.03f, h, 0.3f}, 0.01f, kBulb), {in, cy, cz + s * (sideWidth / 2 - 0.15f)});
+            windowGlow.Add(BevelBox({0.03f, 0.22f, sideWidth}, 0.01f, kBulb), {in, cy + h / 2 - 0.11f, cz});
         }
     }
     // Corner trims and a band under the eaves.
@@ -237,7 +242,9 @@ CafeModel MakeCafe(uint64_t seed) {
         shell.Add(BevelBox({w, 0.06f, 0.08f}, 0.01f, trim), {cx, kWindowTop - 0.55f, t / 2});
         shell.Add(BevelBox({w + 0.4f, 0.08f, 0.32f}, 0.02f, pal::kWallLight), {cx, kWindowBottom - 0.14f, -0.06f});
         glass.Add(BevelBox({w, h, 0.02f}, 0, glassTint), {cx, cy, t / 2});
-        windowGlow.Add(BevelBox({w, h, 0.02f}, 0, kBulb), {cx, cy, t / 2 + 0.03f});
+        for (float s : {-1.0f, 1.0f})
+            windowGlow.Add(BevelBox({0.5f, h, 0.03f}, 0.01f, kBulb), {cx + s * (w / 2 - 0.25f), cy, t + 0.04f});
+        windowGlow.Add(BevelBox({w, 0.3f, 0.03f}, 0.01f, kBulb), {cx, cy + h / 2 - 0.15f, t + 0.04f});
         cafe.windowGlow.points.push_back({cx, cy, 1.0f});
         // A window box of flowers under each window.
         shell.Add(Planter(w - 0.4f, rnd), Pose({cx, kWindowBottom - 0.75f, -0.3f}, {}, {1, 0.8f, 0.7f}));
@@ -251,7 +258,6 @@ CafeModel MakeCafe(uint64_t seed) {
         door.Add(BevelBox({0.05f, 0.3f, 0.05f}, 0.015f, pal::kSun), {0.42f, 1.05f, -0.05f});
         shell.Add(door.mesh(), {0, kPlinth, t * 0.75f});
         glass.Add(BevelBox({0.8f, 1.1f, 0.02f}, 0, glassTint), {0, kPlinth + 1.45f, t * 0.75f - 0.035f});
-        windowGlow.Add(BevelBox({0.8f, 1.1f, 0.02f}, 0, kBulb), {0, kPlinth + 1.45f, t * 0.75f - 0.03f});
     }
     // The step up to the door.
     shell.Add(BevelBox({2.0f, kPlinth, 0.5f}, 0.04f, pal::kStone.Scaled(1.05f)), {0, kPlinth / 2, -0.25f});
@@ -312,7 +318,7 @@ CafeModel MakeCafe(uint64_t seed) {
     // Inside: a plank floor, a counter at the back with a coffee machine and cakes, shelves, three tables.
     {
         const float floor = kPlinth;
-        inside.Add(MakePlankFloor(kWidth - 2 * t, kDepth - 2 * t, pal::kWood, seed), {0, floor, kDepth / 2});
+        inside.Add(MakePlankFloor(kWidth - 2 * t, kDepth - 2 * t, pal::kWood, seed), {0, floor + 0.004f, kDepth / 2});
         inside.Add(BevelBox({kWidth - 2 * t, 0.1f, kDepth - 2 * t}, 0, pal::kWallLight),
                    {0, kWallHeight - 0.05f, kDepth / 2});
         const float cz = kDepth - 1.8f;
