@@ -183,7 +183,8 @@ Mesh Bookcase(float width, KitRandom& rnd) {
         }
     }
     a.Add(BevelBox({width, 0.04f, d}, 0.01f, pal::kWood), {0, h - 0.02f, -d / 2});
-    return std::move(a).Finish("bookcase", {.floorReach = 0.5f, .cornerReach = 0.08f});
+    // Its back is painted darker instead of darkening its many corners, which would cost long at load.
+    return std::move(a).Finish("bookcase", {.floorReach = 0.5f, .cornerReach = 0});
 }
 
 Mesh PottedPlant(KitRandom& rnd) {
