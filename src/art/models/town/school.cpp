@@ -305,13 +305,13 @@ SchoolModel MakeSchool(uint64_t seed) {
             school.obstacles.push_back({{s * 1.95f - 0.18f, 0, -1.98f}, {s * 1.95f + 0.18f, canopy, -1.62f}});
         }
         // The sign over the canopy: a board with an open book, a pencil and a sun.
-        const Vec3 sign{0, canopy + 1.2f, -0.08f};
-        shell.Add(BevelBox({4.2f, 1.0f, 0.12f}, 0.05f, trim), sign);
-        shell.Add(BevelBox({4.0f, 0.82f, 0.06f}, 0.02f, pal::kPaper), sign + Vec3(0, 0, -0.06f));
+        const Vec3 sign{0, canopy + 0.98f, -0.16f};
+        shell.Add(BevelBox({4.2f, 0.85f, 0.12f}, 0.05f, trim), sign);
+        shell.Add(BevelBox({4.0f, 0.7f, 0.06f}, 0.02f, pal::kPaper), sign + Vec3(0, 0, -0.06f));
         for (float s : {-1.0f, 1.0f})
-            shell.Add(BevelBox({0.5f, 0.6f, 0.04f}, 0.01f, s < 0 ? pal::kCoral : pal::kTeal),
+            shell.Add(BevelBox({0.45f, 0.52f, 0.04f}, 0.01f, s < 0 ? pal::kCoral : pal::kTeal),
                       sign + Vec3(s * 0.27f - 1.2f, 0, -0.1f), {0, s * -12, 0});
-        shell.Add(BevelBox({0.04f, 0.62f, 0.05f}, 0.005f, pal::kWoodDark), sign + Vec3(-1.2f, 0, -0.12f));
+        shell.Add(BevelBox({0.04f, 0.54f, 0.05f}, 0.005f, pal::kWoodDark), sign + Vec3(-1.2f, 0, -0.12f));
         shell.Add(BevelBox({1.6f, 0.1f, 0.05f}, 0.02f, pal::kSun), sign + Vec3(0.2f, 0, -0.1f), {0, 0, 20});
         shell.Add(Lathe({{0.05f, 0}, {0, 0.12f}}, 6, pal::kWoodDark), sign + Vec3(0.95f, 0.27f, -0.1f), {0, 0, -70});
         shell.Add(BevelBox({0.12f, 0.1f, 0.05f}, 0.02f, pal::kCoral), sign + Vec3(-0.55f, -0.27f, -0.1f), {0, 0, 20});
