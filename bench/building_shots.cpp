@@ -1,5 +1,5 @@
 // Renders the town's buildings and machines from a child's eye and from afar, by day and by night:
-//   build/filiz_town_shots DIR
+//   build/filiz_building_shots DIR
 // Nothing here is asserted; the pictures are for judging the art by eye.
 #include <fmt/format.h>
 
