@@ -8,7 +8,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
-#include "game/player/virtual_joystick.h"
 #include "game/quests/kitchen_interactable.h"
 #include "game/quests/quest_iso.h"
 #include "game/water/common/water_prompts.h"
@@ -219,20 +218,6 @@ void BuildLaundryMission(HomeMissionContext& context, QuestData& entry) {
         if (cameraRef) cameraRef->fieldOfView = kFieldOfView;
     });
     engine::Ref<engine::GameObject> areaRef = area;
-
-    // The sticks and the sprint button steer the child, who is not shown in the close-up; on a touch device they
-    // would only hide the panel's ends.
-    for (const char* name : {VirtualJoystick::kMovementName, VirtualJoystick::kCameraName, "SprintButton"}) {
-        engine::GameObject* steer = world.input().TouchSupported() ? world.Find(name) : nullptr;
-        if (!steer) continue;
-        engine::Ref<engine::GameObject> hidden = *steer;
-        closeUp.onEnter.Connect(story, [hidden] {
-            if (hidden) hidden->SetActive(false);
-        });
-        closeUp.onLeave.Connect(story, [hidden] {
-            if (hidden) hidden->SetActive(true);
-        });
-    }
 
     // The entry: a place in front of the machine, where the path guide leads, since the fixture's
     // own point is too near the machine for the way on the floor to reach. Its box takes in the child standing
