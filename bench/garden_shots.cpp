@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
         const char* name;
         engine::Vec3 from, to;
     } views[] = {
-        {"garden_above", {48, 60, -30}, {48, 0, 50}},
-        {"garden_pond", terrain.GroundPoint({18, 0, 40}) + engine::Vec3(0, 1.5f, 0), {30, 4, 58}},
+        {"garden_above", {48, 42, -6}, {48, 0, 44}},
+        {"garden_pond", terrain.GroundPoint({20, 0, 44}) + engine::Vec3(0, 1.5f, 0), terrain.GroundPoint({30, 0, 58})},
     };
     for (const View& v : views) {
         eye->transform().SetPosition(v.from);

@@ -71,22 +71,27 @@ void Terrain::Awake() {
     vertexColours_ = std::make_shared<Material>("terrain vertex colours");
 }
 
+void Terrain::SetPiecesActive(bool active) {
+    const auto set = [active](Piece& p) {
+        if (GameObject* o = p.object.Get()) o->SetActive(active);
+    };
+    for (Piece& p : ground_) set(p);
+    for (TreeCell& c : treeCells_) {
+        set(c.near);
+        set(c.far);
+    }
+    for (GrassPatch& g : grass_) {
+        set(g.near);
+        set(g.far);
+    }
+}
+
 void Terrain::OnEnable() {
-    for (auto* list : {&ground_, &treeCells_})
-        for (Piece& p : *list)
-            if (GameObject* o = p.object.Get()) o->SetActive(true);
-    for (GrassPatch& g : grass_)
-        for (Piece* p : {&g.near, &g.far})
-            if (GameObject* o = p->object.Get()) o->SetActive(true);
+    SetPiecesActive(true);
 }
 
 void Terrain::OnDisable() {
-    for (auto* list : {&ground_, &treeCells_})
-        for (Piece& p : *list)
-            if (GameObject* o = p.object.Get()) o->SetActive(false);
-    for (GrassPatch& g : grass_)
-        for (Piece* p : {&g.near, &g.far})
-            if (GameObject* o = p->object.Get()) o->SetActive(false);
+    SetPiecesActive(false);
 }
 
 void Terrain::OnDestroy() {
@@ -103,7 +108,7 @@ void Terrain::Refresh() {
     RefreshGround();
     RefreshTrees();
     RefreshGrass();
-    ChooseGrassDetail();
+    ChooseDetail();
 }
 
 Terrain::Piece& Terrain::EnsurePiece(Piece& piece, const char* kind, int i, int j, bool isStatic, bool shadows) {
@@ -127,7 +132,10 @@ void Terrain::ClearPieces() {
         p = Piece{};
     };
     for (Piece& p : ground_) drop(p);
-    for (Piece& p : treeCells_) drop(p);
+    for (TreeCell& c : treeCells_) {
+        drop(c.near);
+        drop(c.far);
+    }
     for (GrassPatch& g : grass_) {
         drop(g.near);
         drop(g.far);
@@ -137,10 +145,17 @@ void Terrain::ClearPieces() {
     grass_.clear();
 }
 
-Color Terrain::GroundColor(float height, float minHeight, float steepness) const {
+Color Terrain::GroundColor(Vec3 local, float minHeight, float steepness) const {
+    const float height = local.y;
+    // Two crossing waves with phases from the seed: smooth, broad and different on every terrain.
+    const float k = 2 * kPi / std::max(swatheSize, 0.1f);
+    const float phase = Unit(MixFingerprint(seed, 7)) * 6.2832f;
+    const float wave = std::sin(local.x * k * 0.8f + phase) * std::sin(local.z * k * 0.6f - phase) +
+                       0.5f * std::sin((local.x + local.z) * k * 1.3f + 2 * phase);
+    const Color turf = Mix(grassColor, lushColor, lushAmount * SmoothStep(-0.4f, 0.9f, wave));
     const float sand = 1 - SmoothStep(sandHeight * 0.6f, sandHeight * 1.2f, height - minHeight);
     const float earth = SmoothStep(earthSlope - 8, earthSlope + 4, steepness);
-    return Mix(Mix(grassColor, earthColor, earth), sandColor, sand);
+    return Mix(Mix(turf, earthColor, earth), sandColor, sand);
 }
 
 void Terrain::RefreshGround() {
@@ -189,7 +204,7 @@ void Terrain::RefreshGround() {
                         const float low = (p[0].y + p[1].y + p[2].y) / 3 - minHeight;
                         const float shade = 0.94f + 0.1f * Unit(h) - 0.06f * (1 - SmoothStep(0, 2, low));
                         Color c[3];
-                        for (int k = 0; k < 3; ++k) c[k] = Scaled(GroundColor(p[k].y, minHeight, steep), shade);
+                        for (int k = 0; k < 3; ++k) c[k] = Scaled(GroundColor(p[k], minHeight, steep), shade);
                         AddTriangle(m, p[0], p[1], p[2], c[0], c[1], c[2], normal);
                     }
                 }
@@ -210,9 +225,10 @@ void Terrain::RefreshTrees() {
     const int cellsX = std::max(1, static_cast<int>(std::ceil(size.x / treeCellSize)));
     const int cellsZ = std::max(1, static_cast<int>(std::ceil(size.z / treeCellSize)));
     if (cellsX != treeCellsX_ || treeCells_.size() != static_cast<size_t>(cellsX) * cellsZ) {
-        for (Piece& p : treeCells_)
-            if (GameObject* o = p.object.Get()) world().Destroy(*o);
-        treeCells_.assign(static_cast<size_t>(cellsX) * cellsZ, Piece{});
+        for (TreeCell& c : treeCells_)
+            for (Piece* p : {&c.near, &c.far})
+                if (GameObject* o = p->object.Get()) world().Destroy(*o);
+        treeCells_.assign(static_cast<size_t>(cellsX) * cellsZ, TreeCell{});
         treeCellsX_ = cellsX;
     }
     // Which trees stand in each cell, then a fingerprint of each cell's trees: only changed cells are remade.
@@ -239,35 +255,59 @@ void Terrain::RefreshTrees() {
                             t->color.r, t->color.g, t->color.b})
                 h = MixFingerprint(h, std::bit_cast<uint32_t>(f));
         }
-        Piece& piece = treeCells_[c];
-        if (piece.object.Get() && piece.fingerprint == h) continue;
-        if (!piece.object.Get() && members[c].empty()) continue;
-        EnsurePiece(piece, "trees", static_cast<int>(c) % cellsX, static_cast<int>(c) / cellsX, false, true);
-        piece.fingerprint = h;
-        Mesh& m = *piece.mesh;
-        m.vertices.clear();
-        m.indices.clear();
+        TreeCell& cell = treeCells_[c];
+        if (cell.near.object.Get() && cell.near.fingerprint == h) continue;
+        if (!cell.near.object.Get() && members[c].empty()) continue;
+        const int ci = static_cast<int>(c) % cellsX, cj = static_cast<int>(c) / cellsX;
+        EnsurePiece(cell.near, "trees", ci, cj, false, true);
+        EnsurePiece(cell.far, "trees far", ci, cj, false, true);
+        cell.near.fingerprint = h;
+        cell.empty = members[c].empty();
+        Mesh& nearMesh = *cell.near.mesh;
+        Mesh& farMesh = *cell.far.mesh;
+        for (Mesh* m : {&nearMesh, &farMesh}) {
+            m->vertices.clear();
+            m->indices.clear();
+        }
         for (const TreeInstance* t : members[c]) {
-            const TreePrototype& proto = prototypes[static_cast<size_t>(t->prototypeIndex)];
+            const auto index = static_cast<size_t>(t->prototypeIndex);
+            const TreePrototype& proto = prototypes[index];
             // Stand the tree on the ground where it is, whatever height the instance recorded.
             const Vec3 local{Clamp01(t->position.x) * size.x,
                              data.GetInterpolatedHeight(Clamp01(t->position.x), Clamp01(t->position.z)),
                              Clamp01(t->position.z) * size.z};
             const Mat4 place = glm::translate(Mat4(1), local) * glm::mat4_cast(EulerToQuat({0, t->rotation, 0})) *
                                glm::scale(Mat4(1), Vec3(t->widthScale, t->heightScale, t->widthScale));
-            const size_t first = m.vertices.size();
-            m.Append(*proto.mesh, place);
             const Color tint = proto.material ? Times(proto.material->color, t->color) : t->color;
-            for (size_t v = first; v < m.vertices.size(); ++v) m.vertices[v].color = Times(m.vertices[v].color, tint);
+            for (Mesh* m : {&nearMesh, &farMesh}) {
+                const size_t first = m->vertices.size();
+                m->Append(m == &nearMesh ? *proto.mesh : FarTree(index), place);
+                for (size_t v = first; v < m->vertices.size(); ++v)
+                    m->vertices[v].color = Times(m->vertices[v].color, tint);
+            }
         }
-        ++m.revision;
-        if (auto* r = piece.object.Get()->GetComponent<MeshRenderer>()) {
-            r->cullDistance = treeDistance;
-            r->SetEnabled(!members[c].empty());
+        for (Piece* p : {&cell.near, &cell.far}) {
+            ++p->mesh->revision;
+            if (auto* r = p->object.Get()->GetComponent<MeshRenderer>()) r->cullDistance = treeDistance;
+            p->centre = transform().TransformPoint(
+                Vec3((ci + 0.5f) * treeCellSize, nearMesh.vertices.empty() ? 0 : nearMesh.ComputeBounds().Center().y,
+                     (cj + 0.5f) * treeCellSize));
         }
-        piece.centre = transform().TransformPoint(m.ComputeBounds().Center());
         ++rebuilds_.treeCells;
     }
+}
+
+const Mesh& Terrain::FarTree(size_t prototype) {
+    const TreePrototype& proto = data_->treePrototypes()[prototype];
+    if (farTrees_.size() <= prototype) farTrees_.resize(prototype + 1);
+    FarTreeMesh& far = farTrees_[prototype];
+    if (far.from != proto.mesh.get() || far.revision != proto.mesh->revision || far.coarseness != treeCoarseness) {
+        far.from = proto.mesh.get();
+        far.revision = proto.mesh->revision;
+        far.coarseness = treeCoarseness;
+        far.mesh = SimplifiedMesh(*proto.mesh, treeCoarseness);
+    }
+    return far.mesh;
 }
 
 void Terrain::RefreshGrass() {
@@ -395,25 +435,33 @@ void Terrain::BuildGrass(GrassPatch& g, int i, int j) {
     ++rebuilds_.grassPatches;
 }
 
-void Terrain::ChooseGrassDetail() {
-    if (grass_.empty()) return;
+void Terrain::ChooseDetail() {
     const Camera* camera = nullptr;
     if (auto* render = world().FindSystem<RenderSystem>()) camera = render->MainCamera();
     const bool anywhere = camera == nullptr;  // no camera to be near: a test or a still picture sees it all
     const Vec3 eye = camera ? camera->transform().position() : Vec3(0);
+    const auto distance = [&](const Piece& p, float across) {
+        return anywhere ? 0.0f : std::max(0.0f, glm::distance(eye, p.centre) - across * 0.71f);
+    };
+    const auto show = [](Piece& p, bool on) {
+        if (GameObject* o = p.object.Get())
+            if (auto* r = o->GetComponent<MeshRenderer>(); r && r->enabled() != on) r->SetEnabled(on);
+    };
+    for (TreeCell& cell : treeCells_) {
+        const bool near = distance(cell.near, treeCellSize) < treeDetailDistance;
+        show(cell.near, near && !cell.empty);
+        show(cell.far, !near && !cell.empty);
+    }
     for (size_t idx = 0; idx < grass_.size(); ++idx) {
         GrassPatch& g = grass_[idx];
-        const float reach = grassPatchSize * 0.71f;  // half the patch's diagonal
-        const float d = anywhere ? 0.0f : std::max(0.0f, glm::distance(eye, g.near.centre) - reach);
+        const float d = distance(g.near, grassPatchSize);
         const bool nearOn = d < grassDistance * 0.5f;
         const bool farOn = !nearOn && d < grassDistance;
         if ((nearOn || farOn) && g.dirty)
             BuildGrass(g, static_cast<int>(idx) % grassPatchesX_, static_cast<int>(idx) / grassPatchesX_);
         const bool empty = !g.near.mesh || g.near.mesh->indices.empty();
-        for (auto [piece, on] : {std::pair{&g.near, nearOn}, std::pair{&g.far, farOn}}) {
-            if (GameObject* o = piece->object.Get())
-                if (auto* r = o->GetComponent<MeshRenderer>()) r->SetEnabled(on && !empty);
-        }
+        show(g.near, nearOn && !empty);
+        show(g.far, farOn && !empty);
     }
 }
 

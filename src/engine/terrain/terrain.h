@@ -20,14 +20,21 @@ class Terrain : public Component {
 public:
     /// Ground colours (sRGB), chosen per vertex by height and slope.
     Color grassColor{};
+    /// Mixed into the grass in broad, soft swathes, so that a meadow is never one flat colour.
+    Color lushColor{};
+    float lushAmount = 0;   ///< 0 none to 1: how much of lushColor the swathes take at their heart
+    float swatheSize = 14;  ///< metres across a swathe of lush grass
     Color earthColor{};
     Color sandColor{};
-    float sandHeight = 0.6f;   ///< metres above the lowest ground: lower than this is sand (a pond's shore)
-    float earthSlope = 32;     ///< degrees: steeper ground shows bare earth
-    float chunkSize = 32;      ///< metres per side of a ground chunk; smaller culls tighter but costs draws
-    float treeCellSize = 24;   ///< metres per side of a cell of merged trees; an edit remakes its cells only
-    float treeDistance = 0;    ///< metres beyond which trees are not drawn; 0 draws them at any distance
-    float grassPatchSize = 8;  ///< metres per side of a grass patch
+    float sandHeight = 0.6f;  ///< metres above the lowest ground: lower than this is sand (a pond's shore)
+    float earthSlope = 32;    ///< degrees: steeper ground shows bare earth
+    float chunkSize = 32;     ///< metres per side of a ground chunk; smaller culls tighter but costs draws
+    float treeCellSize = 12;  ///< metres per side of a cell of merged trees; an edit remakes its cells only
+    float treeDistance = 0;   ///< metres beyond which trees are not drawn; 0 draws them at any distance
+    /// Metres beyond which a cell of trees draws coarse copies of them; trees are most of a wood's triangles.
+    float treeDetailDistance = 30;
+    float treeCoarseness = 0.9f;  ///< metres: corners of a far tree closer than this are merged
+    float grassPatchSize = 8;     ///< metres per side of a grass patch
     /// Metres from the camera within which grass is drawn. Beyond half of it a patch is thinned and its tufts
     /// shrink and pale into the ground, so that the edge does not show; grass costs most of the terrain's triangles.
     float grassDistance = 36;
@@ -83,10 +90,12 @@ private:
     void RefreshTrees();
     void RefreshGrass();
     void BuildGrass(GrassPatch& patch, int i, int j);
-    void ChooseGrassDetail();
+    void ChooseDetail();
+    [[nodiscard]] const Mesh& FarTree(size_t prototype);
     Piece& EnsurePiece(Piece& piece, const char* kind, int i, int j, bool isStatic, bool shadows);
     void ClearPieces();
-    [[nodiscard]] Color GroundColor(float height, float minHeight, float steepness) const;
+    void SetPiecesActive(bool active);
+    [[nodiscard]] Color GroundColor(Vec3 local, float minHeight, float steepness) const;
 
     TerrainDataPtr data_;
     // What each part was last made from: the data, and its revision of that part.
@@ -96,7 +105,18 @@ private:
     uint64_t groundRevision_ = 0, treesSeen_ = 0, detailSeen_ = 0;
     uint64_t groundFingerprint_ = 0;
     std::vector<Piece> ground_;
-    std::vector<Piece> treeCells_;
+    struct TreeCell {
+        Piece near, far;
+        bool empty = true;
+    };
+    std::vector<TreeCell> treeCells_;
+    struct FarTreeMesh {
+        const Mesh* from = nullptr;
+        uint32_t revision = 0;
+        float coarseness = 0;
+        Mesh mesh;
+    };
+    std::vector<FarTreeMesh> farTrees_;
     int treeCellsX_ = 0;
     std::vector<GrassPatch> grass_;
     int grassPatchesX_ = 0;

@@ -1,7 +1,10 @@
 #include "engine/terrain/terrain_mesh.h"
 
+#include <algorithm>
 #include <bit>
-#include <cstring>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -34,6 +37,55 @@ uint64_t TerrainHeightsFingerprint(const TerrainData& data) {
     for (int z = 0; z < n; ++z)
         for (int x = 0; x < n; ++x) h = MixFingerprint(h, std::bit_cast<uint32_t>(data.GetHeight(x, z)));
     return h;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Mesh SimplifiedMesh(const Mesh& mesh, float cellSize) {
+    // Vertex clustering: every corner moves to the mean of the corners in its grid cell.
+    struct Cluster {
+        Vec3 sum{0};
+        int count = 0;
+    };
+    std::unordered_map<uint64_t, Cluster> clusters;
+    std::vector<uint64_t> keyOf(mesh.vertices.size());
+    const float inverse = 1.0f / std::max(cellSize, 1e-4f);
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vec3 p = mesh.vertices[i].position * inverse;
+        const auto cell = [](float f) { return static_cast<uint64_t>(static_cast<int64_t>(std::floor(f)) & 0x1FFFFF); };
+        const uint64_t key = cell(p.x) | (cell(p.y) << 21) | (cell(p.z) << 42);
+        keyOf[i] = key;
+        Cluster& c = clusters[key];
+        c.sum += mesh.vertices[i].position;
+        ++c.count;
+    }
+    Mesh out;
+    out.name = mesh.name;
+    std::unordered_set<uint64_t> seen;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        const uint64_t ka = keyOf[a], kb = keyOf[b], kc = keyOf[c];
+        if (ka == kb || kb == kc || ka == kc) continue;
+        // The same three clusters in any turn are the same face.
+        uint64_t lo = std::min({ka, kb, kc}), hi = std::max({ka, kb, kc});
+        const uint64_t mid = ka ^ kb ^ kc ^ lo ^ hi;
+        if (!seen.insert(MixFingerprint(MixFingerprint(lo, mid), hi)).second) continue;
+        Vec3 p[3];
+        const uint32_t corner[3] = {a, b, c};
+        for (int k = 0; k < 3; ++k) {
+            const Cluster& cl = clusters[keyOf[corner[k]]];
+            p[k] = cl.sum / static_cast<float>(cl.count);
+        }
+        const Vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
+        if (glm::dot(n, n) < 1e-12f) continue;
+        const Vec3 normal = glm::normalize(n);
+        const auto base = static_cast<uint32_t>(out.vertices.size());
+        for (int k = 0; k < 3; ++k) out.vertices.push_back({p[k], normal, mesh.vertices[corner[k]].color});
+        for (uint32_t k = 0; k < 3; ++k) out.indices.push_back(base + k);
+    }
+    return out;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/mesh.h"
 #include "engine/terrain/terrain_data.h"
 
 namespace engine {
@@ -20,5 +21,13 @@ void AppendTerrainCell(std::vector<uint32_t>& indices, int resolution, int x, in
 
 /// Mixes a value into a running fingerprint.
 [[nodiscard]] uint64_t MixFingerprint(uint64_t h, uint64_t value);
+
+}  // namespace engine
+
+namespace engine {
+
+/// A coarse copy of `mesh` for drawing far away: corners closer than `cellSize` metres are merged, triangles that
+/// collapse are dropped, and faces keep their colours with normals made again. Silhouettes survive; detail goes.
+[[nodiscard]] Mesh SimplifiedMesh(const Mesh& mesh, float cellSize);
 
 }  // namespace engine

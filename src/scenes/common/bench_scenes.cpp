@@ -117,6 +117,8 @@ void BuildTerrainGarden(engine::World& world) {
     ground.isStatic = true;
     auto& terrain = ground.AddComponent<Terrain>(data);
     terrain.grassColor = palette::kLeafLight;
+    terrain.lushColor = palette::kLeaf;
+    terrain.lushAmount = 0.7f;
     terrain.earthColor = palette::kWood;
     terrain.sandColor = palette::kSand;
     terrain.sandHeight = 1.6f;

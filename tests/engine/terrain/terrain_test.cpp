@@ -178,3 +178,39 @@ TEST(Terrain, GrassIsDrawnNearTheCameraAndThinsThenStopsWithDistance) {
     g.Step();
     EXPECT_EQ(g.Triangles("grass"), 0);
 }
+
+TEST(Terrain, FarTreesAreDrawnAsCoarseCopiesOfTheirShape) {
+    auto data = Hills();
+    // A finely cut ball of a crown: many small faces that a far copy merges.
+    auto crown = std::make_shared<Mesh>();
+    const int rings = 24;
+    for (int i = 0; i < rings; ++i) {
+        for (int j = 0; j < rings; ++j) {
+            const auto at = [&](int a, int b) {
+                const float th = kPi * a / rings, ph = 2 * kPi * b / rings;
+                return Vec3(2 * std::sin(th) * std::cos(ph), 3 + 2 * std::cos(th), 2 * std::sin(th) * std::sin(ph));
+            };
+            const Vec3 q[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+            for (int t : {0, 1, 2, 0, 2, 3}) {
+                crown->indices.push_back(static_cast<uint32_t>(crown->vertices.size()));
+                crown->vertices.push_back({q[t], kUp, {}});
+            }
+        }
+    }
+    data->SetTreePrototypes({TreePrototype{"ball", crown, nullptr}});
+    data->SetTreeInstances({TreeInstance{{0.9f, 0, 0.9f}}});
+    Garden g(data);
+    GameObject& eye = g.world.CreateObject("Eye");
+    eye.tag = "MainCamera";
+    eye.AddComponent<Camera>();
+    eye.transform().SetPosition({-28, 3, -28});  // some 65 m from the tree
+    g.Step();
+    int items = 0;
+    const int64_t far = g.Triangles("trees far", &items);
+    EXPECT_EQ(items, 1);
+    EXPECT_GT(far, 20);
+    EXPECT_LT(far, static_cast<int64_t>(crown->TriangleCount()) / 3);
+    eye.transform().SetPosition({20, 3, 20});
+    g.Step();
+    EXPECT_EQ(g.Triangles("trees"), static_cast<int64_t>(crown->TriangleCount()));
+}
