@@ -166,7 +166,7 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
         if (quest.isCompleted) continue;
         if (most > 0 && finished == most) break;
         ++finished;
-        // The quest's name, from its title's key: "quest.home.kitchen.title" is "home.kitchen".
+        // The quest's name, from its title's key: "quest.home.tap.title" is "home.tap".
         std::string name = quest.localizedTitle.key();
         if (name.rfind("quest.", 0) == 0) name = name.substr(6);
         if (name.ends_with(".title")) name.resize(name.size() - 6);

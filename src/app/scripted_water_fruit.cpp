@@ -23,7 +23,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr const char* kScene = "MainScene";
-constexpr const char* kFruits[] = {"Fruit: Apple", "Fruit: Pear", "Fruit: Orange", "Fruit: Grapes"};
+constexpr const char* kFruits[] = {"Fruit: Apple", "Fruit: Pear", "Fruit: Orange"};
 // How far a hand moves in a frame: the mouse in pixels, and how long any one move may take.
 constexpr float kMousePixelsPerFrame = 4;
 constexpr double kMoveSeconds = 6;

@@ -50,6 +50,7 @@ bool ScrewIn(ScriptedPlayer& player, int screw) {
 }  // namespace
 
 bool PlayTapMission(ScriptedPlayer& player, std::string& failure) {
+    player.Shot("MainScene", "tap at the sink");
     player.Use();
     if (!player.WaitFor(3, [&] { return player.Sees("Back") && Seen(player, "Worn faucet"); })) {
         failure = "the tap's close-up did not open";

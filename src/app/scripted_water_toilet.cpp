@@ -36,8 +36,13 @@ bool InTank(const engine::Bounds& water, engine::Vec3 at) {
 
 bool PlayToiletMission(ScriptedPlayer& player, std::string& failure) {
     engine::World& world = player.world();
-    player.Use();
-    if (!player.WaitFor(3, [&player] { return player.Sees("Back"); })) {
+    // The child may still be coming to a stop at the first press; like a person, press again once it stands.
+    bool open = false;
+    for (int attempt = 0; attempt < 3 && !open; ++attempt) {
+        player.Use();
+        open = player.WaitFor(1.0, [&player] { return player.Sees("Back"); });
+    }
+    if (!open) {
         failure = "using the toilet did not open its close-up";
         return false;
     }

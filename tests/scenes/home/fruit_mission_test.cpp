@@ -42,7 +42,7 @@ protected:
         tap = home.kitchenTap->GetComponent<RotatorTab>();
         fruits = world->FindObjectsOfType<FruitInteractable>();
         ASSERT_TRUE(use && closeUp && bowl && leak && tap);
-        ASSERT_EQ(fruits.size(), 4u);
+        ASSERT_EQ(fruits.size(), 3u);
     }
 
     /// Walks up to the sink and presses E.
@@ -205,7 +205,7 @@ TEST_F(FruitMission, DippingEveryFruitCompletesOncePaysOnceAndGivesBackTheChild)
     Seconds(2.5);
     EXPECT_TRUE(quest->isCompleted);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(Score(), before + 10 + 4 * FruitInteractable::kWashScore);
+    EXPECT_EQ(Score(), before + 10 + 3 * FruitInteractable::kWashScore);
     EXPECT_TRUE(ChildIsBack());
     EXPECT_EQ(world->input().CursorLock(), engine::CursorLockMode::Locked);
     // A fruit that goes through the water again, after the end, pays and completes nothing more.
@@ -215,7 +215,7 @@ TEST_F(FruitMission, DippingEveryFruitCompletesOncePaysOnceAndGivesBackTheChild)
     again.SetPosition(bowl->transform().position() + Vec3(0.4f, 0.3f, 0));
     Seconds(2);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(Score(), before + 10 + 4 * FruitInteractable::kWashScore);
+    EXPECT_EQ(Score(), before + 10 + 3 * FruitInteractable::kWashScore);
 }
 
 TEST_F(FruitMission, AFruitLetGoInTheWaterCountsAsLiftedOut) {

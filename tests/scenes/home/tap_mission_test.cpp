@@ -6,13 +6,16 @@
 #include "engine/render/camera.h"
 #include "engine/ui/selectable.h"
 #include "game/core/game_manager.h"
+#include "game/menus/screen_animation.h"
 #include "game/quests/kitchen_interactable.h"
 #include "game/water/common/mini_game_mouse_interactor.h"
+#include "game/water/common/water_drop_animation_event.h"
 #include "game/water/faucet/remove_kitchen_faucet.h"
 #include "game/water/faucet/screw_click_manager.h"
 #include "game/water/faucet/screw_controller.h"
 #include "game/water/faucet/screw_placement_controller.h"
 #include "scenes/common/mission_closeup.h"
+#include "scenes/common/mission_tip_arrow.h"
 #include "scenes/home/mission_stage.h"
 
 namespace filiz::testing {
@@ -140,6 +143,46 @@ TEST_F(TapMission, TheTapDripsWhileItsQuestRunsAndItsEntryAnswersOnlyThen) {
     EXPECT_EQ(world->FindObjectOfType<ScrewClickManager>(true), nullptr);
 }
 
+TEST_F(TapMission, DropsLandWhileItDripsAndAnArrowShowsTheNextStepToAChildWhoWaits) {
+    Load();
+    int drops = 0;
+    auto& relay = *Find("Tap")->GetComponent<WaterDropAnimationEvent>();
+    relay.OnWaterDrop.Connect(relay, [&drops] { ++drops; });
+    Seconds(4);
+    EXPECT_GE(drops, 2);
+    Enter();
+    auto arrows = world->FindObjectsOfType<MissionTipArrow>(true);
+    ASSERT_EQ(arrows.size(), 2u);
+    const auto showing = [&] {
+        int n = 0;
+        for (MissionTipArrow* a : arrows) n += a->IsShowing() ? 1 : 0;
+        return n;
+    };
+    Seconds(3);
+    EXPECT_EQ(showing(), 0);
+    Seconds(4);
+    ASSERT_EQ(showing(), 1);
+    // Over the worn faucet; the click that takes it off takes the arrow away.
+    EXPECT_LT(glm::distance(arrows[0]->IsShowing() ? arrows[0]->restPoint : arrows[1]->restPoint,
+                            Find("Worn faucet")->transform().position()),
+              0.3f);
+    ClickWornFaucet();
+    EXPECT_EQ(showing(), 0);
+    Seconds(3.2);
+    drops = 0;
+    Seconds(9);
+    EXPECT_EQ(drops, 0);
+    // Then over a loose screw, until the child gets on with it.
+    ASSERT_EQ(showing(), 1);
+    DragScrew(0, Screw(0).transform().position() * engine::Vec3(0, 1, 1) + Hole(0) * engine::Vec3(1, 0, 0));
+    EXPECT_EQ(showing(), 0);
+    // Leaving takes every arrow with it.
+    Seconds(7);
+    ASSERT_EQ(showing(), 1);
+    Press(engine::Key::Escape);
+    EXPECT_EQ(showing(), 0);
+}
+
 TEST_F(TapMission, BySwapAndDragItCompletesOncePaysOnceAndGivesTheChildBack) {
     Load();
     Enter();
@@ -188,9 +231,17 @@ TEST_F(TapMission, LeftHalfWayItKeepsWhatWasDoneAndFinishesOnTheSecondVisit) {
     Seconds(0.3);
     Press(engine::Key::Escape);
     ExpectChildBack();
+    // The close-up had Escape to itself: the same press did not pause the game.
+    EXPECT_FALSE(kit.pause.screen->IsOpen());
     Seconds(3.5);
     EXPECT_TRUE(Swap().IsSwapped());
     EXPECT_TRUE(quest->isActive);
+    // Given again, as after a return through the menu, the mended part stays mended and dry.
+    kit.giver->questList[0].onQuestGive.Raise();
+    Seconds(0.1);
+    EXPECT_TRUE(Swap().IsSwapped());
+    EXPECT_EQ(Find("Worn faucet"), nullptr);
+    EXPECT_NE(TapState(), "Dripping");
 
     Enter();
     ASSERT_TRUE(CloseUp().IsIn());

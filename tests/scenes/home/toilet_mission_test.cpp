@@ -183,5 +183,22 @@ TEST_F(ToiletMission, AHomeBuiltWithTheQuestDoneShowsTheNewPartsAndNoEntry) {
     EXPECT_FALSE(CloseUpIn());
 }
 
+TEST_F(ToiletMission, WhenTheDoneChainStartsAgainTheTankIsWornAgainAndPaysAgain) {
+    // With its only quest done on an earlier visit, the home's giver starts the chain over and gives it again.
+    QuestAssets::Quest("home.toilet").isCompleted = true;
+    Load();
+    ASSERT_TRUE(quest->isActive);
+    ASSERT_TRUE(Entry().activeSelf());
+    for (const char* part : kParts) EXPECT_FALSE(ShowsNew(part)) << part;
+    OpenTank();
+    ASSERT_TRUE(CloseUpIn());
+    for (int round = 0; round < 2; ++round)
+        for (const char* part : kParts) PressPart(part);
+    PressHandle();
+    EXPECT_TRUE(quest->isCompleted);
+    Seconds(3);
+    EXPECT_EQ(Score(), 35);
+}
+
 }  // namespace
 }  // namespace filiz::testing

@@ -47,17 +47,16 @@ constexpr float kFillSeconds = 8;
 // The tap's handle opens by a quarter turn about its upright axis.
 constexpr float kTapOpenTurn = 90;  // degrees
 
-// The fruits beside the sink, metres along x from the bowl's middle: two on each side of the basin, clear of the
-// fruit bowl on the drawers and of the basin's edge.
+// The fruits beside the sink, metres along x from the bowl's middle: two on the worktop left of the basin, clear
+// of the fruit bowl on the drawers, and one close to its right, clear of the information card of the quest before
+// and of the touch buttons' column.
 struct FruitPlace {
     FruitKind kind;
     const char* name;
     float along;
 };
-constexpr std::array<FruitPlace, 4> kFruits = {{{FruitKind::Apple, "Apple", -0.36f},
-                                                {FruitKind::Pear, "Pear", -0.5f},
-                                                {FruitKind::Orange, "Orange", 0.36f},
-                                                {FruitKind::Grapes, "Grapes", 0.5f}}};
+constexpr std::array<FruitPlace, 3> kFruits = {
+    {{FruitKind::Apple, "Apple", -0.36f}, {FruitKind::Pear, "Pear", -0.5f}, {FruitKind::Orange, "Orange", 0.32f}}};
 constexpr float kFruitRadius = 0.05f;  // metres, the sphere that the pointer and the bowl find a fruit by
 
 // The carried fruit's speeds: half a metre of the mouse's height on screen lifts it about 20 cm.
@@ -71,6 +70,16 @@ engine::MaterialPtr StreamMaterial() {
         m->transparent = true;
         m->emission = palette::kWater;
         m->emissionIntensity = 0.15f;
+        return m;
+    }();
+    return material;
+}
+
+/// The bowl's water lets a dipped fruit show through it.
+engine::MaterialPtr BowlWaterMaterial() {
+    static const engine::MaterialPtr material = [] {
+        auto m = std::make_shared<engine::Material>("wash bowl water", engine::Color{}.WithAlpha(0.72f));
+        m->transparent = true;
         return m;
     }();
     return material;
@@ -111,19 +120,22 @@ void BuildFruitMission(HomeMissionContext& context, QuestData& entry) {
     sink.emptySurface = bowlAt.y + WashBowlWaterAt(0).y;
     sink.fullSurface = bowlAt.y + WashBowlWaterAt(1).y;
     sink.bowlReach = kWashBowlRadius - kFruitRadius - 0.01f;
-    sink.basinReach = 0.3f;
+    sink.basinReach = 0.29f;
 
     GameObject& station = world.CreateObject("Fruit wash", &home.root->transform());
     auto& stage = station.AddComponent<FruitWashStage>();
     stage.quest = &quest;
     stage.fillingPrompt = engine::LocalizedString(water_prompts::kBowl);
     stage.fullPrompt = engine::LocalizedString("mission.fruit.bowl_full");
+    stage.fruitPrompt = engine::LocalizedString(water_prompts::kFruit);
 
     // The close-up: from in front of the sink and above it, the tap, the bowl and the fruits on both sides.
     MissionCloseUpSettings view;
-    view.position = bowlAt + Vec3(0, 0.78f, -0.92f);
-    view.lookAt = bowlAt + Vec3(0, 0.12f, 0.05f);
-    view.fieldOfView = 44;
+    view.position = bowlAt + Vec3(0, 1.05f, -0.78f);
+    // The worktop's row of fruits sits below the middle of the screen, under the quest card on the left and the
+    // information card on the right, and above the touch sticks.
+    view.lookAt = bowlAt + Vec3(0, 0.36f, 0.06f);
+    view.fieldOfView = 46;
     view.controlsKey = "mission.fruit.controls";
     view.playArea = true;
     view.name = "Fruit wash close-up";
@@ -160,7 +172,7 @@ void BuildFruitMission(HomeMissionContext& context, QuestData& entry) {
     level.transform().SetLocalScale({1, 0, 1});
     GameObject& water = world.CreateObject("Water", &level.transform());
     water.transform().SetLocalPosition(WashBowlWaterAt(1) - WashBowlWaterAt(0));
-    water.AddComponent<engine::MeshRenderer>(Share(MakeWashBowlWater())).castShadows = false;
+    water.AddComponent<engine::MeshRenderer>(Share(MakeWashBowlWater()), BowlWaterMaterial()).castShadows = false;
     water.SetActive(false);
     auto& bowl = bowlObject.AddComponent<Bowl>();
     bowl.waterLevel = 1;
@@ -279,6 +291,9 @@ void BuildFruitMission(HomeMissionContext& context, QuestData& entry) {
     engine::Ref<FruitWashStage> self = stage;
     leak.OnMissionDone.Connect(stage, [self] {
         if (self) self->LeaveSoon();
+    });
+    closeUp.onEnter.Connect(stage, [self] {
+        if (self) self->Greet();
     });
 
     // The way to the sink ends a step in front of it, where the child faces it and no drawer or oven door is

@@ -5,6 +5,7 @@
 
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/core/ui_controller.h"
 #include "game/quests/quest_iso.h"
 #include "game/water/common/flexible_2d_axis_drag.h"
 #include "game/water/common/rotator_tab.h"
@@ -146,12 +147,22 @@ engine::Routine FruitWashStage::Leave() {
     if (playArea && playArea->activeSelf()) playArea->SetActive(false);
 }
 
+void FruitWashStage::Greet() {
+    if (!UIController::Instance || !tap) return;
+    if (TapIsNext())
+        UIController::Instance->ForceShowMessage(tap->interactText);
+    else if (bowl && bowl->OneTimeScore)
+        UIController::Instance->ForceShowMessage(fruitText_);
+}
+
 void FruitWashStage::Start() {
     const bool touch = world().input().TouchSupported();
     fillingText_ = water_prompts::ForDevice(fillingPrompt, touch).GetLocalizedString();
     fullText_ = water_prompts::ForDevice(fullPrompt, touch).GetLocalizedString();
+    fruitText_ = water_prompts::ForDevice(fruitPrompt, touch).GetLocalizedString();
     if (bowl) bowl->interactText = fillingText_;
     if (quest && quest->isCompleted) ShowFinished();
+    scored_ = bowl && bowl->OneTimeScore;
 }
 
 void FruitWashStage::Update() {
@@ -160,6 +171,14 @@ void FruitWashStage::Update() {
     if (bowl->IFileedWithWater != full_) {
         full_ = bowl->IFileedWithWater;
         bowl->interactText = full_ ? fullText_ : fillingText_;
+        // Full under a running tap: say so at once, not after the filling notice has faded.
+        if (full_ && tap && tap->isTabOpen && UIController::Instance)
+            UIController::Instance->ForceShowMessage(fullText_);
+    }
+    if (bowl->OneTimeScore != scored_) {
+        scored_ = bowl->OneTimeScore;
+        // The tap is done with: the fruits are next, and the prompt says how to take them.
+        if (scored_ && UIController::Instance) UIController::Instance->ForceShowMessage(fruitText_);
     }
     if (!tapArrow) return;
     const bool wanted = TapIsNext();

@@ -39,7 +39,7 @@ class WashFruitRest : public engine::Component, public IFlagMethods {
 public:
     float settleSpeed = 0.5f;      ///< metres per second that a fruit let go sinks or rolls to its rest
     float floatDepth = 0.035f;     ///< metres of a floating fruit below the surface
-    float arrowClearance = 0.14f;  ///< metres from the fruit's bottom to its arrow's tip
+    float arrowClearance = 0.12f;  ///< metres from the fruit's bottom to its arrow's tip
     FruitWashSink sink;
     engine::Ref<Flexible2DAxisDrag> hand;
     engine::Ref<Bowl> bowl;
@@ -93,6 +93,10 @@ public:
     void ShowFinished();
     /// Leaves the close-up after `leaveDelay`.
     void LeaveSoon();
+    /// Says at once what to do first, in place of whatever the room's last prompt was: the tap or the fruits.
+    void Greet();
+    /// The fruits' prompt, for the greeting once the tap is done with.
+    engine::LocalizedString fruitPrompt;
 
     void Start() override;
     void Update() override;
@@ -101,8 +105,10 @@ private:
     engine::Routine Leave();
     void SetWaterLevel(float level);
     bool full_ = false;
+    bool scored_ = false;
     std::string fillingText_;
     std::string fullText_;
+    std::string fruitText_;
 };
 
 }  // namespace filiz

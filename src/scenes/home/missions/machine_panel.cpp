@@ -85,7 +85,7 @@ MachinePanel BuildMachinePanel(engine::World& world, engine::Transform& parent, 
         const engine::Vec2 at(spec.at.x, spec.at.y - spec.radius - settings.labelHeight * 0.62f);
         const std::string name = spec.name + " label";
         engine::Text& text = Print(print, name.c_str(), at, {spacing, settings.labelHeight * 1.5f},
-                                   settings.labelHeight, palette::kPaper);
+                                   settings.labelHeight, settings.labelColour);
         Localize(text, spec.labelKey.c_str());
     };
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "art/palette.h"
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/game_object.h"
@@ -52,8 +54,10 @@ struct MachinePanelSettings {
     engine::Vec3 displayAt{0};
     engine::Vec2 displaySize{0.1f, 0.05f};
     float labelHeight = 0.013f;  ///< metres: the printed letters' size
-    float pressSeconds = 0.8f;   ///< a whole press, in and out
-    int layer = 0;               ///< the close-up pointer's layer
+    /// The print's colour: light on a dark face, dark on a light one.
+    engine::Color labelColour = palette::kPaper;
+    float pressSeconds = 0.8f;  ///< a whole press, in and out
+    int layer = 0;              ///< the close-up pointer's layer
 };
 
 struct MachinePanel {

@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "game/core/ui_controller.h"
 #include "game/player/mobile_input.h"
 #include "game/quests/kitchen_interactable.h"
 #include "game/quests/quest_iso.h"
@@ -56,7 +57,7 @@ constexpr float kTipDelay = 6;
 
 // The close-up's camera, in the faucet's frame: in front of the tub and above it, looking down at the base.
 const Vec3 kEye{0, 0.5f, -0.58f};
-const Vec3 kLookAt{0, 0.1f, 0.0f};
+const Vec3 kLookAt{0, 0.14f, 0.02f};
 constexpr float kFieldOfView = 42;  // degrees
 
 // Where the worn faucet is lifted to and the new one comes down from, above the base.
@@ -122,6 +123,17 @@ void TapRepairView::Update() {
     const bool swapped = swap && swap->IsSwapped();
     if (screws && swapped && !screws->activeSelf()) screws->SetActive(true);
     const bool playing = closeUp && closeUp->IsIn() && mission && !mission->IsCompleting();
+    // The step to take now replaces the entry's prompt as the close-up opens, and the screws' turn is told as
+    // the new faucet settles.
+    if (playing && UIController::Instance) {
+        const bool loose = mission && !mission->AllScrewsPlaced();
+        if (!wasIn_ && !(swap && swap->isClicked))
+            UIController::Instance->ForceShowMessage(faucetStep.GetLocalizedString());
+        if ((!wasIn_ || !wasSwapped_) && swapped && loose)
+            UIController::Instance->ForceShowMessage(screwStep.GetLocalizedString());
+    }
+    wasIn_ = playing;
+    wasSwapped_ = swapped;
     // What has been done so far: the click on the worn faucet, then each screw on its way in.
     int progress = swap && swap->isClicked ? 1 : 0;
     ScrewController* loose = nullptr;
@@ -299,6 +311,9 @@ void BuildTapMission(HomeMissionContext& context, QuestData& entry) {
         auto& drag = tool.AddComponent<MiniGameMouseInteractor>();
         drag.interactableLayer = closeUpLayer;
         drag.cam = *closeUp.camera;
+        // Each screw lies level with its holes across the view; keys must not push it out of that line, where no
+        // drag could bring it to a hole again.
+        drag.zMoveSpeed = 0;
     }
 
     // The swap lives outside the close-up, so that leaving in the middle of it does not cut it short; it listens
@@ -328,14 +343,19 @@ void BuildTapMission(HomeMissionContext& context, QuestData& entry) {
     viewKeeper.mission = mission;
     viewKeeper.closeUp = closeUp;
     viewKeeper.screws = screwGroup;
-    MissionTipArrow& faucetTip = BuildMissionTipArrow(world, toWorld(FaucetOnBase() + Vec3(0, 0.2f, 0)), 0.02f);
+    viewKeeper.faucetStep = water_prompts::ForDevice(engine::LocalizedString("mission.tap.step_faucet"), touch);
+    viewKeeper.screwStep = water_prompts::ForDevice(engine::LocalizedString("mission.tap.step_screws"), touch);
+    // The arrows point at the worn faucet's dripping spout, and then at the next loose screw; small, for the close
+    // view, and clear of the back button above the faucet.
+    MissionTipArrow& faucetTip =
+        BuildMissionTipArrow(world, toWorld(FaucetOnBase() + spout + Vec3(0.03f, 0, 0)), 0.05f);
     faucetTip.transform().SetParent(&root.transform());
-    faucetTip.arrow->transform().SetLocalScale(Vec3(0.35f));
-    faucetTip.bobHeight = 0.03f;
+    faucetTip.arrow->transform().SetLocalScale(Vec3(0.11f));
+    faucetTip.bobHeight = 0.02f;
     viewKeeper.faucetTip = faucetTip;
-    MissionTipArrow& screwTip = BuildMissionTipArrow(world, toWorld(loose[0].at), 0.08f);
+    MissionTipArrow& screwTip = BuildMissionTipArrow(world, toWorld(loose[0].at), 0.05f);
     screwTip.transform().SetParent(&root.transform());
-    screwTip.arrow->transform().SetLocalScale(Vec3(0.25f));
+    screwTip.arrow->transform().SetLocalScale(Vec3(0.13f));
     screwTip.bobHeight = 0.02f;
     viewKeeper.screwTip = screwTip;
 

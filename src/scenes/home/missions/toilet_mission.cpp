@@ -1,11 +1,12 @@
 // The toilet tank. The child uses the toilet and looks down into the tank with its lid off: three worn parts (the
-// float, the fill valve and the flapper) stand in the water. A click takes each out to the closed seat, where it
-// becomes its new twin; once all three are out, a click on each puts the new part back in; once all are in, the
-// flush handle tests the tank, and its turn ends the mission. An arrow and the line at the bottom always say what
-// comes next, and leaving half-way keeps what was done.
+// float, the fill valve and the flapper) stand in the water. A click takes each out onto the lid, laid on the
+// closed seat, where it becomes its new twin; once all three are out, a click on each puts the new part back in; once
+// all are in, the flush handle tests the tank, and its turn ends the mission. An arrow and the line at the bottom
+// always say what comes next, and leaving half-way keeps what was done.
 #include "scenes/home/missions/toilet_mission.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -77,7 +78,8 @@ constexpr std::array<PartShape, kTankPartCount> kParts{{
 // child who leaves half-way sees the parts where they were left.
 constexpr Vec3 kLidOffAt{0, 0.43f, -0.43f};
 constexpr Vec3 kLidOffTurn{0, 0, 0};  // degrees
-constexpr float kLidSeconds = 0.5f;
+constexpr float kLidSeconds = 0.6f;
+constexpr float kLidLift = 0.2f;  // metres at the top of its way
 constexpr float kArrowScale = 0.16f;
 constexpr Vec3 kRoomArrowAt{0, 0.86f, -0.1f};  // on the lid, for the arrow that leads to the toilet in the room
 // Degrees: seen from above, an upright arrow is only a blob, so it leans; over the tank towards the child, staying
@@ -90,12 +92,14 @@ constexpr float kHandleTurn = 35;
 constexpr Vec3 kHandleBoxCenter{-0.05f, 0, -0.02f};
 constexpr Vec3 kHandleBoxSize{0.17f, 0.08f, 0.06f};
 
-// What the line at the bottom says at each step, as keys; each has a touch wording.
-// The entry's trigger at the toilet's front, in its own frame, metres: the child's checker finds it from the front.
-constexpr Vec3 kEntryAt{0, 0, -0.55f};
-constexpr Vec3 kEntrySize{0.7f, 1.1f, 0.6f};
-constexpr Vec3 kEntryCenter{0, 0.6f, 0};
+// The entry stands where the child does, at chest height in front of the bowl: of the usable things around, the
+// child's checker takes the one whose origin is nearest, and the bathroom's doors are not far. Its trigger, in its
+// own frame, covers the toilet's front and sides, so that a child who stops a little past it still has it in reach.
+constexpr Vec3 kEntryAt{0, 0.9f, -0.95f};
+constexpr Vec3 kEntrySize{1.1f, 1.2f, 1.1f};
+constexpr Vec3 kEntryCenter{0, -0.3f, 0.25f};
 
+// What the line at the bottom and the message panel say at each step, as keys; a touch wording where it differs.
 constexpr const char* kStepOut = "mission.toilet.step_out";
 constexpr const char* kStepIn = "mission.toilet.step_in";
 constexpr const char* kStepHandle = "mission.toilet.step_handle";
@@ -124,8 +128,6 @@ GameObject& Shape(engine::World& world, const char* name, GameObject& parent, en
 
 }  // namespace
 
-// The steps of the tank -------------------------------------------------------------------------------------------
-
 void ToiletTankSteps::Update() {
     if (lid_ && lidShouldBeOff_ != lidIsOff_) MoveLid(lidShouldBeOff_);
     // The last part out pays its own points after its arrival is told; the mode changes after that, or re-arming
@@ -141,6 +143,23 @@ void ToiletTankSteps::Update() {
 }
 
 void ToiletTankSteps::SetUp() {
+    // Given while it stands mended, the quest starts over: the level's quests were all done on an earlier visit
+    // and their chain begins again. Anything else given keeps what was done.
+    if (Toilet_PartController* c = controller.Get(); c && c->IsCompleted()) {
+        c->isRemoval = true;
+        c->isDoneEverything = false;
+        c->oneTime = true;
+        for (Part& p : parts) {
+            p.out = false;
+            if (p.worn) p.worn->SetActive(true);
+            if (p.fresh) p.fresh->SetActive(false);
+            if (Toilet_PartInteractable* part = p.part.Get()) {
+                part->transform().SetPosition(part->BasePos);
+                part->CanGivePoint = true;
+            }
+        }
+        lidShouldBeOff_ = false;
+    }
     Refresh();
 }
 
@@ -211,7 +230,7 @@ void ToiletTankSteps::Refresh() {
     const bool completed = c && c->IsCompleted();
     const bool removal = !c || c->isRemoval;
     const bool done = c && c->isDoneEverything;
-    // Only what can be used now answers the pointer: a worn part in the tank, then a new part on the seat.
+    // Only what can be used now answers the pointer: a worn part in the tank, then a new part on the lid.
     engine::Transform* next = nullptr;
     for (Part& p : parts) {
         Toilet_PartInteractable* part = p.part.Get();
@@ -317,9 +336,11 @@ void ToiletTankSteps::MoveLid(bool off) {
     engine::TweenSpec spec;
     spec.duration = kLidSeconds;
     spec.ease = engine::Ease::InOutQuad;
+    // It rises over the tank's rim on its way, rather than through the tank's front.
     spec.apply = [target, fromAt, toAt, fromTurn, toTurn](float t) {
+        const Vec3 arc(0, kLidLift * std::sin(engine::kPi * t), 0);
         if (GameObject* o = target.Get())
-            o->transform().SetPositionAndRotation(glm::mix(fromAt, toAt, t), glm::slerp(fromTurn, toTurn, t));
+            o->transform().SetPositionAndRotation(glm::mix(fromAt, toAt, t) + arc, glm::slerp(fromTurn, toTurn, t));
     };
     world().StartTween(*this, std::move(spec));
 }
@@ -329,8 +350,6 @@ void ToiletTankSteps::SetLid(GameObject& lid) {
     lidOnAt_ = lid.transform().position();
     lidOnTurn_ = lid.transform().rotation();
 }
-
-// The mission ------------------------------------------------------------------------------------------------------
 
 void BuildToiletMission(HomeMissionContext& context, QuestData& entry) {
     engine::World& world = context.world;

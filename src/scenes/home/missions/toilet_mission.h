@@ -39,7 +39,7 @@ public:
 
     /// The lid to lift while the close-up plays, where it rests now.
     void SetLid(engine::GameObject& lid);
-    /// The quest is given: the tank is shown as its progress stands.
+    /// The quest is given: the tank is shown as its progress stands, or worn again if it stood mended.
     void SetUp();
     void OnCloseUp(bool in);
     void OnPartOut(int index);
