@@ -32,7 +32,7 @@ public:
     float treeCellSize = 12;  ///< metres per side of a cell of merged trees; an edit remakes its cells only
     float treeDistance = 0;   ///< metres beyond which trees are not drawn; 0 draws them at any distance
     /// Metres beyond which a cell of trees draws coarse copies of them; trees are most of a wood's triangles.
-    float treeDetailDistance = 30;
+    float treeDetailDistance = 20;
     float treeCoarseness = 0.9f;  ///< metres: corners of a far tree closer than this are merged
     float grassPatchSize = 8;     ///< metres per side of a grass patch
     /// Metres from the camera within which grass is drawn. Beyond half of it a patch is thinned and its tufts
