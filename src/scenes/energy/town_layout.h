@@ -19,12 +19,17 @@
 #include <string>
 #include <vector>
 
+#include "art/models/town/town_hill.h"
 #include "engine/core/math.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
+struct NavMeshBuildSettings;
 class GameObject;
+class Light;
 class World;
 }  // namespace engine
 
@@ -82,6 +87,8 @@ struct TownFixture {
     std::string name;
     engine::Vec3 position{0};
     float yaw = 0;  ///< degrees: a person using it faces the fixture's -z turned by this
+    /// What stands there until its model is placed; null for an empty marker.
+    engine::MeshPtr standIn;
 };
 
 /// The places the missions need, at their lots' frames and on the hill's top.
@@ -106,7 +113,7 @@ struct TownPlan {
     engine::Vec3 playerStart{0};  ///< on the main street's pavement, by the road from the home
     float playerStartYaw = 90;    ///< degrees; facing along the street towards the square
     engine::Bounds playArea;      ///< what hedges, fences, houses and the hills close in
-    float hillTopHeight = 0;      ///< metres above the road
+    HillShape hill;               ///< the green hill at the east end
 
     /// Height of the walkable ground at a point, from the same shape as `ground`.
     [[nodiscard]] float GroundHeight(float x, float z) const;
@@ -117,9 +124,33 @@ struct TownPlan {
 /// The town for a seed: the same seed always gives the same town. Safe to call off the main thread.
 [[nodiscard]] std::shared_ptr<TownPlan> PlanTown(uint64_t seed);
 
+/// Turns the town from day to night and back: the lamps burn and the windows glow. Each lamp's glass has its own
+/// material, so that a mission may make one lamp glare or go dark. The sky is the scene's "Day" or "Night" scenario,
+/// chosen with it by whoever switches the time of day.
+class TownLighting : public engine::Component {
+public:
+    float lampIntensity = 3.0f;  ///< of each lamp's point light at night, in linear light
+    float lampRange = 12.0f;     ///< metres; longer pools cost nothing extra but overlap more
+    float windowGlow = 0.85f;    ///< emission of the lit windows at night, 0 to 1
+
+    std::vector<engine::Ref<engine::Light>> lamps;
+    std::vector<engine::MaterialPtr> lampGlass;  ///< one a lamp, in the plan's order
+    engine::MaterialPtr windowGlass;             ///< shared by every window pane
+    engine::MaterialPtr cloudTint;               ///< clouds are drawn unlit; night only dims them
+
+    void SetNight(bool night);
+    [[nodiscard]] bool night() const { return night_; }
+
+    void Start() override { SetNight(night_); }
+
+private:
+    bool night_ = false;
+};
+
 /// The objects that rules are attached to. Every pointer is to an object under `root`.
 struct TownObjects {
     engine::GameObject* root = nullptr;
+    TownLighting* lighting = nullptr;  ///< on the root
     /// One per lamp, in plan order: the post with its collider, its child "Head" with the glass's renderer and
     /// its child "Light" with the point light (off by day).
     std::vector<engine::GameObject*> lamps;
@@ -135,5 +166,9 @@ struct TownObjects {
 /// Builds the town under one root object of the active scene, lit for day; the root carries the lighting that
 /// turns windows and lamps on at night. The world's RenderSystem gains the "Day" and "Night" scenarios.
 TownObjects BuildTown(engine::World& world, const TownPlan& plan);
+
+/// The navigation bake's settings for a place as large as the town: cells coarse enough to bake in a fraction of
+/// a second, fine enough in height for the kerbs.
+void ConfigureTownNavigation(engine::NavMeshBuildSettings& settings);
 
 }  // namespace filiz
