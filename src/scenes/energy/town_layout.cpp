@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "art/characters/engineer.h"
 #include "art/palette.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
@@ -34,6 +35,7 @@ void TownLighting::SetNight(bool night) {
     }
     for (const engine::MaterialPtr& glass : lampGlass) glass->emissionIntensity = night ? 1.0f : 0.0f;
     if (windowGlass) windowGlass->emissionIntensity = night ? windowGlow : 0.0f;
+    for (const engine::MaterialPtr& glass : nightGlow) glass->emissionIntensity = night ? windowGlow : 0.0f;
     if (cloudTint)
         cloudTint->color = night ? engine::Mix(pal::kNightSkyHorizon, pal::kWallLight, 0.3f) : engine::Color{};
 }
@@ -52,15 +54,97 @@ GameObject& Marker(engine::World& world, engine::Transform* parent, const TownFi
     return o;
 }
 
-/// A building's origin, with its stand-in below it until the building's model takes its place.
-GameObject& LotObject(engine::World& world, engine::Transform* parent, const TownLot& lot) {
+/// A building's origin, with its stand-in below it when the building has no model.
+GameObject& LotObject(engine::World& world, engine::Transform* parent, const TownLot& lot, bool modelled) {
     GameObject& o = world.CreateObject(lot.name, parent);
     o.transform().SetPosition(lot.origin);
     o.transform().SetEulerAngles({0, lot.yaw, 0});
-    GameObject& standIn = world.CreateObject("Stand-in", &o.transform());
-    standIn.isStatic = true;
-    standIn.AddComponent<MeshRenderer>(lot.standIn);
+    if (!modelled) {
+        GameObject& standIn = world.CreateObject("Stand-in", &o.transform());
+        standIn.isStatic = true;
+        standIn.AddComponent<MeshRenderer>(lot.standIn);
+    }
     return o;
+}
+
+/// A part of a model, sharing the model's lifetime.
+template <typename Model>
+engine::MeshPtr Part(const std::shared_ptr<const Model>& model, const engine::Mesh& mesh) {
+    return engine::MeshPtr(model, &mesh);
+}
+
+GameObject& Child(engine::World& world, GameObject& parent, std::string name, engine::MeshPtr mesh,
+                  engine::MaterialPtr material = nullptr, bool isStatic = true) {
+    GameObject& o = world.CreateObject(std::move(name), &parent.transform());
+    o.isStatic = isStatic && !material;
+    if (mesh && !mesh->vertices.empty()) o.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    return o;
+}
+
+engine::MaterialPtr Glow(std::string name) {
+    auto m = std::make_shared<Material>(std::move(name));
+    m->emission = pal::kLampLight;
+    return m;
+}
+
+void BuildCafe(engine::World& world, GameObject& cafe, const std::shared_ptr<const CafeModel>& model,
+               TownLighting& lighting) {
+    auto glass = std::make_shared<Material>("café glass", pal::kWallLight.WithAlpha(0.4f));
+    glass->transparent = true;
+    Child(world, cafe, "Building", Part(model, model->building));
+    Child(world, cafe, "Inside", Part(model, model->inside));
+    Child(world, cafe, "Terrace", Part(model, model->terrace));
+    Child(world, cafe, "Glass", Part(model, model->glass), glass);
+    Child(world, cafe, "Sign face", Part(model, model->signFace), nullptr, false);
+    for (size_t i = 0; i < model->tablets.size(); ++i)
+        Child(world, cafe, "Tablet " + std::to_string(i + 1), Part(model, model->tablets[i].mesh), nullptr, false);
+    const std::pair<const char*, const LightGroup*> groups[] = {{"Ceiling lamps", &model->ceilingLamps},
+                                                                {"String lights", &model->stringLights},
+                                                                {"Sign light", &model->signLight},
+                                                                {"Window glow", &model->windowGlow}};
+    for (const auto& [name, group] : groups) {
+        engine::MaterialPtr glow = Glow(name);
+        Child(world, cafe, name, Part(model, group->glow), glow);
+        lighting.nightGlow.push_back(glow);
+    }
+}
+
+void BuildSchool(engine::World& world, GameObject& school, const std::shared_ptr<const SchoolModel>& model,
+                 TownLighting& lighting) {
+    GameObject& exterior = Child(world, school, "Exterior", Part(model, model->exterior));
+    engine::MaterialPtr windows = Glow("school windows");
+    Child(world, exterior, "Windows", Part(model, model->exteriorWindows), windows);
+    lighting.nightGlow.push_back(windows);
+    const char* names[] = {"Left door", "Right door"};
+    for (size_t i = 0; i < model->doors.size(); ++i) {
+        GameObject& leaf = Child(world, school, names[i], Part(model, model->doors[i].mesh), nullptr, false);
+        leaf.transform().SetLocalPosition(model->doors[i].hinge);
+    }
+    GameObject& interior = Child(world, school, "Interior", Part(model, model->interior), nullptr, false);
+    Child(world, interior, "Lights", Part(model, model->interiorLights.glow), Glow("school lights"));
+    for (size_t i = 0; i < model->computers.size(); ++i)
+        Child(world, interior, "Computer " + std::to_string(i + 1), Part(model, model->computers[i].screen),
+              Glow("computer screen"));
+    interior.SetActive(false);
+}
+
+void BuildMachines(engine::World& world, const TownPlan& plan, TownObjects& objects) {
+    const TownBuildings& b = plan.buildings;
+    if (b.turbine) {
+        Child(world, *objects.turbine, "Tower", Part(b.turbine, b.turbine->tower));
+        GameObject& rotor = Child(world, *objects.turbine, "Rotor", Part(b.turbine, b.turbine->rotor), nullptr, false);
+        rotor.transform().SetLocalPosition(b.turbine->hub);
+    }
+    if (b.solarPanel) {
+        for (size_t i = 0; i < b.solarPanelSpots.size(); ++i) {
+            GameObject& frame = Child(world, *objects.solarField, "Solar panel " + std::to_string(i + 1),
+                                      Part(b.solarPanel, b.solarPanel->frame));
+            frame.transform().SetLocalPosition(b.solarPanelSpots[i]);
+            GameObject& panel = Child(world, frame, "Panel", Part(b.solarPanel, b.solarPanel->panel), nullptr, false);
+            panel.transform().SetLocalPosition(b.solarPanel->panelSeat);
+            panel.transform().SetLocalEulerAngles({b.solarPanel->tiltDegrees, 0, 0});
+        }
+    }
 }
 
 }  // namespace
@@ -165,11 +249,21 @@ TownObjects BuildTown(engine::World& world, const TownPlan& plan) {
     GameObject& places = world.CreateObject("Mission places", parent);
     engine::Transform* f = &places.transform();
     const TownFixtures& fx = plan.fixtures;
-    objects.cafe = &LotObject(world, f, fx.cafe);
-    objects.school = &LotObject(world, f, fx.school);
-    objects.turbine = &Marker(world, f, fx.turbine);
-    objects.solarField = &Marker(world, f, fx.solarField);
+    const TownBuildings& b = plan.buildings;
+    objects.cafe = &LotObject(world, f, fx.cafe, b.cafe != nullptr);
+    if (b.cafe) BuildCafe(world, *objects.cafe, b.cafe, lighting);
+    objects.school = &LotObject(world, f, fx.school, b.school != nullptr);
+    if (b.school) BuildSchool(world, *objects.school, b.school, lighting);
+    objects.turbine =
+        &Marker(world, f, b.turbine ? TownFixture{fx.turbine.name, fx.turbine.position, fx.turbine.yaw} : fx.turbine);
+    objects.solarField = &Marker(
+        world, f,
+        b.solarPanel ? TownFixture{fx.solarField.name, fx.solarField.position, fx.solarField.yaw} : fx.solarField);
+    BuildMachines(world, plan, objects);
     objects.engineer = &Marker(world, f, fx.engineer);
+    // The figure faces its +z; the spot's facing is its -z.
+    GameObject& engineer = BuildEngineer(world, &objects.engineer->transform());
+    engineer.transform().SetLocalEulerAngles({0, 180, 0});
     objects.hillTop = &Marker(world, f, fx.hillTop);
     objects.start = &Marker(world, f, {"Player start", plan.playerStart, plan.playerStartYaw});
     return objects;

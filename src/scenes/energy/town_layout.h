@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "art/models/town/cafe.h"
+#include "art/models/town/energy_machines.h"
+#include "art/models/town/school.h"
 #include "art/models/town/town_hill.h"
 #include "engine/core/math.h"
 #include "engine/render/material.h"
@@ -101,6 +104,16 @@ struct TownFixtures {
     TownFixture hillTop;     ///< the middle of the hill's flat top, where the path arrives
 };
 
+/// The buildings and machines, modelled in their own frames and placed at their lots and fixtures.
+struct TownBuildings {
+    std::shared_ptr<const CafeModel> cafe;
+    std::shared_ptr<const SchoolModel> school;
+    std::shared_ptr<const WindTurbineModel> turbine;
+    std::shared_ptr<const SolarPanelModel> solarPanel;
+    /// The feet of the panels' frames in the field, in the field's frame, in rows facing -z.
+    std::vector<engine::Vec3> solarPanelSpots;
+};
+
 struct TownPlan {
     std::vector<TownPiece> pieces;
     std::vector<TownBlock> blocks;
@@ -110,6 +123,7 @@ struct TownPlan {
     engine::MeshPtr ground;
     std::vector<engine::Vec3> chimneys;  ///< tops of the chimneys, where smoke rises
     TownFixtures fixtures;
+    TownBuildings buildings;
     engine::Vec3 playerStart{0};  ///< on the main street's pavement, by the road from the home
     float playerStartYaw = 90;    ///< degrees; facing along the street towards the square
     engine::Bounds playArea;      ///< what hedges, fences, houses and the hills close in
@@ -136,6 +150,7 @@ public:
     std::vector<engine::Ref<engine::Light>> lamps;
     std::vector<engine::MaterialPtr> lampGlass;  ///< one a lamp, in the plan's order
     engine::MaterialPtr windowGlass;             ///< shared by every window pane
+    std::vector<engine::MaterialPtr> nightGlow;  ///< other glass lit at night: the school's and the café's windows
     engine::MaterialPtr cloudTint;               ///< clouds are drawn unlit; night only dims them
 
     void SetNight(bool night);
@@ -154,13 +169,19 @@ struct TownObjects {
     /// One per lamp, in plan order: the post with its collider, its child "Head" with the glass's renderer and
     /// its child "Light" with the point light (off by day).
     std::vector<engine::GameObject*> lamps;
-    engine::GameObject* cafe = nullptr;        ///< at the café's origin; its stand-in below until the model comes
-    engine::GameObject* school = nullptr;      ///< at the school's origin, likewise
-    engine::GameObject* turbine = nullptr;     ///< at the turbine's foot
-    engine::GameObject* solarField = nullptr;  ///< at the field's middle
-    engine::GameObject* engineer = nullptr;    ///< an empty marker where the engineer stands
-    engine::GameObject* hillTop = nullptr;     ///< an empty marker on the hill's top
-    engine::GameObject* start = nullptr;       ///< an empty marker at the player's start
+    /// At the café's origin; children "Building", "Glass", "Inside", "Terrace", "Sign face", "Tablet 1" and
+    /// "Tablet 2", and one per light group ("Ceiling lamps", "String lights", "Sign light", "Window glow"), each
+    /// with its own glowing material.
+    engine::GameObject* cafe = nullptr;
+    /// At the school's origin; children "Exterior" (with "Windows"), "Left door" and "Right door" (on their
+    /// hinges), and "Interior" (inactive: shown instead of the exterior once the child is inside).
+    engine::GameObject* school = nullptr;
+    engine::GameObject* turbine = nullptr;  ///< at the turbine's foot; its child "Rotor" turns about the hub
+    /// At the field's middle: one child "Solar panel N" per frame, each with its child "Panel" on its seat.
+    engine::GameObject* solarField = nullptr;
+    engine::GameObject* engineer = nullptr;  ///< where the engineer stands; the figure is its child "Engineer"
+    engine::GameObject* hillTop = nullptr;   ///< an empty marker on the hill's top
+    engine::GameObject* start = nullptr;     ///< an empty marker at the player's start
 };
 
 /// Builds the town under one root object of the active scene, lit for day; the root carries the lighting that

@@ -2,6 +2,7 @@
 // between the pavements and the hedges behind the houses, so the streets stay wide for the follow camera.
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 
 #include "art/kit/kit_random.h"
@@ -198,7 +199,8 @@ public:
         // The house's door faces -z; turn it so its front faces the street.
         const float yaw = std::atan2(-inward.x, -inward.z) * engine::kRadToDeg + 180;
         HouseModel& house = HousePool();
-        const float setBack = rnd_.Range(6.0f, 8.0f);
+        // Set back from the fence, but never so far that the house reaches the garden's back hedge.
+        const float setBack = std::max(2.5f, std::min(rnd_.Range(6.0f, 8.0f), depth - house.size.z - 2.0f));
         const float offset = rnd_.Range(-2.0f, 2.0f);
         const Vec3 centre = front + inward * (setBack + house.size.z / 2) + side * offset;
         Put("house", houseShells_[houseIndex_], centre, yaw);
@@ -248,6 +250,12 @@ public:
     }
 
     [[nodiscard]] const std::vector<Bounds>& raised() const { return raised_; }
+
+    /// Blocks for a model's obstacles, given in its lot's frame.
+    void Obstacles(const std::string& name, const TownLot& lot, const std::vector<Bounds>& boxes) {
+        const engine::Mat4 place = kit::Pose(lot.origin, {0, lot.yaw, 0});
+        for (const Bounds& box : boxes) Block(name, Vec3(place * engine::Vec4(box.Center(), 1)), box.Size(), lot.yaw);
+    }
 
     /// A house from a pool of `kHouseVariants`, never the same one twice in a row.
     HouseModel& HousePool() {
@@ -354,6 +362,11 @@ std::shared_ptr<TownPlan> PlanTown(uint64_t seed) {
     Planner p(seed);
     TownPlan& plan = p.plan();
     kit::KitRandom& rnd = p.Random();
+    // The buildings take longest to model: they are made beside the rest, each from a seed drawn first, so that
+    // the same seed still gives the same town.
+    const uint64_t cafeSeed = p.Seed(), schoolSeed = p.Seed(), turbineSeed = p.Seed(), panelSeed = p.Seed();
+    auto cafe = std::async(std::launch::async, [cafeSeed] { return MakeCafe(cafeSeed); });
+    auto school = std::async(std::launch::async, [schoolSeed] { return MakeSchool(schoolSeed); });
 
     plan.hill = {.centre = {118, 0},
                  .height = 7.0f,
@@ -406,7 +419,8 @@ std::shared_ptr<TownPlan> PlanTown(uint64_t seed) {
     plan.fixtures.cafe = Lot("café", {kSquareMidX, kKerbHeight, 15}, 0, {10, 4.2f, 8}, {14, 16}, {0, 0, 3});
     {
         const TownLot& c = plan.fixtures.cafe;
-        p.Standing("café", c.origin + Vec3(0, 0, c.building.z / 2), {c.building.x, c.building.y, c.building.z});
+        plan.buildings.cafe = std::make_shared<const CafeModel>(cafe.get());
+        p.Obstacles("café", c, plan.buildings.cafe->obstacles);
         // Hedges behind it close the square.
         p.Hedge({kSquareX0, 0, kSquareZ1 + 0.6f}, {kSquareX1, 0, kSquareZ1 + 0.6f});
     }
@@ -417,17 +431,11 @@ std::shared_ptr<TownPlan> PlanTown(uint64_t seed) {
     {
         const TownLot& s = plan.fixtures.school;
         p.Paving("school yard", {{kSquareMidX + kHalfStreet, 0, -64}, {schoolFront, 0, -36}}, 0.9f);
-        // Walls, not a block: the child goes in through the double door. The front wall has a gap of 2.4.
-        const float t = 0.3f, h = s.building.y, x0 = schoolFront, x1 = schoolFront + s.building.z;
-        const float z0 = s.origin.z - s.building.x / 2, z1 = s.origin.z + s.building.x / 2;
-        const float y = kKerbHeight;
-        p.Standing("school back wall", {x1 - t / 2, y, s.origin.z}, {t, h, s.building.x});
-        p.Standing("school side wall", {(x0 + x1) / 2, y, z0 + t / 2}, {s.building.z, h, t});
-        p.Standing("school side wall", {(x0 + x1) / 2, y, z1 - t / 2}, {s.building.z, h, t});
-        const float door = 2.4f, wing = (s.building.x - door) / 2;
-        p.Standing("school front wall", {x0 + t / 2, y, z0 + wing / 2}, {t, h, wing});
-        p.Standing("school front wall", {x0 + t / 2, y, z1 - wing / 2}, {t, h, wing});
-        p.Standing("school over the door", {x0 + t / 2, y + 2.6f, s.origin.z}, {t, h - 2.6f, door});
+        // The model's walls, which leave the doorway open: the child goes in through the double door.
+        plan.buildings.school = std::make_shared<const SchoolModel>(school.get());
+        p.Obstacles("school", s, plan.buildings.school->obstacles);
+        const float t = 0.3f, x0 = schoolFront, x1 = schoolFront + s.building.z;
+        const float y = kKerbHeight, door = 2.4f;
         // The floor inside and the low step before the door, each a step up from the yard.
         p.Standing("school floor", {(x0 + x1) / 2, y, s.origin.z}, {s.building.z - 2 * t, 0.15f, s.building.x - 2 * t});
         p.Standing("school step", {x0 - 0.4f, y, s.origin.z}, {0.8f, 0.15f, door + 0.8f});
@@ -460,8 +468,24 @@ std::shared_ptr<TownPlan> PlanTown(uint64_t seed) {
                 {kSquareMidX - kHalfStreet - 22, 0, z - kLotWidth / 2});
     }
     // Along the east street, one house each side before the hill.
-    p.HouseLot({56, 0, kHalfStreet}, {0, 0, 1}, 18);
-    p.HouseLot({56, 0, -kHalfStreet}, {0, 0, -1}, 18);
+    p.HouseLot({61, 0, kHalfStreet}, {0, 0, 1}, 18);
+    p.HouseLot({61, 0, -kHalfStreet}, {0, 0, -1}, 18);
+    // Houses face the square from its four corners, their gardens fenced from the streets beside them.
+    const float cornerDepth = 12, cornerMid = kHalfStreet + kLotWidth / 2;
+    for (float side : {-1.0f, 1.0f}) {
+        const float edge = side < 0 ? kSquareX0 : kSquareX1;
+        const float back = edge + side * cornerDepth;
+        for (float s : {-1.0f, 1.0f}) {
+            p.HouseLot({edge, 0, s * cornerMid}, {side, 0, 0}, cornerDepth);
+            p.Fence({edge + side * 0.3f, 0, s * (kHalfStreet + 0.2f)}, {back, 0, s * (kHalfStreet + 0.2f)});
+            p.Hedge({edge + side * 0.5f, 0, s * (kHalfStreet + kLotWidth + 0.4f)},
+                    {back, 0, s * (kHalfStreet + kLotWidth + 0.4f)});
+        }
+        if (side > 0) {
+            for (float s : {-1.0f, 1.0f})
+                p.Hedge({back + 0.5f, 0, s * (kHalfStreet + 0.8f)}, {back + 0.5f, 0, s * 27.2f});
+        }
+    }
     // Hedges between the lots and at the ends of the gardens, closing them off from each other.
     for (int i = 0; i <= 4; ++i) {
         const float x = kTownWest + 4 + i * kLotWidth;
@@ -487,6 +511,17 @@ std::shared_ptr<TownPlan> PlanTown(uint64_t seed) {
     plan.fixtures.solarField = {"solar field", topMid + Vec3(1, 0, -6), 0};
     plan.fixtures.engineer = {"engineer", topMid + Vec3(-9, 0, 3.5f), 90};
     p.Standing("wind turbine", plan.fixtures.turbine.position, {3, 6, 3});
+    plan.buildings.turbine = std::make_shared<const WindTurbineModel>(MakeWindTurbine(turbineSeed));
+    plan.buildings.solarPanel = std::make_shared<const SolarPanelModel>(MakeSolarPanel(panelSeed));
+    {
+        // Two rows of four frames at most, the gaps between them even, so that a child walks between the rows.
+        const Vec2 foot = plan.buildings.solarPanel->footprint;
+        const int columns = std::clamp(static_cast<int>(12 / foot.x), 1, 4);
+        const int rows = std::clamp(static_cast<int>(8 / foot.y), 1, 2);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                plan.buildings.solarPanelSpots.push_back({(c + 0.5f) * 12 / columns - 6, 0, (r + 0.5f) * 8 / rows - 4});
+    }
     {
         // Plain stand-ins of the turbine's foot and mast and of the field, until their models are placed.
         Mesh turbine = kit::BevelBox({3, 0.6f, 3}, 0.08f, pal::kStone);
