@@ -13,6 +13,7 @@
 #include "art/models/house.h"
 #include "art/models/landscape.h"
 #include "art/models/street.h"
+#include "art/models/town/rail_fence.h"
 #include "art/models/town/town_square.h"
 #include "art/models/trees.h"
 #include "art/palette.h"
@@ -144,6 +145,16 @@ public:
         }
     }
 
+    /// A post-and-rail fence from `a` to `b` round the edges, in lengths of about 20 metres, and one block.
+    void RailFence(Vec3 a, Vec3 b) {
+        const float length = glm::length(b - a);
+        const int pieces = std::max(1, static_cast<int>(std::round(length / 20)));
+        const float yaw = std::atan2(b.z - a.z, b.x - a.x) * -engine::kRadToDeg;
+        for (int i = 0; i < pieces; ++i)
+            Put("rail fence", MakeRailFence(length / pieces, Seed()), a + (b - a) * ((i + 0.5f) / pieces), yaw);
+        Block("fence", (a + b) * 0.5f + Vec3(0, 0.55f, 0), {length, 1.1f, 0.2f}, yaw);
+    }
+
     /// A hedge from `a` to `b`, in pieces of a few metres so it never runs dead straight, and one block.
     void Hedge(Vec3 a, Vec3 b) {
         const float length = glm::length(b - a);
@@ -220,12 +231,15 @@ public:
         const bool alongX = std::abs(inward.z) > 0.5f;
         Put("garden lawn", MakeLawn(alongX ? kLotWidth : depth, alongX ? depth : kLotWidth, 1.5f, Seed()),
             {mid.x, 0, mid.z}, 0, false);
+        const float bedSide = rnd_.Sign();
         for (float s : {-1.0f, 1.0f}) {
-            // A bed of flowers either side of the path, and bushes along the front wall.
+            // A bed of flowers on one side of the path, and bushes along the front wall either side of the door.
             const Vec3 bed = gate + inward * 2.2f + side * (s * 2.6f);
-            Put("flower bed", Pooled("flower bed", 5, [](uint64_t seed) { return MakeFlowerBed(2.6f, 1.1f, seed); }),
-                bed, yaw);
-            Standing("flower bed", bed, alongX ? Vec3(2.6f, 0.4f, 1.1f) : Vec3(1.1f, 0.4f, 2.6f));
+            if (s == bedSide) {
+                Put("flower bed",
+                    Pooled("flower bed", 5, [](uint64_t seed) { return MakeFlowerBed(2.6f, 1.1f, seed); }), bed, yaw);
+                Standing("flower bed", bed, alongX ? Vec3(2.6f, 0.4f, 1.1f) : Vec3(1.1f, 0.4f, 2.6f));
+            }
             const Vec3 wallFoot = centre - inward * (house.size.z / 2 + 0.8f);
             for (int i = 1; i <= 2; ++i) Bush(wallFoot + side * (s * (1.4f + 1.2f * i)));
         }
@@ -557,12 +571,12 @@ std::shared_ptr<TownPlan> PlanTown(uint64_t seed) {
     }
     p.Fence({kTownWest, 0, -road}, {kTownWest, 0, road});
     p.Fence({kSquareMidX - road, 0, kTownSouth}, {kSquareMidX + road, 0, kTownSouth});
-    p.Fence({a.min.x, 0, a.max.z}, {a.max.x, 0, a.max.z});
-    p.Fence({a.max.x, 0, a.min.z}, {a.max.x, 0, a.max.z});
-    p.Fence({kSquareMidX + 30, 0, a.min.z}, {a.max.x, 0, a.min.z});
-    p.Fence({a.min.x, 0, a.min.z}, {kSquareMidX - 30, 0, a.min.z});
-    p.Fence({a.min.x, 0, kHalfStreet + 0.6f}, {a.min.x, 0, a.max.z});
-    p.Fence({a.min.x, 0, a.min.z}, {a.min.x, 0, -kHalfStreet - 0.6f});
+    p.RailFence({a.min.x, 0, a.max.z}, {a.max.x, 0, a.max.z});
+    p.RailFence({a.max.x, 0, a.min.z}, {a.max.x, 0, a.max.z});
+    p.RailFence({kSquareMidX + 30, 0, a.min.z}, {a.max.x, 0, a.min.z});
+    p.RailFence({a.min.x, 0, a.min.z}, {kSquareMidX - 30, 0, a.min.z});
+    p.RailFence({a.min.x, 0, kHalfStreet + 0.6f}, {a.min.x, 0, a.max.z});
+    p.RailFence({a.min.x, 0, a.min.z}, {a.min.x, 0, -kHalfStreet - 0.6f});
     // Trees beyond the edges, thick enough that no end of the world shows between them.
     for (int i = 0; i < 70; ++i) {
         const float t = static_cast<float>(i) / 70;
