@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -35,6 +36,13 @@ constexpr int64_t kStickFinger = 1;
 constexpr int64_t kTapFinger = 2;
 constexpr int kQuestsBeforeABreak = 2;   ///< quests of the home played before the whole run leaves and returns
 constexpr double kLeadOnSeconds = 12.0;  ///< game time a finished level may take to load the next one
+
+/// The name of what the child's checker has found, for a report.
+std::string TargetName(GameManager& keeper) {
+    auto* checker = keeper.Player->gameObject().GetComponent<PlayerInteractableChecker>();
+    auto* found = checker ? dynamic_cast<engine::Component*>(checker->CurrentTarget()) : nullptr;
+    return found ? found->gameObject().name : std::string("nothing");
+}
 
 /// Whether the child's checker has found what stands at the quest's path target: the target's object, or an
 /// object above or below it.
@@ -158,7 +166,7 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
         if (quest.isCompleted) continue;
         if (most > 0 && finished == most) break;
         ++finished;
-        // The quest's name, from its title's key: "quest.home.kitchen.title" is "home.kitchen".
+        // The quest's name, from its title's key: "quest.home.tap.title" is "home.tap".
         std::string name = quest.localizedTitle.key();
         if (name.rfind("quest.", 0) == 0) name = name.substr(6);
         if (name.ends_with(".title")) name.resize(name.size() - 6);
@@ -166,6 +174,10 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
         double lastProgress = began;
         engine::Vec3 lastPlace{0};
         bool shot = false;
+        // Set once the child, stopping at the edge of a mission's reach, lost it again: it then walks straight at
+        // the mission's place until it stands firmly within reach.
+        bool closeIn = false;
+        double walked = -1;  ///< game time from the quest's start to its mission's place
         while (!quest.isCompleted) {
             if (world.time().time - began > kQuestSeconds) {
                 for (engine::Key k : std::vector<engine::Key>(held_)) Hold(k, false);
@@ -180,14 +192,30 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 continue;
             }
             const engine::Vec3 me = keeper->Player->position();
-            // The next corner of the guide's line that is not underfoot.
+            // The end of the guide's segment nearest the child, or the corner after it when that is underfoot: the
+            // line may still start at a corner already passed.
             engine::Vec3 next = me;
-            for (const engine::Vec3& c : guide->path.corners) {
-                if (glm::length(engine::Vec2(c.x - me.x, c.z - me.z)) > 0.4f) {
-                    next = c;
+            const std::vector<engine::Vec3>& corners = guide->path.corners;
+            size_t nearest = 0;
+            float nearestDistance = std::numeric_limits<float>::max();
+            for (size_t i = 0; i + 1 < corners.size(); ++i) {
+                const engine::Vec2 a(corners[i].x, corners[i].z), b(corners[i + 1].x, corners[i + 1].z);
+                const engine::Vec2 p(me.x, me.z), ab = b - a;
+                const float t =
+                    glm::dot(ab, ab) > 1e-6f ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0;
+                const float d = glm::length(p - (a + ab * t));
+                if (d < nearestDistance) {
+                    nearestDistance = d;
+                    nearest = i + 1;
+                }
+            }
+            for (size_t i = nearest; i < corners.size(); ++i) {
+                if (glm::length(engine::Vec2(corners[i].x - me.x, corners[i].z - me.z)) > 0.4f) {
+                    next = corners[i];
                     break;
                 }
             }
+            if (closeIn && entry.PathTransform) next = entry.PathTransform->position();
             const engine::Vec3 forward = eye->transform().forward();
             const float lookYaw = std::atan2(forward.x, forward.z);
             const float wantYaw = std::atan2(next.x - me.x, next.z - me.z);
@@ -211,9 +239,16 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 Hold(engine::Key::W, false);
                 PushStick(engine::Vec2(0));
                 Wait(0.3);
+                // A person walks on until the prompt stays.
+                if (!AtQuestPlace(*keeper, entry)) {
+                    closeIn = true;
+                    continue;
+                }
                 std::string failure;
+                walked = world.time().time - began;
                 if (!script(*this, failure)) {
-                    fmt::print(stderr, "quest {}: {}\n", name, failure);
+                    fmt::print(stderr, "quest {}: {} (the child stood at {}, before {})\n", name, failure,
+                               TargetName(*keeper), entry.PathTransform->gameObject().name);
                     return false;
                 }
                 if (!WaitFor(10, [&quest] { return quest.isCompleted; })) {
@@ -251,7 +286,12 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
         Hold(engine::Key::W, false);
         PushStick(engine::Vec2(0));
         Shot(scene, name + "_end");
-        fmt::print("quest {}: done in {:.1f} s of game time\n", name, world.time().time - began);
+        if (walked >= 0) {
+            fmt::print("quest {}: done in {:.1f} s of game time, {:.1f} s of it walking there\n", name,
+                       world.time().time - began, walked);
+        } else {
+            fmt::print("quest {}: done in {:.1f} s of game time\n", name, world.time().time - began);
+        }
     }
     return true;
 }

@@ -13,7 +13,7 @@ namespace filiz {
 
 namespace {
 
-/// The asset's name: the prefix of its texts' keys, such as "quest.home.kitchen".
+/// The asset's name: the prefix of its texts' keys, such as "quest.home.tap".
 std::string AssetName(const QuestISO& quest) {
     constexpr std::string_view suffix = ".info_title";
     std::string key = quest.localizedInfoTitle.key();

@@ -7,6 +7,7 @@
 #include "game/player/player_interactable_checker.h"
 #include "game/quests/kitchen_interactable.h"
 #include "game/quests/quest_interactable_starter.h"
+#include "game/quests/quest_iso.h"
 
 namespace filiz {
 namespace {
@@ -19,6 +20,18 @@ void AddTrigger(engine::GameObject& object, const MissionEntrySettings& settings
 }
 
 }  // namespace
+
+void QuestEntryGate::Apply() {
+    const bool running = quest && quest->isActive && !quest->isCompleted;
+    for (engine::Collider* c : gameObject().GetComponents<engine::Collider>())
+        if (c->enabled() != running) c->SetEnabled(running);
+}
+
+QuestEntryGate& GateEntryByQuest(engine::GameObject& object, QuestISO& quest) {
+    auto& gate = object.AddComponent<QuestEntryGate>();
+    gate.quest = &quest;
+    return gate;
+}
 
 QuestInteractableStarter& MakeStarterEntry(engine::GameObject& object, const MissionEntrySettings& settings,
                                            std::vector<engine::Ref<engine::GameObject>> open,
@@ -44,6 +57,7 @@ KitchenInteractable& MakeQuestEntry(engine::GameObject& object, const MissionEnt
     entry.localizedInteractionText = engine::LocalizedString(settings.promptKey);
     if (closeable) entry.CloseableArea = *closeable;
     entry.OnEnable();
+    GateEntryByQuest(object, quest);
     return entry;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/input/input.h"
+#include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 
 namespace filiz {
@@ -23,6 +24,23 @@ struct MissionEntrySettings {
     std::string promptKey;
 };
 
+/// Keeps a quest's entry out of the child's reach while its quest does not run: its triggers are switched off, so
+/// that an entry that is done with, or not yet wanted, neither shows its prompt nor stands in front of the entry
+/// that is.
+class QuestEntryGate : public engine::Component {
+public:
+    QuestISO* quest = nullptr;
+
+    void Start() override { Apply(); }
+    void LateUpdate() override { Apply(); }
+
+private:
+    void Apply();
+};
+
+/// Gates every collider on `object` by `quest`.
+QuestEntryGate& GateEntryByQuest(engine::GameObject& object, QuestISO& quest);
+
 /// An entry that always answers: its action shows `open`, then hides `close`, sets the cursor and, if
 /// `afterKey` is set, shows that message.
 QuestInteractableStarter& MakeStarterEntry(engine::GameObject& object, const MissionEntrySettings& settings,
@@ -31,7 +49,8 @@ QuestInteractableStarter& MakeStarterEntry(engine::GameObject& object, const Mis
                                            const std::string& afterKey = {},
                                            engine::CursorLockMode cursor = engine::CursorLockMode::None);
 
-/// An entry gated by `quest`: it answers only while the quest runs, and its `OnInteract` opens the play area.
+/// An entry gated by `quest`: it answers only while the quest runs, and can be found by the child only then; its
+/// `OnInteract` opens the play area.
 /// `closeable`, if given, is hidden at the start unless the quest already runs.
 KitchenInteractable& MakeQuestEntry(engine::GameObject& object, const MissionEntrySettings& settings, QuestISO& quest,
                                     engine::GameObject* closeable = nullptr);

@@ -11,7 +11,7 @@
 #include "art/models/home/living_room.h"
 #include "art/models/home/openable_parts.h"
 #include "art/models/home/room_shell.h"
-#include "art/models/home/water_toilet.h"
+#include "art/models/home/water_bath.h"
 #include "art/models/trees.h"
 #include "art/palette.h"
 #include "scenes/home/home_layout.h"
@@ -479,15 +479,14 @@ void PlanBathroom(Planner& p) {
     p.Put("bath mat", MakeBathMat(Mix(pal::kTeal, pal::kWallLight, 0.3f)), {bath.x, 0, back - kBathWidth - 0.4f}, 0,
           Support::Floor, false);
     p.Put("bath shelf", MakeBathShelf(p.Seed()), {bath.x, 1.3f, back}, 0, Support::Wall);
-    plan.fixtures.bath = {"bath", Planner::Place(bath, 0, BathTapAt()), 0, Planner::Share(MakeTapHandle(pal::kCoral))};
+    plan.fixtures.bath = {"bath", Planner::Place(bath, 0, BathTapAt()), 0, Planner::Share(MakeBathTapHandle())};
 
     // The toilet on the back wall, the shower in the back right corner behind its sliding glass door.
     const Vec3 toilet{1.1f, 0, back};
     p.Put("toilet", MakeToilet(p.Seed()), toilet, 0);
     p.BlockAt("toilet", toilet, 0, 0.5f, 0.75f, 0.75f, 0.2f);
     plan.fixtures.toilet = {"toilet", Planner::Place(toilet, 0, ToiletLidAt()), 0, Planner::Share(MakeToiletLid())};
-    // The flush handle turns on its own; until the tank's mission moves it, it stays where it is fixed on.
-    p.Put("flush handle", MakeFlushHandle(), toilet + FlushHandleAt(), 0, Support::Furniture, false);
+    // The flush handle turns, so the tank's mission puts it on.
     const float sw = 1.3f, sd = 1.2f;
     const Vec3 shower{right - sw / 2, 0, back};
     p.Put("shower", MakeShower(sw, sd), shower, 0);

@@ -12,46 +12,9 @@
 #include "scenes/common/start_message.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/home/home_rules.h"
-#include "scenes/home/room_arrival.h"
 #include "scenes/home/water_missions.h"
 
 namespace filiz {
-
-namespace {
-
-/// The way round the home until its missions come: a quest for each room, ended by stepping into it, each aiming
-/// the path guide at the next room.
-void AddRoomTour(engine::World& world, const HomePlan& plan, const HomeObjects& home, QuestGiver& giver) {
-    struct Stop {
-        const char* quest;
-        engine::Bounds zone;
-    };
-    engine::Bounds laundry{
-        home.washingMachine ? home.washingMachine->transform().position() - engine::Vec3(1.0f, 0, 1.0f)
-                            : plan.Room(HomeRoom::Bathroom).floor.min,
-        home.washingMachine ? home.washingMachine->transform().position() + engine::Vec3(1.0f, 2, 1.0f)
-                            : plan.Room(HomeRoom::Bathroom).floor.max};
-    const Stop stops[] = {{"home.living_room", plan.Room(HomeRoom::LivingRoom).floor},
-                          {"home.kitchen", plan.Room(HomeRoom::Kitchen).floor},
-                          {"home.bathroom", plan.Room(HomeRoom::Bathroom).floor},
-                          {"home.laundry", laundry}};
-    for (const Stop& stop : stops) {
-        engine::GameObject& zone = world.CreateObject(std::string("Tour stop ") + stop.quest, &home.root->transform());
-        engine::Vec3 size = stop.zone.Size();
-        size.y = 2.0f;
-        zone.transform().SetPosition({stop.zone.Center().x, stop.zone.min.y + 1.0f, stop.zone.Center().z});
-        auto& box = zone.AddComponent<engine::BoxCollider>(size * engine::Vec3(0.8f, 1, 0.8f));
-        box.isTrigger = true;
-        QuestISO& quest = QuestAssets::Quest(stop.quest);
-        zone.AddComponent<RoomArrival>().quest = &quest;
-        QuestData& entry = giver.questList.emplace_back();
-        entry.questISO = &quest;
-        entry.PathTransform = zone.transform();
-        AimPathGuideWhenGiven(entry);
-    }
-}
-
-}  // namespace
 
 engine::SceneDefinition MainSceneDefinition(const SceneOptions& options) {
     engine::SceneDefinition def;
@@ -73,8 +36,7 @@ engine::SceneDefinition MainSceneDefinition(const SceneOptions& options) {
                                              .verbose = verbose});
 
         HomeMissionContext missions{world, plan, home, kit};
-        // Until the first mission is in the home, the child is shown round its rooms.
-        if (AddWaterMissions(missions) == 0) AddRoomTour(world, plan, home, *kit.giver);
+        AddWaterMissions(missions);
         // The guide starts aimed at the first stop, as the scene's own setting; the giver aims it from then on.
         kit.guide->TargetMission = kit.giver->questList.front().PathTransform;
         // The sunflower watches the child who is shown; the choice is the stored one.

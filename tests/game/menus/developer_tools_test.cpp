@@ -25,9 +25,9 @@ namespace {
 struct ResetTool : ::testing::Test {
     World world;
     MissionResetTool* tool = nullptr;
-    QuestISO& first = QuestAssets::Quest("home.living_room");
-    QuestISO& second = QuestAssets::Quest("home.kitchen");
-    QuestISO& third = QuestAssets::Quest("home.bathroom");
+    QuestISO& first = QuestAssets::Quest("home.fruit");
+    QuestISO& second = QuestAssets::Quest("home.tap");
+    QuestISO& third = QuestAssets::Quest("home.bath");
     TimeHolderISO time;
 
     void SetUp() override {
@@ -98,7 +98,7 @@ TEST_F(ResetTool, TestQuestsGoToTheQuestManagerAndSayWhich) {
     tool->StartTestQuests();
     EXPECT_TRUE(second.isActive);
     EXPECT_TRUE(QuestManager::Instance->isQuestActive(second));
-    EXPECT_TRUE(log.Contains("Quest quest.home.kitchen has been activated for testing.", LogLevel::Info));
+    EXPECT_TRUE(log.Contains("Quest quest.home.tap has been activated for testing.", LogLevel::Info));
 }
 
 TEST(CameraFinderTool, ListsTheEnabledCameras) {

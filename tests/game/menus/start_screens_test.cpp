@@ -180,8 +180,8 @@ TEST_F(MainMenuFixture, TypesWithoutASceneRequestTheEarlierChoiceAgain) {
 }
 
 TEST_F(MainMenuFixture, RestartClearsQuestsAndScoreButKeepsThePlayTimeAndWrongAnswers) {
-    QuestISO& first = QuestAssets::Quest("home.living_room");
-    QuestISO& second = QuestAssets::Quest("home.kitchen");
+    QuestISO& first = QuestAssets::Quest("home.fruit");
+    QuestISO& second = QuestAssets::Quest("home.tap");
     first.isCompleted = true;
     second.isActive = true;
     TimeHolderISO::Shared().Time = 123.5f;

@@ -39,8 +39,8 @@ TEST(DialoguePanel, TheCharacterStandsStillThroughTheTalkAndSpaceDoesNotMakeItJu
                              rig = BuildPlayerRig(w);
                              const DialoguePanel panel = BuildDialoguePanel(w, canvas);
                              talk = &w.CreateObject("Engineer").AddComponent<NPCTalkController>();
-                             talk->dialogueLines.emplace_back("quest.home.kitchen.info_description");
-                             talk->dialogueLines.emplace_back("quest.home.bathroom.info_description");
+                             talk->dialogueLines.emplace_back("quest.home.tap.info_description");
+                             talk->dialogueLines.emplace_back("quest.home.bath.info_description");
                              ConnectDialogue(*talk, panel);
                          }});
     ASSERT_TRUE(world.LoadSceneNow("Level"));

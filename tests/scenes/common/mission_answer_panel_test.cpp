@@ -29,10 +29,10 @@ using engine::Rect;
 
 // Long texts from the shipped tables, so that wrapping is put to the test.
 const MissionQuestion kQuestion{"quest.home.laundry.info_description",
-                                {{"quest.home.kitchen.info_description", false},
+                                {{"quest.home.tap.info_description", false},
                                  {"quest.home.laundry.description", true},
-                                 {"quest.home.bathroom.info_title", false},
-                                 {"quest.home.living_room.info_description", false}}};
+                                 {"quest.home.bath.info_title", false},
+                                 {"quest.home.fruit.info_description", false}}};
 
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&

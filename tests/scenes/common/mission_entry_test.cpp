@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(Entry, ThePlainEntryIsFoundAndOpensItsArea) {
-    QuestInteractableStarter& entry = MakeStarterEntry(*station, {.promptKey = "quest.home.kitchen.title"}, {*area},
+    QuestInteractableStarter& entry = MakeStarterEntry(*station, {.promptKey = "quest.home.tap.title"}, {*area},
                                                        {*hall}, {}, engine::CursorLockMode::None);
     EXPECT_EQ(station->layer, kInteractableLayer);
     auto* box = station->GetComponent<engine::BoxCollider>();
@@ -68,7 +68,7 @@ TEST_F(Entry, ThePlainEntryIsFoundAndOpensItsArea) {
 
 TEST_F(Entry, TheGatedEntryAnswersOnlyWhileItsQuestRuns) {
     QuestISO quest;
-    KitchenInteractable& entry = MakeQuestEntry(*station, {.promptKey = "quest.home.kitchen.title"}, quest, area);
+    KitchenInteractable& entry = MakeQuestEntry(*station, {.promptKey = "quest.home.tap.title"}, quest, area);
     int opened = 0;
     entry.OnInteract.ConnectForever([&] { ++opened; });
     world.Step(0.02f);
@@ -76,7 +76,10 @@ TEST_F(Entry, TheGatedEntryAnswersOnlyWhileItsQuestRuns) {
     EXPECT_EQ(opened, 0) << "the quest has not been given";
     EXPECT_FALSE(entry.isInteracted());
 
+    EXPECT_EQ(checker->CurrentTarget(), nullptr) << "an entry of a quest that does not run is out of reach";
+
     quest.isActive = true;
+    world.Step(0.02f);  // the entry comes within reach at the end of the frame
     PressE();
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(entry.isInteracted());
@@ -85,7 +88,7 @@ TEST_F(Entry, TheGatedEntryAnswersOnlyWhileItsQuestRuns) {
 
 TEST_F(Entry, AnEntryOutOfReachIsNotFound) {
     station->transform().SetPosition({0, 0, 4});
-    MakeStarterEntry(*station, {.promptKey = "quest.home.kitchen.title"}, {*area}, {});
+    MakeStarterEntry(*station, {.promptKey = "quest.home.tap.title"}, {*area}, {});
     world.Step(0.02f);
     EXPECT_EQ(checker->CurrentTarget(), nullptr);
     PressE();

@@ -252,7 +252,7 @@ TEST_F(PanelLayout, AFinishedQuestsCardGoesBeforeTheNextOneComesIn) {
 TEST_F(PanelLayout, ATapOnTheDialogueGoesOnAsSpaceDoes) {
     UseLocale("tr");
     Layout l = Build({1280, 720}, true);
-    l.talk->AddDialogueLine(LocalizedString("quest.home.kitchen.info_description"));
+    l.talk->AddDialogueLine(LocalizedString("quest.home.tap.info_description"));
     l.talk->StartDialogue();
     EXPECT_TRUE(l.dialogue.panel->activeSelf());
     l.dialogue.button->Press();

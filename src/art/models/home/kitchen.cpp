@@ -1,5 +1,6 @@
 #include "art/models/home/kitchen.h"
 #include "art/models/home/room_shell.h"
+#include "art/models/home/water_faucet.h"
 
 #include <cmath>
 
@@ -318,8 +319,28 @@ Mesh MakeCounterClutter(uint64_t seed) {
     return std::move(things).Finish("counter things", {.floorReach = 0, .cornerReach = 0});
 }
 
+namespace {
+
+// The utility sink, across its width: a raised ledge at the -x end that the tap stands on, the tub beside it.
+constexpr float kLedgeHeight = 0.2f;  // metres above the worktop, as high as the tub's rim
+constexpr float kLedgeFrom = -0.38f, kLedgeTo = -0.1f;
+constexpr float kTubFrom = kLedgeTo, kTubTo = 0.38f;
+constexpr float kTubFront = 0.06f, kTubBack = 0.6f;  // metres from the front, before the unit is put to the wall
+
+}  // namespace
+
+Vec3 UtilityFaucetBase() {
+    return {(kLedgeFrom + kLedgeTo) / 2 + 0.005f, kCounterHeight + kLedgeHeight,
+            (kTubFront + kTubBack) / 2 - kCounterDepth};
+}
+
+float UtilityFaucetYaw() {
+    return -90;
+}
+
 Vec3 UtilityFaucetTip() {
-    return {0, kCounterHeight + 0.22f, 0.34f - kCounterDepth};
+    const engine::Quat turn = engine::EulerToQuat({0, UtilityFaucetYaw() + kUtilityFaucetTurn, 0});
+    return UtilityFaucetBase() + FaucetOnBase() + turn * FaucetTip();
 }
 
 Mesh MakeUtilitySink(uint64_t seed) {
@@ -330,23 +351,18 @@ Mesh MakeUtilitySink(uint64_t seed) {
     AddDoors(sink, w, Mix(pal::kTeal, pal::kWallLight, 0.55f), kCounterHeight - 0.04f);
     const Color ceramic = pal::kWallLight;
     const float top = kCounterHeight;
-    sink.Add(BevelBox({0.6f, 0.03f, 0.45f}, 0, ceramic.Scaled(0.9f)), {0, top + 0.005f, 0.3f});
-    for (float x : {-1.0f, 1.0f})
-        sink.Add(BevelBox({0.04f, 0.2f, 0.45f}, 0.012f, ceramic), {x * 0.28f, top + 0.1f, 0.3f});
-    for (float z : {0.09f, 0.51f}) sink.Add(BevelBox({0.6f, 0.2f, 0.04f}, 0.012f, ceramic), {0, top + 0.1f, z});
-    // An old tap on the wall behind: two cross handles and a short spout, a drop hanging from it.
-    const Color brass = Mix(pal::kSun, pal::kWoodDark, 0.35f);
-    sink.Add(BevelBox({0.3f, 0.06f, 0.06f}, 0.02f, brass), {0, top + 0.32f, 0.55f});
-    for (float x : {-1.0f, 1.0f}) {
-        sink.Add(Lathe({{0.015f, 0}, {0.015f, 0.06f}}, 6, brass), {x * 0.11f, top + 0.35f, 0.55f});
-        sink.Add(BevelBox({0.09f, 0.02f, 0.02f}, 0.006f, x < 0 ? pal::kCoral : pal::kWater),
-                 {x * 0.11f, top + 0.42f, 0.55f});
-    }
-    sink.Add(Tube(CurvePoints({0, top + 0.32f, 0.52f}, {0, top + 0.32f, 0.3f},
-                              UtilityFaucetTip() + Vec3(0, 0.02f, kCounterDepth), 5),
-                  0.018f, 6, brass));
-    sink.Add(FacetedSphere(0.012f, 1, pal::kWater), UtilityFaucetTip() + Vec3(0, -0.01f, kCounterDepth), {},
-             {1, 1.4f, 1});
+    const float depth = kTubBack - kTubFront, midZ = (kTubFront + kTubBack) / 2;
+    // The ledge the new tap is screwed to, one piece with the tub.
+    sink.Add(BevelBox({kLedgeTo - kLedgeFrom, kLedgeHeight, depth}, 0.015f, ceramic),
+             {(kLedgeFrom + kLedgeTo) / 2, top + kLedgeHeight / 2, midZ});
+    // The tub: a floor a shade darker, three walls and the ledge's side, and a drain.
+    const float tubW = kTubTo - kTubFrom, tubX = (kTubFrom + kTubTo) / 2;
+    sink.Add(BevelBox({tubW, 0.03f, depth}, 0, ceramic.Scaled(0.88f)), {tubX, top + 0.005f, midZ});
+    sink.Add(BevelBox({0.04f, kLedgeHeight, depth}, 0.012f, ceramic), {kTubTo - 0.02f, top + kLedgeHeight / 2, midZ});
+    for (float z : {kTubFront + 0.02f, kTubBack - 0.02f})
+        sink.Add(BevelBox({tubW, kLedgeHeight, 0.04f}, 0.012f, ceramic), {tubX, top + kLedgeHeight / 2, z});
+    sink.Add(Lathe({{0.03f, 0}, {0.03f, 0.004f}, {0, 0.004f}}, 10, Mix(pal::kStone, pal::kInk, 0.3f)),
+             {tubX + 0.05f, top + 0.02f, midZ});
     return BackToWall(std::move(sink).Finish("utility sink", {.floorReach = 0.6f, .cornerReach = 0}), kCounterDepth);
 }
 

@@ -44,8 +44,14 @@ inline constexpr float kOvenDoorHeight = 0.5f;
 [[nodiscard]] engine::Mesh MakeFruitBowl(uint64_t seed);
 /// A kettle, a chopping board, jars: counter-top clutter standing on y = 0.
 [[nodiscard]] engine::Mesh MakeCounterClutter(uint64_t seed);
-/// A small deep sink on a cabinet with an old tap that drips; its spout's tip is at `UtilityFaucetTip()`.
+/// A small deep sink on a cabinet, with a raised ledge at one end for a tap that stands on a base plate (the
+/// dripping tap's props, apart). In the sink's space: where the base stands, the base's yaw in degrees (its front
+/// towards the tub) and where the spout's tip is, over the tub, with the tap turned on its base by
+/// `kUtilityFaucetTurn` towards the sink's front.
+inline constexpr float kUtilityFaucetTurn = 30;  ///< degrees
 [[nodiscard]] engine::Mesh MakeUtilitySink(uint64_t seed);
+[[nodiscard]] engine::Vec3 UtilityFaucetBase();
+[[nodiscard]] float UtilityFaucetYaw();
 [[nodiscard]] engine::Vec3 UtilityFaucetTip();
 
 }  // namespace filiz

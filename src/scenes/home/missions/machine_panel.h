@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "art/palette.h"
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/game_object.h"
@@ -29,7 +31,8 @@ struct MachinePanelButton {
     std::string name;
     engine::MeshPtr mesh;
     engine::Vec3 at{0};     ///< the centre of its back, in the face's space (see art/models/home/water_panels.h)
-    float radius = 0.03f;   ///< metres: its collider's half width, and how far below its centre the label goes
+    float radius = 0.03f;   ///< metres, as drawn: its collider's half width; its label goes below it
+    float scale = 1;        ///< of the mesh, so that a large button leaves room for its label on a narrow face
     std::string labelKey;   ///< printed under it; empty prints nothing
     std::string promptKey;  ///< shown while the pointer is on it
     bool right = false;     ///< the right choice of its group
@@ -41,6 +44,7 @@ struct MachinePanelGroup {
 };
 
 struct MachinePanelSettings {
+    std::string name = "Machine panel";  ///< the root's; the display is "<name> display"
     engine::MeshPtr face;
     engine::Vec2 faceSize{0.58f, 0.1f};  ///< metres, the face's front
     float faceFront = -0.015f;           ///< the face's front, its local z
@@ -50,8 +54,10 @@ struct MachinePanelSettings {
     engine::Vec3 displayAt{0};
     engine::Vec2 displaySize{0.1f, 0.05f};
     float labelHeight = 0.013f;  ///< metres: the printed letters' size
-    float pressSeconds = 0.8f;   ///< a whole press, in and out
-    int layer = 0;               ///< the close-up pointer's layer
+    /// The print's colour: light on a dark face, dark on a light one.
+    engine::Color labelColour = palette::kPaper;
+    float pressSeconds = 0.8f;  ///< a whole press, in and out
+    int layer = 0;              ///< the close-up pointer's layer
 };
 
 struct MachinePanel {
