@@ -143,6 +143,7 @@ TEST_F(ToiletMission, PlayedThroughItPaysEachStepOnceEndsOnceAndGivesEverythingB
 
 TEST_F(ToiletMission, LeftHalfWayAndGivenAgainItKeepsWhatWasDoneAndStillPaysOnce) {
     Load(true);
+    const engine::CursorLockMode lockBefore = world->input().CursorLock();
     OpenTank();
     ASSERT_TRUE(CloseUpIn());
     PressPart("Float");
@@ -150,6 +151,9 @@ TEST_F(ToiletMission, LeftHalfWayAndGivenAgainItKeepsWhatWasDoneAndStillPaysOnce
     Press(engine::Key::Escape);
     Seconds(0.5);
     EXPECT_FALSE(CloseUpIn());
+    EXPECT_EQ(world->input().CursorLock(), lockBefore);
+    EXPECT_EQ(engine::Camera::main(*world), kit.rig.camera->GetComponent<engine::Camera>());
+    EXPECT_FALSE(kit.guide->isInMission);
     EXPECT_TRUE(Entry().activeSelf());
 
     // The quest's giving event again, as when the level resumes it: nothing done is undone.

@@ -59,7 +59,7 @@ constexpr std::array<FruitPlace, 3> kFruits = {
     {{FruitKind::Apple, "Apple", -0.36f}, {FruitKind::Pear, "Pear", -0.5f}, {FruitKind::Orange, "Orange", 0.32f}}};
 constexpr float kFruitRadius = 0.05f;  // metres, the sphere that the pointer and the bowl find a fruit by
 
-// The carried fruit's speeds: half a metre of the mouse's height on screen lifts it about 20 cm.
+// The carried fruit's speeds: 125 pixels of the mouse's travel up the screen lift it 20 cm, over the bowl's rim.
 constexpr float kLiftPerPixel = 0.0016f;  // metres per pixel of the mouse's vertical motion
 constexpr float kCarrySpeed = 0.35f;      // metres per second sideways
 constexpr float kStickLift = 2.5f;        // times kLiftPerPixel per frame at the stick's full forward push
@@ -112,8 +112,7 @@ void BuildFruitMission(HomeMissionContext& context, QuestData& entry) {
     // The sink unit stands against the kitchen's back wall, its basin under the tap's spout.
     const Vec3 unit{plan.fixtures.kitchenSink.position.x, 0, plan.Room(HomeRoom::Kitchen).floor.max.z};
     const Vec3 spout = unit + SinkTapTip();
-    const Vec3 basin = unit + SinkBasinFloor();
-    const Vec3 bowlAt = basin;
+    const Vec3 bowlAt = unit + SinkBasinFloor();  // the washing-up bowl stands on the basin's floor
     FruitWashSink sink;
     sink.bowlCentre = bowlAt + Vec3(0, kWashBowlFloor, 0);
     sink.worktop = kCounterHeight;

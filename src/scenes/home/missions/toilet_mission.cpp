@@ -24,6 +24,7 @@
 #include "game/core/ui_controller.h"
 #include "game/player/just_interactor.h"
 #include "game/quests/quest_iso.h"
+#include "game/quests/quest_manager.h"
 #include "game/water/common/rotator_tab.h"
 #include "game/water/common/water_prompts.h"
 #include "game/water/toilet/toilet_interactable.h"
@@ -49,10 +50,13 @@ namespace {
 struct CameraView {
     Vec3 from;
     Vec3 at;
+    Vec3 up;  ///< what is up in the picture: looking down, the wall's way
 };
-constexpr CameraView kIntoTank{{-0.03f, 1.75f, -0.36f}, {-0.03f, 0.5f, -0.27f}};
+// Both look a little to the left of what they show, so that it stands right of the quest card, which covers the
+// top left at every width of the screen.
+constexpr CameraView kIntoTank{{-0.03f, 1.75f, -0.36f}, {-0.3f, 0.5f, -0.27f}, {0, 0, 1}};
 // For the flush handle on the tank's front, the camera comes down in front of the tank and a little to its side.
-constexpr CameraView kAtHandle{{0.42f, 1.22f, -1.22f}, {0.04f, 0.62f, -0.25f}};
+constexpr CameraView kAtHandle{{0.42f, 1.22f, -1.22f}, {-0.12f, 0.62f, -0.25f}, {0, 1, 0}};
 constexpr float kCameraFieldOfView = 40;  // degrees
 constexpr float kCameraSeconds = 0.8f;
 // Where each part is set aside: on the lid, apart enough to be clicked one by one.
@@ -166,7 +170,12 @@ void ToiletTankSteps::SetUp() {
 void ToiletTankSteps::OnCloseUp(bool in) {
     closeUpIn_ = in;
     cameraAimed_ = false;
-    if (in) lidShouldBeOff_ = true;
+    if (in) {
+        lidShouldBeOff_ = true;
+        // The last quest's fact has had its time; its card would cover the tank's right side on a narrow screen.
+        if (QuestManager* quests = QuestManager::Instance.Get(); quests && !quests->infos.empty())
+            if (QuestISO* shown = quests->infos.front()) quests->RemoveInfo(*shown);
+    }
     Refresh();
 }
 
@@ -302,7 +311,8 @@ void ToiletTankSteps::AimCamera(bool atHandle) {
     const Vec3 fromAt = eye.position();
     const engine::Quat fromTurn = eye.rotation();
     const Vec3 toAt = tank->TransformPoint(view.from);
-    const engine::Quat toTurn = engine::LookRotation(tank->TransformPoint(view.at) - toAt);
+    const engine::Quat toTurn =
+        engine::LookRotation(tank->TransformPoint(view.at) - toAt, tank->TransformDirection(view.up));
     // On entering the camera is put in place at once; within the close-up it slides.
     const float seconds = cameraAimed_ ? kCameraSeconds : 0;
     cameraAimed_ = true;
