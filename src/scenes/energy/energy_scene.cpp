@@ -1,5 +1,7 @@
 #include "scenes/energy/energy_scene.h"
 
+#include <mutex>
+
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/scene/world.h"
@@ -31,6 +33,20 @@ void WireDayAndNight(const TownObjects& town) {
     });
 }
 
+/// The town is planned once a run: planning takes seconds, and a child comes back to the town from the menu.
+/// The plan is never changed once made, so one copy serves every visit. Called off the main thread.
+std::shared_ptr<TownPlan> TownOfTheRun(uint64_t seed) {
+    static std::mutex guard;
+    static std::shared_ptr<TownPlan> plan;
+    static uint64_t planned = 0;
+    const std::lock_guard lock(guard);
+    if (!plan || planned != seed) {
+        plan = PlanTown(seed);
+        planned = seed;
+    }
+    return plan;
+}
+
 /// Interface sounds come from where the player listens.
 void AddInterfaceSounds(engine::World& world, engine::GameObject& camera) {
     engine::GameObject& sounds = world.CreateObject("Interface sounds");
@@ -48,13 +64,13 @@ engine::SceneDefinition EnergySceneDefinition(const SceneOptions& options) {
     engine::SceneDefinition def;
     def.name = "EnergyScene";
     def.prepare = [](engine::LoadProgress& progress) -> std::shared_ptr<void> {
-        auto plan = PlanTown(1);
+        auto plan = TownOfTheRun(1);
         progress.Report(1);
         return plan;
     };
     const bool verbose = options.verbose;
     def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
-        const auto& plan = *std::static_pointer_cast<TownPlan>(prepared);
+        const auto& plan = *std::static_pointer_cast<const TownPlan>(prepared);
         const TownObjects town = BuildTown(world, plan);
         WireDayAndNight(town);
         LevelKit kit = BuildLevelKit(world, {.start = plan.playerStart,

@@ -58,6 +58,19 @@ public:
 
     static MeshPtr Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
 
+    /// Starts making `count` variants of `key` on threads of their own, each from a seed drawn now, so that the
+    /// same seed gives the same pool; `Collect` waits for them and fills the pools.
+    template <typename Make>
+    void Prefill(const std::string& key, int count, Make make) {
+        for (int i = 0; i < count; ++i)
+            pending_.emplace_back(key,
+                                  std::async(std::launch::async, [make, seed = Seed()] { return Share(make(seed)); }));
+    }
+    void Collect() {
+        for (auto& [key, made] : pending_) pools_[key].push_back(made.get());
+        pending_.clear();
+    }
+
     /// One of `variants` meshes made for `key`, chosen by seed: the same model repeats, turned, scaled and mixed
     /// with its siblings, so that planning the whole town stays within a couple of seconds.
     template <typename Make>
@@ -160,8 +173,8 @@ public:
         const float length = glm::length(b - a);
         const int pieces = std::max(1, static_cast<int>(std::round(length / 4)));
         const float yaw = std::atan2(b.z - a.z, b.x - a.x) * -engine::kRadToDeg;
-        // Pieces overlap a little, rounded up to the quarter metre so that they come from a few shared models.
-        const int quarters = static_cast<int>(std::ceil((length / pieces + 0.15f) * 4));
+        // Pieces overlap a little, rounded up to the half metre so that they come from a few shared models.
+        const int quarters = 2 * static_cast<int>(std::ceil((length / pieces + 0.15f) * 2));
         for (int i = 0; i < pieces; ++i) {
             const Vec3 at = a + (b - a) * ((i + 0.5f) / pieces);
             MeshPtr mesh = Pooled("hedge " + std::to_string(quarters), 3,
@@ -275,8 +288,12 @@ public:
     HouseModel& HousePool() {
         constexpr size_t kHouseVariants = 10;
         if (houses_.empty()) {
-            for (size_t i = 0; i < kHouseVariants; ++i) {
-                houses_.push_back(MakeHouse(Seed()));
+            // Modelled side by side, each from a seed drawn in turn, so that the same seed gives the same houses.
+            std::vector<std::future<HouseModel>> made;
+            for (size_t i = 0; i < kHouseVariants; ++i)
+                made.push_back(std::async(std::launch::async, [seed = Seed()] { return MakeHouse(seed); }));
+            for (std::future<HouseModel>& house : made) {
+                houses_.push_back(house.get());
                 houseShells_.push_back(Share(houses_.back().shell));
                 houseWindows_.push_back(Share(houses_.back().windows));
             }
@@ -291,6 +308,7 @@ private:
     std::vector<Bounds> raised_;
     std::vector<MeshPtr> tufts_;
     std::map<std::string, std::vector<MeshPtr>> pools_;
+    std::vector<std::pair<std::string, std::future<MeshPtr>>> pending_;
     std::vector<HouseModel> houses_;
     std::vector<MeshPtr> houseShells_, houseWindows_;
     size_t houseIndex_ = 0;
@@ -381,6 +399,16 @@ std::shared_ptr<TownPlan> PlanTown(uint64_t seed) {
     const uint64_t cafeSeed = p.Seed(), schoolSeed = p.Seed(), turbineSeed = p.Seed(), panelSeed = p.Seed();
     auto cafe = std::async(std::launch::async, [cafeSeed] { return MakeCafe(cafeSeed); });
     auto school = std::async(std::launch::async, [schoolSeed] { return MakeSchool(schoolSeed); });
+    // So are the small things that repeat all over the town.
+    for (TreeKind kind : {TreeKind::Round, TreeKind::Conifer, TreeKind::Birch, TreeKind::Fruit})
+        p.Prefill("tree " + std::to_string(static_cast<int>(kind)), 5,
+                  [kind](uint64_t s) { return MakeTree(kind, s); });
+    p.Prefill("bush", 8, [](uint64_t s) { return MakeBush(s); });
+    p.Prefill("flower bed", 5, [](uint64_t s) { return MakeFlowerBed(2.6f, 1.1f, s); });
+    p.Prefill("planter", 2, [](uint64_t s) { return MakePlanter(s); });
+    p.Prefill("bench", 3, [](uint64_t s) { return MakeBench(s); });
+    p.Prefill("rock", 4, [](uint64_t s) { return MakeRock(s); });
+    p.Collect();
 
     plan.hill = {.centre = {118, 0},
                  .height = 7.0f,
