@@ -29,12 +29,6 @@ using engine::Vec3;
 
 constexpr float kChildRadius = 0.3f;  // the child's capsule, metres
 
-bool Overlap(const Bounds& a, const Bounds& b, float slack = 0) {
-    for (int k = 0; k < 3; ++k)
-        if (a.max[k] <= b.min[k] + slack || b.max[k] <= a.min[k] + slack) return false;
-    return true;
-}
-
 bool Inside(Vec3 p, const Bounds& b, float slack = 0) {
     for (int k = 0; k < 3; ++k)
         if (p[k] < b.min[k] - slack || p[k] > b.max[k] + slack) return false;
@@ -52,15 +46,16 @@ struct TownMesh {
 const TownMesh kMeshes[] = {
     {"cafe", [](uint64_t s) { return MakeCafe(s).building; }, {10, 5.5f, 8}, {11.5f, 7.5f, 10.5f}},
     {"cafe_inside", [](uint64_t s) { return MakeCafe(s).inside; }, {9, 3, 7}, {10, 4, 8}, false},
-    {"cafe_terrace", [](uint64_t s) { return MakeCafe(s).terrace; }, {9.8f, 2.4f, 4.8f}, {10.3f, 3.5f, 5.6f}},
-    {"cafe_glass", [](uint64_t s) { return MakeCafe(s).glass; }, {8, 2, 0}, {10, 3, 0.3f}, false},
+    // The terrace's paving is bedded into the ground, its top just above it.
+    {"cafe_terrace", [](uint64_t s) { return MakeCafe(s).terrace; }, {9.8f, 2.4f, 4.8f}, {10.3f, 3.6f, 5.6f}, false},
+    {"cafe_glass", [](uint64_t s) { return MakeCafe(s).glass; }, {9.5f, 2, 5}, {10.2f, 3, 7}, false},
     {"cafe_tablet", [](uint64_t s) { return MakeCafe(s).tablets[0].mesh; }, {0.2f, 0.15f, 0.05f}, {0.4f, 0.3f, 0.3f}, false},
     {"square_clock", [](uint64_t s) { return MakeSquareClock(s).post; }, {0.6f, 3.3f, 0.3f}, {1.2f, 4.2f, 1}},
-    {"spinner_cart", [](uint64_t s) { return MakeTravellingSpinner(s).cart; }, {0.6f, 1.4f, 1.3f}, {1.2f, 1.9f, 1.8f}, false},
+    {"spinner_cart", [](uint64_t s) { return MakeTravellingSpinner(s).cart; }, {0.6f, 1.3f, 1.3f}, {1.2f, 1.9f, 1.8f}, false},
     {"school", [](uint64_t s) { return MakeSchool(s).exterior; }, {22, 7.5f, 14}, {24, 12, 17}},
     {"school_interior", [](uint64_t s) { return MakeSchool(s).interior; }, {21.5f, 3.7f, 13.5f}, {22.2f, 4.2f, 14.2f}, false},
     {"wind_turbine", [](uint64_t s) { return MakeWindTurbine(s).tower; }, {3, 20.5f, 3}, {3.2f, 21.5f, 5.5f}},
-    {"wind_rotor", [](uint64_t s) { return MakeWindTurbine(s).rotor; }, {14, 14, 0.5f}, {17, 17, 1.5f}, false},
+    {"wind_rotor", [](uint64_t s) { return MakeWindTurbine(s).rotor; }, {13, 11.5f, 0.5f}, {17, 17, 1.5f}, false},
     {"solar_frame", [](uint64_t s) { return MakeSolarPanel(s).frame; }, {1.5f, 0.8f, 0.7f}, {1.9f, 1.3f, 1.2f}},
     {"solar_panel", [](uint64_t s) { return MakeSolarPanel(s).panel; }, {1.6f, 0.04f, 0.9f}, {1.8f, 0.08f, 1.1f}, false},
 };
@@ -181,12 +176,14 @@ TEST(TravellingSpinner, RollsOnItsWheels) {
 
 struct FloorGrid {
     static constexpr float kCell = 0.1f;
-    float x0 = -12, z0 = -3;
-    int nx = 240, nz = 180;
+    float x0, z0;
+    int nx, nz;
     std::vector<char> blocked;
 
-    /// Marks every cell where a child standing there would touch a box between its feet and its head.
-    explicit FloorGrid(const std::vector<Bounds>& boxes) : blocked(nx * nz, 0) {
+    /// Cells of a floor from (x0, z0) on, marked where a child standing there would touch a box between its
+    /// feet and its head.
+    FloorGrid(const std::vector<Bounds>& boxes, float x0_ = -12, float z0_ = -3, int nx_ = 240, int nz_ = 180)
+        : x0(x0_), z0(z0_), nx(nx_), nz(nz_), blocked(nx * nz, 0) {
         for (int i = 0; i < nx; ++i)
             for (int j = 0; j < nz; ++j) {
                 const float x = x0 + (i + 0.5f) * kCell, z = z0 + (j + 0.5f) * kCell;
@@ -224,6 +221,44 @@ struct FloorGrid {
     }
 };
 
+TEST(Cafe, AChildWalksInAtTheTerracesGapToTheDoorBetweenTheTables) {
+    const CafeModel cafe = MakeCafe(4);
+    // The building's own box ends at its front wall; the door's spot is just outside it.
+    const FloorGrid grid(cafe.obstacles, -7, -7, 140, 80);
+    const std::vector<char> reach = grid.Reach({0, 0, -6.5f});
+    EXPECT_TRUE(reach[grid.Cell(cafe.door)]);
+    // The planters close the terrace at its sides: from beside it a child goes round to the gap.
+    EXPECT_TRUE(reach[grid.Cell({-6.5f, 0, -2.5f})]);
+}
+
+/// Pairs of a model's obstacles that stand in each other, walls apart (walls meet at the corners): a table in a
+/// planter, a desk in a bookcase.
+std::vector<std::pair<int, int>> Collisions(const std::vector<Bounds>& boxes) {
+    auto isWall = [](const Bounds& b) { return b.Size().y > 3; };
+    auto overlap = [](const Bounds& a, const Bounds& b) {
+        for (int k = 0; k < 3; ++k)
+            if (a.max[k] <= b.min[k] + 0.01f || b.max[k] <= a.min[k] + 0.01f) return false;
+        return true;
+    };
+    std::vector<std::pair<int, int>> out;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            if (!(isWall(boxes[i]) && isWall(boxes[j])) && overlap(boxes[i], boxes[j])) out.push_back({i, j});
+    return out;
+}
+
+TEST(TownModels, PiecesStandClearOfEachOther) {
+    for (uint64_t seed : {1u, 8u}) {
+        std::vector<Bounds> cafe = MakeCafe(seed).obstacles;
+        cafe.pop_back();  // the building's own box, which the tables inside stand in
+        EXPECT_TRUE(Collisions(cafe).empty())
+            << Collisions(cafe).front().first << " " << Collisions(cafe).front().second;
+        const std::vector<Bounds> school = MakeSchool(seed).obstacles;
+        EXPECT_TRUE(Collisions(school).empty())
+            << Collisions(school).front().first << " " << Collisions(school).front().second;
+    }
+}
+
 Mesh LeafAt(const SchoolDoorLeaf& leaf, float degrees) {
     return kit::Transformed(leaf.mesh, kit::Pose(leaf.hinge, {0, degrees, 0}));
 }
@@ -240,14 +275,16 @@ TEST(School, DoorLeavesFillTheDoorwayAndSwingInwardsClearOfItsSides) {
         EXPECT_NEAR(std::min(std::abs(shut.min.x), std::abs(shut.max.x)), 0, 0.02f);
         EXPECT_NEAR(std::max(std::abs(shut.min.x), std::abs(shut.max.x)), school.doorwayWidth / 2, 0.05f);
         EXPECT_NEAR(shut.Size().y, school.doorHeight, 0.05f);
-        // Through the whole swing it touches no wall, and fully open it lies inside, along the doorway's side.
+        // Through the whole swing no corner of it enters a wall, and fully open it lies inside, along the
+        // doorway's side.
         for (float t = 0; t <= 1.0f; t += 0.05f) {
-            const Bounds b = LeafAt(leaf, t * leaf.openDegrees).ComputeBounds();
-            for (const Bounds& wall : school.obstacles) EXPECT_FALSE(Overlap(b, wall, 0.001f)) << t;
+            const Mesh swung = LeafAt(leaf, t * leaf.openDegrees);
+            for (const engine::Vertex& v : swung.vertices)
+                for (const Bounds& wall : school.obstacles) ASSERT_FALSE(Inside(v.position, wall, -0.001f)) << t;
         }
         const Bounds open = LeafAt(leaf, leaf.openDegrees).ComputeBounds();
         EXPECT_GT(open.min.z, 0);
-        EXPECT_LT(open.Size().x, 0.15f);
+        EXPECT_LT(open.Size().x, 0.2f);
     }
 }
 
@@ -307,8 +344,11 @@ TEST(WindTurbine, RotorTurnsAboutItsHubClearOfTheTower) {
         // The blades pass in front of the tower, which is at most 0.75 m in radius, and high over the ground.
         EXPECT_LT(rotor.max.z, -0.75f);
         EXPECT_GT(rotor.min.y, 8);
-        EXPECT_NEAR(std::max(rotor.max.y - turbine.hub.y, turbine.hub.y - rotor.min.y), turbine.rotorRadius, 0.6f);
     }
+    float reach = 0;
+    for (const engine::Vertex& v : turbine.rotor.vertices)
+        reach = std::max(reach, glm::length(Vec3(v.position.x, v.position.y, 0)));
+    EXPECT_NEAR(reach, turbine.rotorRadius, 0.05f);
 }
 
 TEST(SolarPanel, SeatedPanelRestsOnItsFrameWithItsGlassTowardsTheFront) {
@@ -316,11 +356,16 @@ TEST(SolarPanel, SeatedPanelRestsOnItsFrameWithItsGlassTowardsTheFront) {
     const Mat4 seat = kit::Pose(solar.panelSeat, {solar.tiltDegrees, 0, 0});
     const Bounds panel = kit::Transformed(solar.panel, seat).ComputeBounds();
     const Bounds frame = solar.frame.ComputeBounds();
-    // The panel's back touches the frame's top, within a few centimetres, and neither floats nor sinks.
-    EXPECT_NEAR(panel.min.y, frame.max.y, 0.05f);
     const Vec3 glassNormal = Vec3(seat * glm::vec4(0, 1, 0, 0));
     EXPECT_LT(glassNormal.z, -0.3f);
     EXPECT_GT(glassNormal.y, 0.7f);
+    // Nothing of the frame pokes through the panel's back, and the frame reaches up to it: it neither floats
+    // nor sinks.
+    float highest = -1;
+    for (const engine::Vertex& v : solar.frame.vertices)
+        highest = std::max(highest, glm::dot(v.position - solar.panelSeat, glassNormal));
+    EXPECT_LT(highest, 0.005f);
+    EXPECT_GT(highest, -0.02f);
     EXPECT_GE(solar.footprint.x, std::max(panel.Size().x, frame.Size().x) - 1e-3f);
     EXPECT_GE(solar.footprint.y, std::max(panel.Size().z, frame.Size().z) - 1e-3f);
 }

@@ -30,7 +30,7 @@ namespace pal = palette;
 namespace {
 
 // Lengths of the adult skeleton, metres. The hat's crown ends at kEngineerHeight.
-constexpr float kHips = 0.93f, kHipDrop = 0.05f, kThigh = 0.40f, kShin = 0.40f;
+constexpr float kHips = 0.919f, kHipDrop = 0.05f, kThigh = 0.40f, kShin = 0.40f;
 constexpr float kSpineUp = 0.08f, kChestUp = 0.2f, kNeckUp = 0.17f, kHeadUp = 0.06f;
 constexpr float kShoulder = 0.22f, kUpperArm = 0.28f, kForearm = 0.25f;
 constexpr float kSkull = 0.14f, kSkullCentre = 0.12f;

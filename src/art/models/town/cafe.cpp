@@ -61,7 +61,7 @@ Mesh Table(Color top) {
     a.Add(Lathe({{0.28f, 0}, {0.28f, 0.03f}, {0.05f, 0.08f}}, 10, iron));
     a.Add(Lathe({{0.035f, 0}, {0.035f, kTableHeight - 0.06f}}, 8, iron), {0, 0.06f, 0});
     a.Add(Lathe({{0.4f, 0}, {0.42f, 0.02f}, {0.42f, 0.04f}, {0.4f, 0.05f}}, 14, top), {0, kTableHeight - 0.05f, 0});
-    return std::move(a).Take("table");
+    return std::move(a).Finish("table", {.floorReach = 0.4f, .cornerReach = 0.08f});
 }
 
 /// A market parasol: a pole through the table and a canopy of alternating panels.
@@ -158,10 +158,36 @@ CafeModel MakeCafe(uint64_t seed) {
               {-kWidth / 2, kPlinth, t / 2});
     shell.Add(MakeWall(kWidth, {}, {inner, wall, true, false}, kWallHeight - kPlinth),
               {-kWidth / 2, kPlinth, kDepth - t / 2});
-    for (float side : {-1.0f, 1.0f})
-        shell.Add(MakeWall(kDepth - 2 * t, {}, {side > 0 ? wall : inner, side > 0 ? inner : wall, side<0, side> 0},
-                           kWallHeight - kPlinth),
+    // Each side wall has two windows, so the café looks lived in from the street's corners too.
+    const float sideFrom[] = {1.6f, 4.6f}, sideWidth = 1.4f, sideBottom = 0.7f, sideTop = 2.3f;
+    std::vector<WallOpening> sideOpenings;
+    for (float a : sideFrom) sideOpenings.push_back({a, a + sideWidth, sideBottom, sideTop});
+    for (float side : {-1.0f, 1.0f}) {
+        shell.Add(MakeWall(kDepth - 2 * t, sideOpenings,
+                           {side > 0 ? wall : inner, side > 0 ? inner : wall, side<0, side> 0}, kWallHeight - kPlinth),
                   {side * (kWidth / 2 - t / 2), kPlinth, t}, {0, -90, 0});
+        const float x = side * (kWidth / 2 - t / 2), h = sideTop - sideBottom,
+                    cy = kPlinth + (sideBottom + sideTop) / 2;
+        for (float a : sideFrom) {
+            const float cz = t + a + sideWidth / 2;
+            for (float s : {-1.0f, 1.0f}) {
+                shell.Add(BevelBox({t + 0.08f, h + 0.2f, 0.1f}, 0.02f, trim),
+                          {x, cy, cz + s * (sideWidth / 2 + 0.05f)});
+                shell.Add(BevelBox({t + 0.08f, 0.1f, sideWidth + 0.2f}, 0.02f, trim),
+                          {x, cy + s * (h / 2 + 0.05f), cz});
+            }
+            shell.Add(BevelBox({0.08f, h, 0.06f}, 0.01f, trim), {x, cy, cz});
+            shell.Add(BevelBox({0.3f, 0.08f, sideWidth + 0.36f}, 0.02f, pal::kWallLight),
+                      {x + side * 0.12f, cy - h / 2 - 0.14f, cz});
+            glass.Add(BevelBox({0.02f, h, sideWidth}, 0, glassTint), {x, cy, cz});
+            // Curtains drawn to the sides of the pane and a valance over it, inside: cloth by day, the window's
+            // warm glow at night, and never in front of the view in.
+            const float in = x - side * (t / 2 + 0.04f);
+            for (float s : {-1.0f, 1.0f})
+                windowGlow.Add(BevelBox({0.03f, h, 0.3f}, 0.01f, kBulb), {in, cy, cz + s * (sideWidth / 2 - 0.15f)});
+            windowGlow.Add(BevelBox({0.03f, 0.22f, sideWidth}, 0.01f, kBulb), {in, cy + h / 2 - 0.11f, cz});
+        }
+    }
     // Corner trims and a band under the eaves.
     for (float x : {-1.0f, 1.0f})
         for (float z : {0.0f, kDepth})
@@ -181,11 +207,19 @@ CafeModel MakeCafe(uint64_t seed) {
             Pose({0, kWallHeight + rise / 2 + 0.1f, kDepth / 2 + side * run / 2}, {side * pitch, 0, 0});
         shell.Add(BevelBox({kWidth + 0.8f, 0.14f, slope}, 0.04f, roof.Scaled(0.8f)), onSlope);
         const int rows = 7;
+        // Rows of tiles in lengths of a few metres, each a little different, alternate rows offset by half.
+        const float rowWidth = kWidth + 0.84f;
         for (int r = 0; r < rows; ++r) {
             const float along = -slope / 2 + (r + 0.5f) * slope / rows;
-            shell.Add(
-                BevelBox({kWidth + 0.84f, 0.07f, slope / rows + 0.06f}, 0.025f, roof.Scaled(rnd.Range(0.93f, 1.05f))),
-                onSlope * Pose({0, 0.09f + 0.02f * (r % 2), along * side}));
+            const int pieces = 4;
+            const float shift = r % 2 ? 0.5f : 0.0f;
+            for (int i = 0; i < pieces + (r % 2); ++i) {
+                const float from = std::max(0.0f, i - shift) * rowWidth / pieces;
+                const float to = std::min(static_cast<float>(pieces), i + 1 - shift) * rowWidth / pieces;
+                shell.Add(BevelBox({to - from - 0.02f, 0.07f, slope / rows + 0.06f}, 0.025f,
+                                   roof.Scaled(rnd.Range(0.88f, 1.06f))),
+                          onSlope * Pose({-rowWidth / 2 + (from + to) / 2, 0.09f + 0.02f * (r % 2), along * side}));
+            }
         }
     }
     shell.Add(BevelBox({kWidth + 0.9f, 0.3f, 0.3f}, 0.05f, roof.Scaled(0.75f)), {0, kRidge + 0.15f, kDepth / 2},
@@ -208,10 +242,13 @@ CafeModel MakeCafe(uint64_t seed) {
         shell.Add(BevelBox({w, 0.06f, 0.08f}, 0.01f, trim), {cx, kWindowTop - 0.55f, t / 2});
         shell.Add(BevelBox({w + 0.4f, 0.08f, 0.32f}, 0.02f, pal::kWallLight), {cx, kWindowBottom - 0.14f, -0.06f});
         glass.Add(BevelBox({w, h, 0.02f}, 0, glassTint), {cx, cy, t / 2});
-        windowGlow.Add(BevelBox({w, h, 0.02f}, 0, kBulb), {cx, cy, t / 2 + 0.03f});
+        for (float s : {-1.0f, 1.0f})
+            windowGlow.Add(BevelBox({0.5f, h, 0.03f}, 0.01f, kBulb), {cx + s * (w / 2 - 0.25f), cy, t + 0.04f});
+        windowGlow.Add(BevelBox({w, 0.3f, 0.03f}, 0.01f, kBulb), {cx, cy + h / 2 - 0.15f, t + 0.04f});
         cafe.windowGlow.points.push_back({cx, cy, 1.0f});
         // A window box of flowers under each window.
         shell.Add(Planter(w - 0.4f, rnd), Pose({cx, kWindowBottom - 0.75f, -0.3f}, {}, {1, 0.8f, 0.7f}));
+        cafe.obstacles.push_back({{cx - w / 2 + 0.2f, 0, -0.5f}, {cx + w / 2 - 0.2f, 0.6f, 0}});
     }
     shell.Add(MakeDoorFrame(trim), {0, kPlinth, t / 2});
     {
@@ -221,7 +258,6 @@ CafeModel MakeCafe(uint64_t seed) {
         door.Add(BevelBox({0.05f, 0.3f, 0.05f}, 0.015f, pal::kSun), {0.42f, 1.05f, -0.05f});
         shell.Add(door.mesh(), {0, kPlinth, t * 0.75f});
         glass.Add(BevelBox({0.8f, 1.1f, 0.02f}, 0, glassTint), {0, kPlinth + 1.45f, t * 0.75f - 0.035f});
-        windowGlow.Add(BevelBox({0.8f, 1.1f, 0.02f}, 0, kBulb), {0, kPlinth + 1.45f, t * 0.75f - 0.03f});
     }
     // The step up to the door.
     shell.Add(BevelBox({2.0f, kPlinth, 0.5f}, 0.04f, pal::kStone.Scaled(1.05f)), {0, kPlinth / 2, -0.25f});
@@ -282,7 +318,7 @@ CafeModel MakeCafe(uint64_t seed) {
     // Inside: a plank floor, a counter at the back with a coffee machine and cakes, shelves, three tables.
     {
         const float floor = kPlinth;
-        inside.Add(MakePlankFloor(kWidth - 2 * t, kDepth - 2 * t, pal::kWood, seed), {0, floor, kDepth / 2});
+        inside.Add(MakePlankFloor(kWidth - 2 * t, kDepth - 2 * t, pal::kWood, seed), {0, floor + 0.004f, kDepth / 2});
         inside.Add(BevelBox({kWidth - 2 * t, 0.1f, kDepth - 2 * t}, 0, pal::kWallLight),
                    {0, kWallHeight - 0.05f, kDepth / 2});
         const float cz = kDepth - 1.8f;
@@ -328,14 +364,21 @@ CafeModel MakeCafe(uint64_t seed) {
     {
         terrace.Add(MakePaving(kWidth, kTerraceDepth, 0.5f, 0.04f, seed), {0, 0, -kTerraceDepth / 2});
         cafe.terraceArea = {{-kWidth / 2, 0, -kTerraceDepth}, {kWidth / 2, 0.04f, 0}};
-        for (float side : {-1.0f, 1.0f})
-            terrace.Add(Planter(kTerraceDepth - 1.4f, rnd),
-                        {side * (kWidth / 2 - 0.3f), 0.04f, -kTerraceDepth / 2 + 0.2f}, {0, 90, 0});
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 at{side * (kWidth / 2 - 0.3f), 0.04f, -kTerraceDepth / 2 + 0.2f};
+            terrace.Add(Planter(kTerraceDepth - 1.4f, rnd), at, {0, 90, 0});
+            const Vec3 half{0.3f, 0.9f, (kTerraceDepth - 1.4f) / 2};
+            cafe.obstacles.push_back({at - Vec3(half.x, 0.04f, half.z), at + half});
+        }
         // Along the front, planters leave a way in of 3.4 metres in the middle.
-        for (float side : {-1.0f, 1.0f}) terrace.Add(Planter(2.4f, rnd), {side * 2.9f, 0.04f, -kTerraceDepth + 0.3f});
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 at{side * 2.9f, 0.04f, -kTerraceDepth + 0.3f};
+            terrace.Add(Planter(2.4f, rnd), at);
+            cafe.obstacles.push_back({at - Vec3(1.2f, 0.04f, 0.3f), at + Vec3(1.2f, 0.9f, 0.3f)});
+        }
         const Color cloths[] = {pal::kCoral, pal::kTeal, pal::kSun, pal::kLavender};
         const Vec3 tables[] = {
-            {-3.0f, 0.04f, -1.6f}, {3.0f, 0.04f, -1.6f}, {-1.6f, 0.04f, -3.4f}, {1.6f, 0.04f, -3.4f}};
+            {-3.0f, 0.04f, -1.5f}, {3.0f, 0.04f, -1.5f}, {-1.6f, 0.04f, -3.45f}, {1.6f, 0.04f, -3.45f}};
         int n = 0;
         for (const Vec3& at : tables) {
             KitRandom dice = rnd.Fork(n);
@@ -349,7 +392,7 @@ CafeModel MakeCafe(uint64_t seed) {
                 terrace.Add(Chair(cloths[(n + 1) % 4], dice), seat, {0, around, 0});
             }
             cafe.tableTops.push_back(at + Vec3(0, kTableHeight, 0));
-            cafe.obstacles.push_back({at - Vec3(1.0f, 0, 1.0f), at + Vec3(1.0f, 1, 1.0f)});
+            cafe.obstacles.push_back({at - Vec3(0.95f, 0, 0.95f), at + Vec3(0.95f, 1, 0.95f)});
             ++n;
         }
         // Tablets on the two front tables, turned towards the way in.
@@ -373,12 +416,16 @@ CafeModel MakeCafe(uint64_t seed) {
         const Vec3 posts[] = {{-kWidth / 2 + 0.3f, 0.04f, -kTerraceDepth + 0.3f},
                               {kWidth / 2 - 0.3f, 0.04f, -kTerraceDepth + 0.3f}};
         for (const Vec3& p : posts) {
+            cafe.obstacles.push_back({p - Vec3(0.15f, 0.04f, 0.15f), p + Vec3(0.15f, postHeight, 0.15f)});
             terrace.Add(
                 Lathe({{0.12f, 0}, {0.1f, 0.1f}, {0.05f, 0.15f}, {0.045f, postHeight}, {0.06f, postHeight + 0.05f}}, 8,
                       post),
                 p);
         }
+        int wires = 0;
         auto string = [&](Vec3 a, Vec3 b, int bulbs) {
+            // Each wire hangs from its own hook, a little apart from the others on the same post.
+            a += Vec3(0, -0.04f * ++wires, 0);
             const Vec3 sag = (a + b) * 0.5f - Vec3(0, 0.45f, 0);
             const std::vector<Vec3> wire = CurvePoints(a, sag, b, 12);
             terrace.Add(Tube(wire, 0.008f, 4, pal::kInk));
@@ -400,11 +447,13 @@ CafeModel MakeCafe(uint64_t seed) {
     cafe.door = {0, 0, -0.5f};
     cafe.doorWidth = kDoorWidth;
     cafe.doorHeight = kDoorHeight;
-    cafe.building = std::move(shell).Finish("cafe", {.floorReach = 0.8f, .cornerReach = 0.15f});
+    // Walls, furniture and floors come darkened already; darkening the corners of the whole would cost too long
+    // at load, so only the fall of light towards the ground is baked here.
+    cafe.building = std::move(shell).Finish("cafe", {.floorReach = 0.8f, .cornerReach = 0});
     cafe.glass = std::move(glass).Take("cafe glass");
-    cafe.inside = std::move(inside).Finish("cafe inside", {.floorHeight = kPlinth, .cornerReach = 0.2f});
+    cafe.inside = std::move(inside).Finish("cafe inside", {.floorHeight = kPlinth, .cornerReach = 0});
     cafe.terrace =
-        std::move(terrace).Finish("cafe terrace", {.floorHeight = 0.04f, .floorReach = 0.6f, .cornerReach = 0.15f});
+        std::move(terrace).Finish("cafe terrace", {.floorHeight = 0.04f, .floorReach = 0.6f, .cornerReach = 0});
     cafe.ceilingLamps.glow = std::move(ceilingGlow).Take("cafe ceiling lamps");
     cafe.stringLights.glow = std::move(stringGlow).Take("cafe string lights");
     cafe.signLight.glow = std::move(signGlow).Take("cafe sign light");
@@ -444,9 +493,11 @@ SquareClockModel MakeSquareClock(uint64_t seed) {
     // Hands at 12, lying on the face (their backs towards +z), each with a counterweight past the pivot.
     hour.Add(Extrude({{-0.025f, -0.05f}, {0.025f, -0.05f}, {0.03f, 0.18f}, {0, 0.23f}, {-0.03f, 0.18f}}, 0.012f, 0,
                      pal::kInk));
+    // The minute hand runs just in front of the hour hand.
     minute.Add(Extrude({{-0.018f, -0.07f}, {0.018f, -0.07f}, {0.014f, 0.3f}, {0, 0.34f}, {-0.014f, 0.3f}}, 0.01f, 0,
-                       pal::kCoral.Scaled(0.8f)));
-    minute.Add(FacetedSphere(0.028f, 1, pal::kSun), {0, 0, -0.01f});
+                       pal::kCoral.Scaled(0.8f)),
+               {0, 0, -0.012f});
+    minute.Add(FacetedSphere(0.028f, 1, pal::kSun), {0, 0, -0.03f});
     SquareClockModel clock;
     clock.post = std::move(post).Finish("square clock", {.floorReach = 0.5f, .cornerReach = 0.1f});
     clock.face = std::move(face).Take("clock face");

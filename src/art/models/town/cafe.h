@@ -31,7 +31,9 @@ struct CafeModel {
     LightGroup ceilingLamps;  ///< inside, over the counter and the tables
     LightGroup stringLights;  ///< bulbs strung over the terrace
     LightGroup signLight;     ///< the lamp over the hours board
-    LightGroup windowGlow;    ///< the warm light behind the windows at night
+    /// The curtains inside the windows: cloth by day, the windows' warm light at night. They frame the panes and
+    /// never cover them, so the inside stays in view.
+    LightGroup windowGlow;
 
     engine::Vec3 door{0};                 ///< on the ground in front of the door's middle
     float doorWidth = 1.2f;               ///< metres

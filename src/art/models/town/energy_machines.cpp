@@ -42,8 +42,12 @@ WindTurbineModel MakeWindTurbine(uint64_t seed) {
     tower.Add(Lathe({{0.32f, 0}, {0.36f, 0.3f}}, 12, white), {0, axis - 0.8f, 0});
     tower.Add(Lathe({{0, -2.4f}, {0.55f, -2.2f}, {0.7f, -1.6f}, {0.7f, 0.6f}, {0.55f, 1.0f}, {0, 1.1f}}, 12, white),
               {0, axis, 0.3f}, {-90, 0, 0});
-    tower.Add(Lathe({{0.72f, -0.3f}, {0.72f, 0.3f}}, 12, accent), {0, axis, -0.6f}, {-90, 0, 0});
+    tower.Add(Lathe({{0.72f, -0.3f}, {0.72f, 0.3f}}, 12, accent), {0, axis, -0.4f}, {-90, 0, 0});
     tower.Add(Lathe({{0.08f, 0}, {0.06f, 0.5f}}, 6, pal::kStone), {0.3f, axis + 0.6f, 0.8f});
+    // A warning light on the nacelle's back, for aircraft at night.
+    tower.Add(Lathe({{0.12f, 0}, {0.1f, 0.08f}}, 8, pal::kStone), {-0.2f, axis + 0.66f, 1.4f});
+    Assembly beacon;
+    beacon.Add(FacetedSphere(0.11f, 1, pal::kWrong), {-0.2f, axis + 0.82f, 1.4f});
 
     // The rotor, about its hub at the origin, blades in the xy plane and the spinner's nose towards -z.
     rotor.Add(Lathe({{0, -0.8f}, {0.35f, -0.6f}, {0.55f, -0.2f}, {0.55f, 0.3f}, {0, 0.32f}}, 12, white), {},
@@ -59,9 +63,11 @@ WindTurbineModel MakeWindTurbine(uint64_t seed) {
         rotor.Add(blade.mesh(), {0, 0, 0}, {0, 0, b * 120.0f});
     }
     WindTurbineModel turbine;
-    turbine.tower = std::move(tower).Finish("wind turbine", {.floorReach = 1.5f, .cornerReach = 0.3f});
+    turbine.tower = std::move(tower).Finish("wind turbine", {.floorReach = 1.2f, .cornerReach = 0.06f});
     turbine.rotor = std::move(rotor).Take("wind turbine rotor");
-    turbine.hub = {0, axis, -1.95f};
+    turbine.beacon.glow = std::move(beacon).Take("wind turbine beacon");
+    turbine.beacon.points.push_back({-0.2f, axis + 0.82f, 1.4f});
+    turbine.hub = {0, axis, -1.12f};
     turbine.hubAxis = {0, 0, 1};
     turbine.towerHeight = height;
     turbine.footRadius = foot;
@@ -84,7 +90,7 @@ SolarPanelModel MakeSolarPanel(uint64_t seed) {
             frame.Add(BevelBox({0.2f, 0.12f, 0.2f}, 0.03f, pal::kStone), {x, 0.06f, z});
             frame.Add(BevelBox({0.05f, top - 0.1f, 0.05f}, 0.01f, metal), {x, 0.1f + (top - 0.1f) / 2, z});
         }
-        frame.Add(BevelBox({0.05f, 0.05f, 2 * reach}, 0.01f, metal), {x, seatHeight - 0.06f, 0}, {tilt, 0, 0});
+        frame.Add(BevelBox({0.05f, 0.05f, 2 * reach}, 0.01f, metal), {x, seatHeight - 0.03f, 0}, {-tilt, 0, 0});
         frame.Add(
             Tube(std::vector<Vec3>{{x, 0.15f, -reach + 0.08f}, {x, seatHeight + lift * 0.7f - 0.1f, reach - 0.08f}},
                  0.018f, 5, metal.Scaled(0.9f)));
@@ -109,7 +115,7 @@ SolarPanelModel MakeSolarPanel(uint64_t seed) {
     solar.frame = std::move(frame).Finish("solar frame", {.floorReach = 0.4f, .cornerReach = 0.1f});
     solar.panel = std::move(panel).Take("solar panel");
     solar.panelSeat = {0, seatHeight, 0};
-    solar.tiltDegrees = tilt;
+    solar.tiltDegrees = -tilt;
     solar.panelSize = {width, length};
     solar.footprint = {width + 0.1f, 2 * reach + 0.3f};
     return solar;

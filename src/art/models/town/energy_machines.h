@@ -3,6 +3,7 @@
 // frame: metres, front towards -z, origin at the middle of its foot.
 #include <cstdint>
 
+#include "art/models/town/light_group.h"
 #include "engine/render/mesh.h"
 
 namespace filiz {
@@ -12,6 +13,7 @@ namespace filiz {
 struct WindTurbineModel {
     engine::Mesh tower;  ///< foot, tower and nacelle
     engine::Mesh rotor;  ///< hub and three blades
+    LightGroup beacon;   ///< the red warning light on the nacelle, lit at night
     engine::Vec3 hub{0};
     engine::Vec3 hubAxis{0, 0, 1};
     float towerHeight = 20.0f;  ///< metres, foot to the nacelle's axis

@@ -150,7 +150,7 @@ Mesh Desk(Color top, Color legs) {
     a.Add(BevelBox({1.3f, 0.3f, 0.03f}, 0.01f, legs.Scaled(1.1f)), {0, kDeskHeight - 0.2f, 0.3f});
     // The computer's box under the desk, at the back.
     a.Add(BevelBox({0.2f, 0.42f, 0.42f}, 0.02f, pal::kStone.Scaled(0.85f)), {0.5f, 0.21f, 0.08f});
-    return std::move(a).Take("desk");
+    return std::move(a).Finish("desk", {.floorReach = 0.5f, .cornerReach = 0.1f});
 }
 
 Mesh Stool(Color seat) {
@@ -183,7 +183,8 @@ Mesh Bookcase(float width, KitRandom& rnd) {
         }
     }
     a.Add(BevelBox({width, 0.04f, d}, 0.01f, pal::kWood), {0, h - 0.02f, -d / 2});
-    return std::move(a).Take("bookcase");
+    // Its back is painted darker instead of darkening its many corners, which would cost long at load.
+    return std::move(a).Finish("bookcase", {.floorReach = 0.5f, .cornerReach = 0});
 }
 
 Mesh PottedPlant(KitRandom& rnd) {
@@ -219,7 +220,12 @@ SchoolModel MakeSchool(uint64_t seed) {
     // ---- The exterior.
     Assembly shell, windows;
     shell.Add(BevelBox({kWidth + 0.3f, kStep, kDepth + 0.3f}, 0.03f, pal::kStone), {0, kStep / 2, kDepth / 2});
-    AddWalls(shell, wall, pal::kWallLight, kWallHeight, false);
+    AddWalls(shell, wall, innerWall, kWallHeight, false);
+    // Seen through the open door before the interior takes over: the hall's floor colour and its ceiling.
+    shell.Add(BevelBox({kWidth - 2 * kT, 0.01f, kDepth - 2 * kT}, 0, Mix(pal::kWater, pal::kWallLight, 0.6f)),
+              {0, kStep - 0.003f, kDepth / 2});
+    shell.Add(BevelBox({kWidth - 2 * kT, 0.05f, kDepth - 2 * kT}, 0, pal::kWallLight),
+              {0, kStep + kCeiling + 0.025f, kDepth / 2});
     // A coral band at the foot of the walls and a white one under the eaves, round corner trims.
     {
         const float h = 0.5f, y = kStep + h / 2, d = kT + 0.08f, piece = kWidth / 2 - kLeaf - 0.15f;
@@ -247,10 +253,21 @@ SchoolModel MakeSchool(uint64_t seed) {
         const Mat4 onSlope = Pose({0, eaves + kRoofRise / 2 + 0.1f, kDepth / 2 + side * run / 2}, {side * pitch, 0, 0});
         shell.Add(BevelBox({kWidth + 1.0f, 0.16f, slope}, 0.05f, roof.Scaled(0.8f)), onSlope);
         const int rows = 9;
-        for (int r = 0; r < rows; ++r)
-            shell.Add(
-                BevelBox({kWidth + 1.04f, 0.08f, slope / rows + 0.08f}, 0.03f, roof.Scaled(rnd.Range(0.93f, 1.05f))),
-                onSlope * Pose({0, 0.1f + 0.02f * (r % 2), (-slope / 2 + (r + 0.5f) * slope / rows) * side}));
+        // Rows of tiles laid in lengths of a few metres, each a little different, so the roof is never one flat
+        // colour; alternate rows are offset by half a length.
+        const float rowWidth = kWidth + 1.04f;
+        for (int r = 0; r < rows; ++r) {
+            const int pieces = 6;
+            const float shift = r % 2 ? 0.5f : 0.0f;
+            for (int i = 0; i < pieces + (r % 2); ++i) {
+                const float from = std::max(0.0f, i - shift) * rowWidth / pieces;
+                const float to = std::min(static_cast<float>(pieces), i + 1 - shift) * rowWidth / pieces;
+                shell.Add(BevelBox({to - from - 0.02f, 0.08f, slope / rows + 0.08f}, 0.03f,
+                                   roof.Scaled(rnd.Range(0.88f, 1.06f))),
+                          onSlope * Pose({-rowWidth / 2 + (from + to) / 2, 0.1f + 0.02f * (r % 2),
+                                          (-slope / 2 + (r + 0.5f) * slope / rows) * side}));
+            }
+        }
     }
     shell.Add(BevelBox({kWidth + 1.1f, 0.34f, 0.34f}, 0.05f, roof.Scaled(0.75f)),
               {0, eaves + kRoofRise + 0.18f, kDepth / 2}, {45, 0, 0});
@@ -285,15 +302,16 @@ SchoolModel MakeSchool(uint64_t seed) {
                              {0.15f, canopy - kStep - 0.1f}},
                             10, pal::kWallLight),
                       {s * 1.95f, kStep, -1.8f});
+            school.obstacles.push_back({{s * 1.95f - 0.18f, 0, -1.98f}, {s * 1.95f + 0.18f, canopy, -1.62f}});
         }
         // The sign over the canopy: a board with an open book, a pencil and a sun.
-        const Vec3 sign{0, canopy + 0.95f, -0.08f};
-        shell.Add(BevelBox({4.2f, 1.0f, 0.12f}, 0.05f, trim), sign);
-        shell.Add(BevelBox({4.0f, 0.82f, 0.06f}, 0.02f, pal::kPaper), sign + Vec3(0, 0, -0.06f));
+        const Vec3 sign{0, canopy + 0.98f, -0.16f};
+        shell.Add(BevelBox({4.2f, 0.85f, 0.12f}, 0.05f, trim), sign);
+        shell.Add(BevelBox({4.0f, 0.7f, 0.06f}, 0.02f, pal::kPaper), sign + Vec3(0, 0, -0.06f));
         for (float s : {-1.0f, 1.0f})
-            shell.Add(BevelBox({0.5f, 0.6f, 0.04f}, 0.01f, s < 0 ? pal::kCoral : pal::kTeal),
+            shell.Add(BevelBox({0.45f, 0.52f, 0.04f}, 0.01f, s < 0 ? pal::kCoral : pal::kTeal),
                       sign + Vec3(s * 0.27f - 1.2f, 0, -0.1f), {0, s * -12, 0});
-        shell.Add(BevelBox({0.04f, 0.62f, 0.05f}, 0.005f, pal::kWoodDark), sign + Vec3(-1.2f, 0, -0.12f));
+        shell.Add(BevelBox({0.04f, 0.54f, 0.05f}, 0.005f, pal::kWoodDark), sign + Vec3(-1.2f, 0, -0.12f));
         shell.Add(BevelBox({1.6f, 0.1f, 0.05f}, 0.02f, pal::kSun), sign + Vec3(0.2f, 0, -0.1f), {0, 0, 20});
         shell.Add(Lathe({{0.05f, 0}, {0, 0.12f}}, 6, pal::kWoodDark), sign + Vec3(0.95f, 0.27f, -0.1f), {0, 0, -70});
         shell.Add(BevelBox({0.12f, 0.1f, 0.05f}, 0.02f, pal::kCoral), sign + Vec3(-0.55f, -0.27f, -0.1f), {0, 0, 20});
@@ -304,6 +322,7 @@ SchoolModel MakeSchool(uint64_t seed) {
     }
     // Flower beds along the front.
     for (float x : {-7.5f, 7.5f}) {
+        school.obstacles.push_back({{x - 3.0f, 0, -1.05f}, {x + 3.0f, 0.8f, -0.15f}});
         shell.Add(BevelBox({6.0f, 0.3f, 0.9f}, 0.04f, pal::kStone.Scaled(0.95f)), {x, 0.15f, -0.6f});
         shell.Add(BevelBox({5.8f, 0.06f, 0.7f}, 0.01f, pal::kWoodDark), {x, 0.3f, -0.6f});
         for (int i = 0; i < 9; ++i) {
@@ -313,8 +332,18 @@ SchoolModel MakeSchool(uint64_t seed) {
             shell.Add(FacetedSphere(0.06f, 0, i % 2 ? pal::kCoral : pal::kLavender), {bx + 0.1f, 0.7f, -0.8f});
         }
     }
-    school.exterior = std::move(shell).Finish("school", {.floorReach = 1.0f, .cornerReach = 0.12f});
+    // The walls and the floor come darkened already, and darkening corners over a building of this size would
+    // cost seconds at load: only the fall of light towards the ground is baked here.
+    school.exterior = std::move(shell).Finish("school", {.floorReach = 1.0f, .cornerReach = 0});
     school.exteriorWindows = std::move(windows).Take("school windows");
+    {
+        // A lantern under the canopy, over the door.
+        Assembly glow;
+        const Vec3 lamp{0, kStep + kSchoolDoorHeight + 0.42f, -0.9f};
+        glow.Add(FacetedSphere(0.14f, 1, pal::kLampLight), lamp, {}, {1, 0.7f, 1});
+        school.entranceLight.glow = std::move(glow).Take("school entrance light");
+        school.entranceLight.points.push_back(lamp - Vec3(0, 0.3f, 0));
+    }
 
     // ---- The door leaves, hung just inside the doorway so that, opened inwards, they lie clear of its sides.
     const float hingeInset = 0.035f;
@@ -367,6 +396,33 @@ SchoolModel MakeSchool(uint64_t seed) {
         inside.Add(PottedPlant(rnd), at);
         school.obstacles.push_back({at - Vec3(0.3f, 0, 0.3f), at + Vec3(0.3f, 1.2f, 0.3f)});
     }
+    // Low cubbies under the front windows with a coloured bin in each hole, and a reading corner: a rug with
+    // floor cushions by the left wall.
+    {
+        const Color bins[] = {pal::kCoral, pal::kSun, pal::kTeal, pal::kLavender};
+        for (float x : {-7.5f, 7.5f}) {
+            const Vec3 at{x, floor, kT + 0.22f};
+            inside.Add(BevelBox({4.6f, 0.8f, 0.42f}, 0.03f, pal::kWood), at + Vec3(0, 0.4f, 0));
+            for (int i = 0; i < 6; ++i)
+                for (int j = 0; j < 2; ++j)
+                    inside.Add(BevelBox({0.62f, 0.28f, 0.06f}, 0.02f, bins[(i + j) % 4]),
+                               at + Vec3(-1.95f + i * 0.78f, 0.2f + j * 0.38f, -0.2f));
+            inside.Add(BevelBox({4.7f, 0.05f, 0.46f}, 0.015f, pal::kWood.Scaled(1.1f)), at + Vec3(0, 0.82f, 0));
+            school.obstacles.push_back({at - Vec3(2.3f, 0, 0.22f), at + Vec3(2.3f, 0.85f, 0.22f)});
+        }
+        const Vec3 rug{-8.0f, floor, 4.6f};
+        inside.Add(BevelBox({3.2f, 0.02f, 2.4f}, 0.005f, Mix(pal::kLavender, pal::kWallLight, 0.3f)),
+                   rug + Vec3(0, 0.01f, 0));
+        inside.Add(BevelBox({2.8f, 0.022f, 2.0f}, 0.005f, Mix(pal::kSun, pal::kWallLight, 0.3f)),
+                   rug + Vec3(0, 0.012f, 0));
+        const Vec3 cushions[] = {{-1.0f, 0, -0.5f}, {0.1f, 0, 0.6f}, {1.0f, 0, -0.3f}};
+        for (int i = 0; i < 3; ++i) {
+            inside.Add(FacetedSphere(0.4f, 1, bins[i]), rug + cushions[i] + Vec3(0, 0.22f, 0), {0, i * 40.0f, 0},
+                       {1, 0.55f, 1});
+            school.obstacles.push_back(
+                {rug + cushions[i] - Vec3(0.4f, 0, 0.4f), rug + cushions[i] + Vec3(0.4f, 0.45f, 0.4f)});
+        }
+    }
     // Posters on the side walls: the sun over a field, and a turbine on a hill.
     for (float s : {-1.0f, 1.0f}) {
         const float x = s * (kWidth / 2 - kT - 0.02f);
@@ -382,9 +438,10 @@ SchoolModel MakeSchool(uint64_t seed) {
     // The computers: five desks in a row across the hall, each screen facing the door side, with aisles of
     // 1.6 metres between them and a stool tucked in at the side.
     const Color deskTop = Mix(pal::kSand, pal::kWallLight, 0.4f);
+    const Mesh desks[] = {Desk(deskTop, pal::kCoral), Desk(deskTop, pal::kTeal)};
     for (int i = 0; i < 5; ++i) {
         const Vec3 at{-6.0f + i * 3.0f, floor, 7.6f};
-        inside.Add(Desk(deskTop, i % 2 ? pal::kTeal : pal::kCoral), at);
+        inside.Add(desks[i % 2], at);
         inside.Add(Stool(i % 2 ? pal::kSun : pal::kLavender), at + Vec3(0.55f, 0, 0.0f));
         SchoolComputer computer;
         const Mat4 place = Pose(at + Vec3(-0.1f, kDeskHeight, 0.05f));
@@ -403,8 +460,8 @@ SchoolModel MakeSchool(uint64_t seed) {
             school.interiorLights.points.push_back(at - Vec3(0, 0.4f, 0));
         }
     insideGlass.Add(inside.mesh());
-    school.interior = std::move(insideGlass)
-                          .Finish("school interior", {.floorHeight = floor, .floorReach = 0.8f, .cornerReach = 0.15f});
+    school.interior =
+        std::move(insideGlass).Finish("school interior", {.floorHeight = floor, .floorReach = 0.8f, .cornerReach = 0});
     school.interiorLights.glow = std::move(lamps).Take("school ceiling lights");
 
     // ---- Zones and obstacles. The walls' boxes leave the doorway and the windows' sills to the walls.

@@ -31,6 +31,7 @@ struct SchoolModel {
     engine::Mesh exterior;                ///< walls, roof, sign, step and door frame; closed but for the doorway
     engine::Mesh exteriorWindows;         ///< the panes outside, lit at night
     std::array<SchoolDoorLeaf, 2> doors;  ///< left (-x) and right (+x) leaves of the front door
+    LightGroup entranceLight;             ///< the lantern under the canopy, over the door
 
     engine::Mesh interior;      ///< floor, walls, ceiling, windows, desks and chairs, seen only from inside
     LightGroup interiorLights;  ///< the ceiling panels
