@@ -161,6 +161,9 @@ TEST(SquareClock, HandsTurnOnTheFaceAboutItsCentre) {
             EXPECT_LT(glm::length(Vec3(b.max.x, b.max.y, 0) - Vec3(clock.pivot.x, clock.pivot.y, 0)), radius * 1.1f);
             EXPECT_LT(b.max.z, face.min.z + 0.001f);
         }
+    // A quarter turn about the axis takes a hand from 12 to 3, to the right as seen from the front (-z).
+    const Mat4 quarter = glm::mat4_cast(glm::angleAxis(glm::radians(90.0f), clock.axis));
+    EXPECT_GT(kit::Transformed(clock.minuteHand, quarter).ComputeBounds().max.x, 0.25f);
     EXPECT_LT(glm::length(clock.minuteHand.ComputeBounds().max), radius);
     EXPECT_GT(clock.minuteHand.ComputeBounds().max.y, clock.hourHand.ComputeBounds().max.y);
 }

@@ -504,7 +504,7 @@ SquareClockModel MakeSquareClock(uint64_t seed) {
     clock.hourHand = std::move(hour).Take("clock hour hand");
     clock.minuteHand = std::move(minute).Take("clock minute hand");
     clock.pivot = {0, centre, front - 0.03f};
-    clock.axis = {0, 0, 1};
+    clock.axis = {0, 0, -1};
     clock.height = centre + radius + 0.31f;
     return clock;
 }

@@ -49,15 +49,15 @@ struct CafeModel {
 
 /// A clock on a post for the square, its face towards -z. The hands are modelled at 12 o'clock about their
 /// pivot at their own origin, lying in the face's plane; set them at `pivot` and turn them about `axis`
-/// (clockwise as seen from the front is a positive turn about +z).
+/// (a positive turn about `axis`, which points out of the face, runs clockwise as seen from the front).
 struct SquareClockModel {
-    engine::Mesh post;           ///< base, post and case
-    engine::Mesh face;           ///< the dial with its marks
-    engine::Mesh hourHand;       ///< about its pivot at the origin, pointing up
-    engine::Mesh minuteHand;     ///< about its pivot at the origin, pointing up
-    engine::Vec3 pivot{0};       ///< the face's centre, where both hands turn
-    engine::Vec3 axis{0, 0, 1};  ///< the axis they turn about, from the face into the clock
-    float height = 3.6f;         ///< metres, to the top of the case
+    engine::Mesh post;            ///< base, post and case
+    engine::Mesh face;            ///< the dial with its marks
+    engine::Mesh hourHand;        ///< about its pivot at the origin, pointing up
+    engine::Mesh minuteHand;      ///< about its pivot at the origin, pointing up
+    engine::Vec3 pivot{0};        ///< the face's centre, where both hands turn
+    engine::Vec3 axis{0, 0, -1};  ///< the axis they turn about, out of the face towards whoever reads it
+    float height = 3.6f;          ///< metres, to the top of the case
 };
 
 [[nodiscard]] SquareClockModel MakeSquareClock(uint64_t seed);
