@@ -12,8 +12,10 @@
 
 #include "app/game_host.h"
 #include "engine/core/device_info.h"
+#include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/document_embedded.h"
+#include "engine/terrain/terrain.h"
 #include "scenes/common/bench_scenes.h"
 #include "scenes/scene_list.h"
 
@@ -124,6 +126,47 @@ void MeasureLeaderboard(int records) {
     fs::remove_all(dir, ec);
 }
 
+// The garden's planting: 200 trees added in clicks of five around the view, each click one frame, against the
+// frames between clicks. A click remakes only the cells of trees that it touched.
+void MeasurePlanting(filiz::GameHost& host) {
+    using Clock = std::chrono::steady_clock;
+    std::string error;
+    if (!host.StartScene(filiz::kTerrainGardenScene, error)) return;
+    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    engine::GameObject* garden = host.world().Find("Garden");
+    engine::Terrain* terrain = garden ? garden->GetComponent<engine::Terrain>() : nullptr;
+    if (!terrain) return;
+    // Planting edits a copy, as the game does, so the level's own data stays as built.
+    terrain->SetTerrainData(terrain->terrainData()->RuntimeCopy());
+    host.Frame(1.0f / 60);
+    engine::TerrainData& data = *terrain->terrainData();
+    engine::Random random(3);
+    std::vector<double> clickMs, plainMs;
+    for (int click = 0; click < 40; ++click) {
+        const float u = random.Range(0.3f, 0.7f), v = random.Range(0.15f, 0.5f);
+        std::vector<engine::TreeInstance> trees = data.treeInstances();
+        for (int k = 0; k < 5; ++k) {
+            engine::TreeInstance t;
+            t.position = {u + random.Range(-0.03f, 0.03f), 0, v + random.Range(-0.03f, 0.03f)};
+            t.prototypeIndex = click % 4;
+            t.widthScale = t.heightScale = random.Range(0.8f, 1.4f);
+            trees.push_back(t);
+        }
+        data.SetTreeInstances(std::move(trees));
+        auto a = Clock::now();
+        host.Frame(1.0f / 60);
+        clickMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+        a = Clock::now();
+        host.Frame(1.0f / 60);
+        plainMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+    }
+    fmt::print(
+        "terrain garden, 200 trees planted in 40 clicks: {:.2f} ms a click's frame, {:.2f} ms between (medians), "
+        "{} trees, {} triangles\n",
+        Percentile(clickMs, 0.5), Percentile(plainMs, 0.5), data.treeInstanceCount(),
+        host.renderer().Stats().triangles);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,6 +217,7 @@ int main(int argc, char** argv) {
         fmt::print("{:<16} {:>9.0f} {:>10.2f} {:>9.2f} {:>8.0f}% {:>10} {:>6} {:>9.0f}\n", f.scene, f.loadMs,
                    f.medianMs, f.p99Ms, f.outsideDrawingShare * 100, f.triangles, f.drawCalls, f.peakMiB);
     }
+    if (std::find(scenes.begin(), scenes.end(), filiz::kTerrainGardenScene) != scenes.end()) MeasurePlanting(*host);
     if (records > 0) MeasureLeaderboard(records);
     return 0;
 }

@@ -72,12 +72,15 @@ NavMeshGeometry NavigationSystem::CollectGeometry() const {
                 Vec3 size(d);
                 size[std::clamp(capsule->direction, 0, 2)] = std::max(capsule->height, d);
                 out.AddBox({t.TransformPoint(capsule->center), glm::abs(size * scale), t.rotation()});
-            } else if (auto* meshCollider = dynamic_cast<MeshCollider*>(c)) {
-                if (!meshCollider->mesh()) continue;
-                const Mesh& m = *meshCollider->mesh();
+            } else if (const ShapeGeometry geometry = c->Geometry();
+                       const auto* triangles = std::get_if<TriangleMeshShape>(&geometry)) {
+                // Any triangle shape: a mesh collider's, or a terrain's ground.
+                if (!triangles->vertices || !triangles->indices) continue;
+                const std::vector<Vec3>& points = *triangles->vertices;
+                const std::vector<uint32_t>& indices = *triangles->indices;
                 const Mat4& toWorld = t.LocalToWorld();
-                for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-                    auto at = [&](size_t k) { return Vec3(toWorld * Vec4(m.vertices[m.indices[i + k]].position, 1)); };
+                for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+                    auto at = [&](size_t k) { return Vec3(toWorld * Vec4(points[indices[i + k]], 1)); };
                     out.AddTriangle(at(0), at(1), at(2));
                 }
             }

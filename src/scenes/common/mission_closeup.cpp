@@ -14,7 +14,9 @@
 #include "engine/ui/ui_image.h"
 #include "game/core/cursor_keeper.h"
 #include "game/player/path_controller.h"
+#include "game/player/virtual_joystick.h"
 #include "scenes/common/player_rig.h"
+#include "scenes/common/touch_controls.h"
 #include "scenes/common/ui_elements.h"
 
 namespace filiz {
@@ -108,6 +110,7 @@ void MissionCloseUp::Enter() {
     if (PathController* guide = Guide(pathGuide)) guide->SetMissionMode(true);
     if (backButton) backButton->gameObject().SetActive(true);
     if (controlsHint) controlsHint->SetActive(true);
+    HideSteering(true);
     ClaimEscape();
     onEnter.Raise();
 }
@@ -118,6 +121,7 @@ void MissionCloseUp::Leave() {
     ClaimEscape();
     if (backButton) backButton->gameObject().SetActive(false);
     if (controlsHint) controlsHint->SetActive(false);
+    HideSteering(false);
     if (camera) {
         camera->SetEnabled(false);
         camera->gameObject().tag = cameraTag_;
@@ -149,6 +153,24 @@ void MissionCloseUp::OnDisable() {
     world().input().ReleaseKey(engine::Key::Escape, this);
     claimed_ = false;
     if (followsActivity) Leave();
+}
+
+void MissionCloseUp::HideSteering(bool hide) {
+    if (!hide) {
+        for (engine::Ref<engine::GameObject>& o : hiddenSteering_)
+            if (o) o->SetActive(true);
+        hiddenSteering_.clear();
+        return;
+    }
+    if (!world().input().TouchSupported()) return;
+    const char* names[] = {VirtualJoystick::kMovementName, VirtualJoystick::kCameraName, kSprintButtonName};
+    for (const char* name : names) {
+        if (keepsMoveStick && std::string_view(name) == VirtualJoystick::kMovementName) continue;
+        engine::GameObject* o = world().Find(name);
+        if (!o) continue;
+        o->SetActive(false);
+        hiddenSteering_.emplace_back(*o);
+    }
 }
 
 void MissionCloseUp::ClaimEscape() {
@@ -185,6 +207,7 @@ MissionCloseUp& BuildMissionCloseUp(engine::World& world, const PlayerRig& rig, 
         if (self) self->Leave();
     });
     if (!settings.controlsKey.empty()) closeUp.controlsHint = ControlsHint(world, canvas, settings.controlsKey);
+    closeUp.keepsMoveStick = settings.keepsMoveStick;
     if (settings.playArea) {
         root.SetActive(false);
         closeUp.followsActivity = true;

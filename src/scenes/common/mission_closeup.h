@@ -9,6 +9,7 @@
 // switches it on, and leaves when the object is switched off; leaving by the back button switches it off. Its
 // camera is the object's first child, so that it is on, and the main camera, before the tools below it wake.
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -41,6 +42,9 @@ public:
     engine::Ref<engine::GameObject> controlsHint;
     /// The close-up follows its object's activity (see the top of this file).
     bool followsActivity = false;
+    /// On a touch device the sticks and the sprint button steer a child who is not shown, and would only cover
+    /// the play area, so they hide while the close-up plays; a close-up whose tool the move stick drives keeps it.
+    bool keepsMoveStick = false;
     /// Escape leaves too, and while the close-up plays it is the close-up's alone, so that the same press does not
     /// also open the pause screen. A mission that wants Escape for itself turns this off.
     bool escapeLeaves = true;
@@ -62,8 +66,12 @@ private:
     /// Holds Escape while in and leaving by it, and lets it go otherwise.
     void ClaimEscape();
 
+    /// Hides or shows again, on a touch device, the steering controls the close-up has no use for.
+    void HideSteering(bool hide);
+
     bool in_ = false;
     bool claimed_ = false;
+    std::vector<engine::Ref<engine::GameObject>> hiddenSteering_;
     // What entering changed, to put back on leaving.
     std::string cameraTag_;
     engine::CursorLockMode cursorLock_ = engine::CursorLockMode::None;
@@ -79,6 +87,8 @@ struct MissionCloseUpSettings {
     std::string controlsKey;
     /// The close-up is its object's play area: built switched off, it enters when the object is switched on.
     bool playArea = false;
+    /// The play area's tool is driven by the move stick on a touch device, so that stays on screen.
+    bool keepsMoveStick = false;
     /// The object's name, for finding it.
     std::string name = "Mission close-up";
 };

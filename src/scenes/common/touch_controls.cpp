@@ -108,7 +108,8 @@ TouchControls BuildTouchControls(engine::World& w, GameObject& canvas) {
     c.jump = &MakeButton(w, *c.root, "JumpButton", "⬆️", {column, kEdge});
     c.jump->gameObject().AddComponent<MobileJumpBind>();
     c.interact = &MakeButton(w, *c.root, "InteractButton", "✋", {column, kEdge + kButton + 16});
-    c.sprint = &MakeButton(w, *c.root, "SprintButton", "🏃", {-kEdge - (kStick - kButton) * 0.5f, kEdge + kStick + 16});
+    c.sprint =
+        &MakeButton(w, *c.root, kSprintButtonName, "🏃", {-kEdge - (kStick - kButton) * 0.5f, kEdge + kStick + 16});
     c.sprint->gameObject().AddComponent<MobileSprintHold>();
     // The way to the quest, beside the sprint button; it stays whether or not a child is shown.
     c.path = &MakeButton(w, *c.root, "PathButton", "🧭",

@@ -10,6 +10,9 @@ class World;
 
 namespace filiz {
 
+/// The sprint button's object, for those that hide the steering controls for a while.
+inline constexpr const char* kSprintButtonName = "SprintButton";
+
 class VirtualJoystick;
 
 struct TouchControls {

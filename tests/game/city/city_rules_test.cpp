@@ -1,4 +1,4 @@
-// The city's words are in both languages, and the main menu's way back to the city shows only while one of the
+// The city's labels are in both languages, and the main menu's way back to the city shows only while one of the
 // city's quests runs.
 #include <gtest/gtest.h>
 
@@ -14,16 +14,11 @@
 using namespace engine;
 using namespace filiz;
 
-TEST(CityTexts, EveryKeyAndItsTouchWordingIsInBothLanguages) {
+TEST(CityTexts, EveryLabelIsTranslatedInBothLanguages) {
     Localization shipped;
     ASSERT_TRUE(shipped.Initialize(std::filesystem::path(FILIZ_TEST_ASSETS) / "locales"));
-    for (const char* key : city_texts::kAll) {
-        const std::string touch = std::string(key) + ".touch";
-        const bool hasTouch = shipped.Find("en", touch).has_value();
-        for (const char* code : {"tr", "en"}) {
-            EXPECT_TRUE(shipped.Find(code, key)) << code << " " << key;
-            EXPECT_EQ(shipped.Find(code, touch).has_value(), hasTouch) << code << " " << touch;
-        }
+    for (const char* key : city_texts::kLabels) {
+        for (const char* code : {"tr", "en"}) EXPECT_TRUE(shipped.Find(code, key)) << code << " " << key;
         EXPECT_NE(shipped.Find("tr", key), shipped.Find("en", key)) << key << " is translated";
     }
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/ui_controller.h"
-#include "game/quests/kitchen_interactable.h"
 #include "scenes/common/mission_closeup.h"
 #include "scenes/common/mission_tip_arrow.h"
 #include "scenes/home/mission_stage.h"
@@ -100,9 +99,7 @@ TEST_F(DishWasherMission, EcoThenStartRunsTheMachineOncePaysOnceAndGivesEverythi
     EXPECT_TRUE(kit.rig.root->activeSelf());
     EXPECT_NE(engine::Camera::main(*world), CloseUp() ? CloseUp()->camera.Get() : nullptr);
     EXPECT_EQ(world->input().CursorLock(), lockBefore);
-    Open();
-    EXPECT_FALSE(In());
-    EXPECT_EQ(Score(), 20);
+    EXPECT_EQ(world->Find("Dish-washer"), nullptr);
 }
 
 TEST_F(DishWasherMission, LeftHalfWayItGivesBackAndKeepsTheChoiceForTheNextVisit) {
@@ -153,10 +150,8 @@ TEST_F(DishWasherMission, AHomeBuiltWithTheQuestDoneShowsTheMachineRunningAndThe
     Load(BuildAfterAnotherQuest);
     EXPECT_TRUE(QuestAssets::Quest("home.tap").isActive);
     EXPECT_EQ(Display(), "▶ Eco");
-    auto* entry = world->Find("Dish-washer")->GetComponent<KitchenInteractable>();
-    EXPECT_FALSE(entry->CanInteract());
-    Open();
-    EXPECT_FALSE(In());
+    // No entry stands in front of the machine, to be used or to come between the child and the sink next to it.
+    EXPECT_EQ(world->Find("Dish-washer"), nullptr);
     EXPECT_EQ(Score(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/ui_controller.h"
 #include "game/menus/screen_animation.h"
+#include "game/player/virtual_joystick.h"
 #include "game/quests/kitchen_interactable.h"
 #include "game/water/dishwasher/dishwasher_interactable_controller.h"
 #include "scenes/home/mission_stage.h"
@@ -107,6 +108,7 @@ TEST_P(LaundryPlay, BothGroupsRightThenStartCompletesOnceAndGivesBackTheChild) {
     EXPECT_EQ(world->input().CursorLock(), engine::CursorLockMode::None);
     EXPECT_EQ(Chosen(0), 2);  // cotton
     EXPECT_EQ(Chosen(1), 3);  // 90°
+    EXPECT_EQ(world->Find(VirtualJoystick::kMovementName), nullptr) << "the sticks steer no one in the close-up";
 
     EXPECT_NE(Display().find("Cotton"), std::string::npos) << Display();
     PressButton("Laundry start");
@@ -116,6 +118,8 @@ TEST_P(LaundryPlay, BothGroupsRightThenStartCompletesOnceAndGivesBackTheChild) {
     EXPECT_FALSE(quest->isCompleted);
     EXPECT_EQ(Message(), "Not yet: choose 30° first.") << "a start that did not work says what is still wrong";
     EXPECT_EQ(Story().NextStep(), LaundryPanelStory::Step::Temperature);
+    Press(engine::Key::H);
+    EXPECT_EQ(Message(), "Press the blue button with one dot: 30°.") << "H says the next step";
 
     PressButton("Laundry temperature 30");
     PressButton("Laundry start");
@@ -129,6 +133,7 @@ TEST_P(LaundryPlay, BothGroupsRightThenStartCompletesOnceAndGivesBackTheChild) {
     EXPECT_EQ(world->input().CursorLock(), cursorBefore);
     EXPECT_EQ(Score() - scoreBefore, DishwasherInteractableController::kPoints);
     EXPECT_FALSE(Entry().CanInteract());
+    EXPECT_EQ(world->Find(VirtualJoystick::kMovementName) != nullptr, GetParam()) << "the sticks come back on touch";
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, LaundryPlay, ::testing::Bool());

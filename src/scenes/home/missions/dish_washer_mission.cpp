@@ -15,7 +15,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/core/ui_controller.h"
-#include "game/player/virtual_joystick.h"
 #include "game/quests/kitchen_interactable.h"
 #include "game/quests/quest_iso.h"
 #include "game/water/common/water_prompts.h"
@@ -50,7 +49,7 @@ constexpr float kSlide = 0.11f;            ///< metres to either side of the mid
 constexpr float kSlideSpeed = 0.22f;       ///< metres per second
 // The entry, in the panel's frame: a little out from the face at a child's chest height, and the box the child
 // reaches from in front of the machine.
-constexpr engine::Vec3 kEntryFromPanel{0, 0.07f, -0.5f};  ///< metres
+constexpr engine::Vec3 kEntryFromPanel{0.1f, 0.07f, -0.5f};  ///< metres; a little off the sink's side
 constexpr engine::Vec3 kEntryTrigger{1.0f, 1.2f, 1.0f};
 constexpr engine::Vec3 kEntryTriggerAt{0, -0.2f, -0.1f};
 // After a wrong press a small arrow over the eco button shows the way; it is the rooms' tip arrow, made small.
@@ -83,6 +82,9 @@ public:
     engine::Ref<DishwasherInteractableController> programmes;
     engine::Ref<engine::GameObject> closeUp;
     engine::Ref<MissionTipArrow> arrow;  ///< over the eco button
+    /// Leaves with the running machine: the child's checker takes the nearest usable thing, and the sink's
+    /// mission comes next door.
+    engine::Ref<engine::GameObject> entry;
     QuestISO* quest = nullptr;
 
     void Chose(Programme programme) {
@@ -109,6 +111,7 @@ public:
         Show();
     }
     void Finished() {
+        if (entry) entry->SetActive(false);
         Show();
         Say("mission.dishwasher.running");
         StartRoutine(GiveBackSoon());
@@ -277,19 +280,6 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
     closeUp.onEnter.Connect(story, [told] {
         if (told) told->Entered();
     });
-    // The sticks and the sprint button steer the child, who is not shown in the close-up; on a touch device they
-    // would only hide the panel's ends.
-    for (const char* name : {VirtualJoystick::kMovementName, VirtualJoystick::kCameraName, "SprintButton"}) {
-        engine::GameObject* steer = touch ? world.Find(name) : nullptr;
-        if (!steer) continue;
-        engine::Ref<engine::GameObject> hidden = *steer;
-        closeUp.onEnter.Connect(story, [hidden] {
-            if (hidden) hidden->SetActive(false);
-        });
-        closeUp.onLeave.Connect(story, [hidden] {
-            if (hidden) hidden->SetActive(true);
-        });
-    }
     machine.CompletionEvent.Connect(story, [told] {
         if (told) told->Finished();
     });
@@ -309,6 +299,10 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
         if (area) area->SetActive(true);
     });
 
+    // The entry is there only while the quest runs: shown when it is given, gone with the running machine.
+    story.entry = door;
+    door.SetActive(quest.isActive && !quest.isCompleted);
+    entry.questObject = door;
     entry.questISO = &quest;
     entry.PathTransform = door.transform();
     AimPathGuideWhenGiven(entry);

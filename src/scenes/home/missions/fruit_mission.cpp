@@ -137,6 +137,7 @@ void BuildFruitMission(HomeMissionContext& context, QuestData& entry) {
     view.fieldOfView = 46;
     view.controlsKey = "mission.fruit.controls";
     view.playArea = true;
+    view.keepsMoveStick = true;  // a held fruit is steered with it on a touch device
     view.name = "Fruit wash close-up";
     MissionCloseUp& closeUp = BuildMissionCloseUp(world, kit.rig, kit.guide, *kit.canvas, view);
     GameObject& area = closeUp.gameObject();

@@ -30,20 +30,20 @@ namespace {
 constexpr engine::Vec3 kMachineFromFixture{0, -0.4f, 0.64f};
 
 // The close-up stands a child's arm from the panel, a little above it. The panel keeps clear of the cards: the
-// quest card at the top left and the fact card that stays at the top right, and of the message at the bottom; on
-// a touch device also of the sticks and buttons along the bottom and up the right. Metres, in the close-up's frame,
-// which faces out of the panel.
+// quest card at the top left and the fact card that stays at the top right, of the message at the bottom and, on
+// a touch device, of the way button at the right. Metres, in the close-up's frame, which faces out of the panel.
 struct Framing {
     float eyeDistance;       ///< metres out from the panel
     engine::Vec3 lookingAt;  ///< the point looked at, from the panel's centre: +x moves the panel right on screen
 };
-constexpr Framing kDesktopView{0.66f, {-0.053f, 0.047f, 0}};
-constexpr Framing kTouchView{0.733f, {0, 0.067f, 0}};
+constexpr Framing kView{0.66f, {-0.053f, 0.047f, 0}};
 constexpr float kEyeHeight = 0.08f;  ///< metres above the point looked at: the buttons hide little print
-// The entry, in the fixture's frame: on the floor where a child stands at the machine, and the box around it.
-constexpr engine::Vec3 kEntryFromFixture{0, -0.4f, -0.75f};  ///< metres
+// The entry, in the fixture's frame: where a child stands at the machine, at chest height, since the child's
+// checker picks the usable thing whose origin is nearest and the hall's closet is just through the wall; and the
+// box around it, from the floor up.
+constexpr engine::Vec3 kEntryFromFixture{0, 0.55f, -0.75f};  ///< metres
 constexpr engine::Vec3 kEntryTrigger{1.1f, 1.4f, 1.1f};
-constexpr engine::Vec3 kEntryTriggerAt{0, 0.7f, 0.1f};
+constexpr engine::Vec3 kEntryTriggerAt{0, -0.25f, 0.1f};
 constexpr float kFieldOfView = 40;
 constexpr float kClosestFieldOfView = 26;
 constexpr float kSlide = 0.1f;       ///< metres the view slides to either side
@@ -165,7 +165,7 @@ void BuildLaundryMission(HomeMissionContext& context, QuestData& entry) {
                                             panelFrame.rotation() * engine::EulerToQuat({0, 180, 0}));
     engine::Camera& camera = *closeUp.camera;
     engine::Transform& eye = camera.transform();
-    const Framing framing = world.input().TouchSupported() ? kTouchView : kDesktopView;
+    const Framing framing = kView;
     eye.SetLocalPosition(framing.lookingAt + engine::Vec3(0, kEyeHeight, framing.eyeDistance));
     const engine::Vec3 lookAt = area.transform().TransformPoint(framing.lookingAt);
     eye.LookAt(lookAt);
@@ -219,7 +219,7 @@ void BuildLaundryMission(HomeMissionContext& context, QuestData& entry) {
     });
     engine::Ref<engine::GameObject> areaRef = area;
 
-    // The entry: a place on the floor in front of the machine, where the path guide leads, since the fixture's
+    // The entry: a place in front of the machine, where the path guide leads, since the fixture's
     // own point is too near the machine for the way on the floor to reach. Its box takes in the child standing
     // there and stays off the wall beside the machine.
     engine::GameObject& spot = world.CreateObject("Laundry corner", &fixture->transform());
