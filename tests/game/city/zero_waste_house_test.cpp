@@ -226,3 +226,21 @@ TEST_F(HouseFixture, OptionButtonsAQuestionHasNoRecordForAreHidden) {
     quiz->StartGame();
     EXPECT_TRUE(log.Contains("All questions completed!", LogLevel::Info));
 }
+
+TEST_F(HouseFixture, WithoutTheRunRecordOnlyTheMenuDoorLeadsBackAndTheQuizDoorIsClosed) {
+    Build(1, 1, false);
+    quizDoor->SetIsMissionActive(true);
+    quiz->gameObject().SetActive(true);
+    Frames(1);  // the option buttons start with the panel
+    quiz->StartGame();
+    Click(Right());
+    EXPECT_FALSE(quizDoor->IsMissionActive());
+    // The menu door's fade runs on the quiz: covered, cleared, then 8 seconds to the menu.
+    Seconds(1.1f);
+    EXPECT_EQ(overlay->alpha, 1);
+    Seconds(9);
+    EXPECT_FALSE(board->Canvas->activeSelf());
+    EXPECT_EQ(world.ActiveScene().name, "Level");
+    Seconds(1);
+    EXPECT_EQ(world.ActiveScene().name, "MainMenu");
+}
