@@ -200,6 +200,13 @@ TEST_F(PlantingStage, TheBrushLiesOnTheGroundAndFacesTheCamera) {
     EXPECT_NEAR(up.y, 1, 1e-4f);
     EXPECT_NEAR(forward.y, 0, 1e-4f);
     EXPECT_NEAR(forward.z, -1, 1e-3f);  // across the ground towards the camera
+
+    // Right under the camera there is no way across the ground to it: the brush takes the camera's forward.
+    const Vec3 look = glm::normalize(Vec3(0, -3, 1));
+    camera->transform().SetPositionAndRotation({50, 30, 50}, LookRotation(look, kUp));
+    Push(InputEvent::Type::MouseMove, ScreenOf({50, 2, 50}));
+    world.Step(0.02f);
+    EXPECT_NEAR(glm::distance(t.rotation() * kForward, look), 0, 1e-3f);
 }
 
 TEST_F(PlantingStage, GrassRaisesItsPatchAndStaysInsideTheMap) {
