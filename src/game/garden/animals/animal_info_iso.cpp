@@ -1,0 +1,26 @@
+#include "game/garden/animals/animal_info_iso.h"
+
+#include <string>
+
+namespace filiz {
+
+std::unique_ptr<AnimalInfoISO> AnimalInfoISO::FromKeys(std::string_view prefix) {
+    auto info = std::make_unique<AnimalInfoISO>();
+    const std::string base(prefix);
+    info->localizedAnimalName = engine::LocalizedString(base + ".name");
+    info->localizedAnimalDescription = engine::LocalizedString(base + ".fact");
+    return info;
+}
+
+void AnimalInfoISO::SubscribeLocolizedChange() {
+    nameChange_ = localizedAnimalName.Subscribe([this](const std::string& text) { ChangeAnimalNameLanguage(text); });
+    descriptionChange_ = localizedAnimalDescription.Subscribe(
+        [this](const std::string& text) { ChangeAnimalDescriptionLanguage(text); });
+}
+
+void AnimalInfoISO::UnsubscribeLocalizedChange() {
+    nameChange_ = {};
+    descriptionChange_ = {};
+}
+
+}  // namespace filiz
