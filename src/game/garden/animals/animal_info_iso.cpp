@@ -13,9 +13,13 @@ std::unique_ptr<AnimalInfoISO> AnimalInfoISO::FromKeys(std::string_view prefix) 
 }
 
 void AnimalInfoISO::SubscribeLocolizedChange() {
-    nameChange_ = localizedAnimalName.Subscribe([this](const std::string& text) { ChangeAnimalNameLanguage(text); });
-    descriptionChange_ = localizedAnimalDescription.Subscribe(
-        [this](const std::string& text) { ChangeAnimalDescriptionLanguage(text); });
+    // An entry without a key would deliver an empty text over the value set by hand.
+    if (!localizedAnimalName.IsEmpty())
+        nameChange_ =
+            localizedAnimalName.Subscribe([this](const std::string& text) { ChangeAnimalNameLanguage(text); });
+    if (!localizedAnimalDescription.IsEmpty())
+        descriptionChange_ = localizedAnimalDescription.Subscribe(
+            [this](const std::string& text) { ChangeAnimalDescriptionLanguage(text); });
 }
 
 void AnimalInfoISO::UnsubscribeLocalizedChange() {
