@@ -1,5 +1,6 @@
 // The scripted player: runs the shipped scenes without a window, as fast as it can, acting only through the
-// input queue, and fails on any error or unexpected warning on the console.
+// input queue, and fails on any error or unexpected warning on the console. Random input, at the end, may be
+// warned about (a level's button pressed again while it loads is refused with a warning); errors still fail it.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -25,8 +26,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataDir = pattern;
 
     int problems = 0;
+    const filiz::ScriptedPlayer* playing = nullptr;
     engine::LogSubscription watch([&](engine::LogLevel level, std::string_view text) {
         if (level == engine::LogLevel::Info) return;
+        if (level == engine::LogLevel::Warning && playing && playing->PlayingAtRandom()) return;
         ++problems;
         fmt::print(stderr, "playthrough: unexpected {}: {}\n", level == engine::LogLevel::Error ? "error" : "warning",
                    text);
@@ -55,7 +58,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         filiz::ScriptedPlayer player(*host, o);
+        playing = &player;
         code = player.Run();
+        playing = nullptr;
     }
     std::filesystem::remove_all(dataDir);
     if (problems > 0) {

@@ -353,7 +353,13 @@ int ScriptedPlayer::Run() {
             return 2;
         }
     }
-    if (options_.monkeySeconds > 0) Monkey(options_.monkeySeconds);
+    if (options_.monkeySeconds > 0) {
+        atRandom_ = true;
+        Monkey(options_.monkeySeconds);
+        // What random presses started (a level's load) ends before the run does.
+        Wait(1.0);
+        atRandom_ = false;
+    }
     return 0;
 }
 

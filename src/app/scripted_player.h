@@ -40,6 +40,8 @@ public:
     [[nodiscard]] bool touch() const { return options_.touch; }
     [[nodiscard]] bool QuitRequested() const { return host_.QuitRequested(); }
     [[nodiscard]] const PlaythroughOptions& options() const { return options_; }
+    /// Random keys and clicks are being pressed, after the scripted run.
+    [[nodiscard]] bool PlayingAtRandom() const { return atRandom_; }
     /// Saves a picture named for the scene and the moment, when pictures were asked for.
     void Shot(const std::string& scene, const std::string& moment);
 
@@ -77,6 +79,7 @@ private:
     PlaythroughOptions options_;
     std::vector<engine::Key> held_;
     bool stickHeld_ = false;
+    bool atRandom_ = false;
 };
 
 }  // namespace filiz

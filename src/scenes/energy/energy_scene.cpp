@@ -1,71 +1,93 @@
 #include "scenes/energy/energy_scene.h"
 
+#include <mutex>
+
 #include "engine/audio/audio_source.h"
-#include "engine/render/camera.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/scene/world.h"
 #include "game/core/sound_controller.h"
 #include "game/core/world_controller.h"
-#include "scenes/common/first_corner.h"
-#include "scenes/common/hud.h"
+#include "game/player/camera_cushion.h"
+#include "game/player/path_controller.h"
+#include "scenes/common/level_kit.h"
 #include "scenes/common/outdoor_light.h"
-#include "scenes/common/pause_panel.h"
 #include "scenes/common/start_message.h"
-#include "scenes/common/touch_controls.h"
+#include "scenes/energy/town_layout.h"
 
 namespace filiz {
 
 namespace {
 
-/// The street seen from across the road: the house in its garden, the lamps, the neighbours and the hills.
-void PlaceCamera(engine::World& world, const CornerPlan& plan) {
-    engine::GameObject& eye = world.CreateObject("Main camera");
-    eye.tag = "MainCamera";
-    auto& camera = eye.AddComponent<engine::Camera>();
-    camera.fieldOfView = 55;
-    eye.transform().SetPosition(plan.gate + engine::Vec3(-9, 3.2f, -16));
-    eye.transform().LookAt(plan.gate + engine::Vec3(1, 2.5f, 5));
-    eye.AddComponent<engine::AudioListener>();
+/// Day and night for the town: the sky and light by the world controller, the lamps and windows with it.
+void WireDayAndNight(const TownObjects& town) {
+    const engine::Environment day = DayLight();
+    const engine::Environment night = NightLight();
+    auto& controller = town.root->AddComponent<WorldController>();
+    controller.DaySkybox = {day.skyTop, day.skyHorizon, day.stars};
+    controller.NightSkybox = {night.skyTop, night.skyHorizon, night.stars};
+    controller.DayLightColor = day.ambientSky;
+    controller.NightLightColor = night.ambientSky;
+    engine::Ref<TownLighting> lighting(town.lighting);
+    controller.OnDayNightChange.Connect(*town.root, [lighting](bool isDay) {
+        if (lighting) lighting->SetNight(!isDay);
+    });
+}
 
-    // Interface sounds come from where the player listens.
+/// The town is planned once a run: planning takes seconds, and a child comes back to the town from the menu.
+/// The plan is never changed once made, so one copy serves every visit. Called off the main thread.
+std::shared_ptr<TownPlan> TownOfTheRun(uint64_t seed) {
+    static std::mutex guard;
+    static std::shared_ptr<TownPlan> plan;
+    static uint64_t planned = 0;
+    const std::lock_guard lock(guard);
+    if (!plan || planned != seed) {
+        plan = PlanTown(seed);
+        planned = seed;
+    }
+    return plan;
+}
+
+/// Interface sounds come from where the player listens.
+void AddInterfaceSounds(engine::World& world, engine::GameObject& camera) {
     engine::GameObject& sounds = world.CreateObject("Interface sounds");
     auto& source = sounds.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     source.spatialBlend = 0;
     auto& player = sounds.AddComponent<SoundController>();
-    player.FollowPoint = eye.transform();
+    player.FollowPoint = camera.transform();
     player.UISounds = source;
-}
-
-/// Day and night for the street: the sky and light by the world controller, the lamps and windows with it.
-void WireDayAndNight(engine::World& world, engine::GameObject& corner) {
-    const engine::Environment day = DayLight();
-    const engine::Environment night = NightLight();
-    auto& controller = corner.AddComponent<WorldController>();
-    controller.DaySkybox = {day.skyTop, day.skyHorizon, day.stars};
-    controller.NightSkybox = {night.skyTop, night.skyHorizon, night.stars};
-    controller.DayLightColor = day.ambientSky;
-    controller.NightLightColor = night.ambientSky;
-    engine::Ref<CornerLighting> lighting(corner.GetComponent<CornerLighting>());
-    controller.OnDayNightChange.Connect(corner, [lighting](bool isDay) {
-        if (lighting) lighting->SetNight(!isDay);
-    });
-    (void)world;
 }
 
 }  // namespace
 
 engine::SceneDefinition EnergySceneDefinition(const SceneOptions& options) {
+    engine::SceneDefinition def;
+    def.name = "EnergyScene";
+    def.prepare = [](engine::LoadProgress& progress) -> std::shared_ptr<void> {
+        auto plan = TownOfTheRun(1);
+        progress.Report(1);
+        return plan;
+    };
     const bool verbose = options.verbose;
-    CornerSceneBuild street = [verbose](engine::World& world, const CornerPlan& plan, engine::GameObject& corner) {
-        WireDayAndNight(world, corner);
-        PlaceCamera(world, plan);
-        engine::GameObject& canvas = BuildHud(world, {.showFrameRate = verbose});
-        // The way out to the menu and the leaderboard, until the town has its child and the whole level kit.
-        BuildPausePanel(world);
-        BuildTouchPauseButton(world, canvas);
+    def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
+        const auto& plan = *std::static_pointer_cast<const TownPlan>(prepared);
+        const TownObjects town = BuildTown(world, plan);
+        WireDayAndNight(town);
+        LevelKit kit = BuildLevelKit(world, {.start = plan.playerStart,
+                                             .startYaw = plan.playerStartYaw,
+                                             .indoors = false,
+                                             .levelType = LevelType::Energy_Revolution,
+                                             .verbose = verbose});
+        // Until the town's missions are in it, the guide leads to the café on the square.
+        kit.guide->TargetMission = town.cafe->transform();
+        AddInterfaceSounds(world, *kit.rig.camera);
+        auto& navigation = world.System<engine::NavigationSystem>();
+        navigation.layerMask &= ~(1u << kCameraCushionLayer);
+        ConfigureTownNavigation(navigation.settings);
+        navigation.BakeNow();
         world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";
     };
-    return FirstCornerScene("EnergyScene", 1, std::move(street));
+    return def;
 }
 
 }  // namespace filiz

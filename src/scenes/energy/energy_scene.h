@@ -4,8 +4,7 @@
 
 namespace filiz {
 
-/// The energy town's street: the first corner of the world, by day and by night, with the score counter, clock and
-/// message panel over it. Its missions come with the energy town.
+/// The energy town: its streets, square, café, school and hill, played with the level kit, by day and by night.
 [[nodiscard]] engine::SceneDefinition EnergySceneDefinition(const SceneOptions& options);
 
 }  // namespace filiz

@@ -16,12 +16,13 @@
 #include "game/core/sound_controller.h"
 #include "game/core/ui_controller.h"
 #include "game/core/world_controller.h"
-#include "scenes/common/first_corner.h"
+#include "game/player/v_third_person_controller.h"
+#include "scenes/energy/town_layout.h"
 
 using namespace engine;
 using namespace filiz;
 
-TEST(EnergyScene, OpensOnTheStreetWithTheCounterClockAndMessagePanelAndTurnsToNight) {
+TEST(EnergyScene, OpensOnTheStreetWithTheChildTheCounterClockAndMessagePanelAndTurnsToNight) {
     LogCapture log;
     TimeHolderISO::Shared().Time = 0;
     World world;
@@ -30,6 +31,11 @@ TEST(EnergyScene, OpensOnTheStreetWithTheCounterClockAndMessagePanelAndTurnsToNi
     for (int i = 0; i < 70; ++i) world.Step(1 / 30.0f);
     EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
     ASSERT_NE(Camera::main(world), nullptr);
+    // The child stands on the pavement where it started, held up by the ground.
+    auto* child = world.FindObjectOfType<vThirdPersonController>();
+    ASSERT_NE(child, nullptr);
+    EXPECT_NEAR(child->transform().position().y, 0.15f, 0.05f);
+    EXPECT_LT(child->transform().position().x, -80);
     ASSERT_TRUE(UIController::Instance);
     ASSERT_TRUE(FloatingScoreManager::Instance);
     ASSERT_TRUE(GameManager::Instance);
@@ -44,7 +50,7 @@ TEST(EnergyScene, OpensOnTheStreetWithTheCounterClockAndMessagePanelAndTurnsToNi
     EXPECT_TRUE(world.Find("Message panel"));
 
     WorldController& dayNight = *WorldController::Instance;
-    auto* lighting = world.FindObjectOfType<CornerLighting>();
+    auto* lighting = world.FindObjectOfType<TownLighting>();
     ASSERT_NE(lighting, nullptr);
     dayNight.ForceNight();
     EXPECT_TRUE(lighting->night());

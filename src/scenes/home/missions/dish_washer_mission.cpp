@@ -15,7 +15,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/core/ui_controller.h"
-#include "game/player/virtual_joystick.h"
 #include "game/quests/kitchen_interactable.h"
 #include "game/quests/quest_iso.h"
 #include "game/water/common/water_prompts.h"
@@ -281,19 +280,6 @@ void BuildDishWasherMission(HomeMissionContext& context, QuestData& entry) {
     closeUp.onEnter.Connect(story, [told] {
         if (told) told->Entered();
     });
-    // The sticks and the sprint button steer the child, who is not shown in the close-up; on a touch device they
-    // would only hide the panel's ends.
-    for (const char* name : {VirtualJoystick::kMovementName, VirtualJoystick::kCameraName, "SprintButton"}) {
-        engine::GameObject* steer = touch ? world.Find(name) : nullptr;
-        if (!steer) continue;
-        engine::Ref<engine::GameObject> hidden = *steer;
-        closeUp.onEnter.Connect(story, [hidden] {
-            if (hidden) hidden->SetActive(false);
-        });
-        closeUp.onLeave.Connect(story, [hidden] {
-            if (hidden) hidden->SetActive(true);
-        });
-    }
     machine.CompletionEvent.Connect(story, [told] {
         if (told) told->Finished();
     });
