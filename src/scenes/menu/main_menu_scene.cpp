@@ -19,6 +19,7 @@
 #include "game/core/level_type.h"
 #include "game/core/localization_title_setter.h"
 #include "game/core/sound_controller.h"
+#include "game/garden/bees/bee_hive_saver.h"
 #include "game/menus/button_level_type_sender.h"
 #include "game/menus/hover_handler.h"
 #include "game/menus/hover_menu_controller.h"
@@ -161,6 +162,9 @@ void AttachRules(engine::World& world, MenuInterface& ui, const MenuView& view) 
                                                             {ui.colors, LevelType::Colors_Of_Life}};
     for (auto [button, type] : levels)
         if (button) button->gameObject().AddComponent<ButtonLevelTypeSender>().levelType = type;
+    // A new run also forgets the school garden's unfinished layout.
+    auto& garden = rules.AddComponent<BeeHiveSaver>();
+    OnClick(*ui.restart, garden, &BeeHiveSaver::ResetData);
     OnClick(*ui.restart, menu, &MainMenuButtonController::Restart);
     OnClick(*ui.exit, menu, &MainMenuButtonController::ExitGame);
 

@@ -279,6 +279,7 @@ TEST_F(MainMenu, EachLevelButtonStartsItsSceneRestartClearsTheQuestsAndExitQuits
         QuestISO& first = QuestAssets::Quest(QuestAssets::ShippedQuests().front());
         first.isCompleted = true;
         Prefs::Current().SetInt("ScoreKey", 40);
+        Prefs::Current().SetString("BeeHiveKeyData", "[0,1,2]");
         Open();
         ReachTheLevels("Deniz");
         bool quit = false;
@@ -297,6 +298,7 @@ TEST_F(MainMenu, EachLevelButtonStartsItsSceneRestartClearsTheQuestsAndExitQuits
         const bool restarted = c.button == std::string(names::kRestart);
         EXPECT_EQ(first.isCompleted, !restarted);
         EXPECT_EQ(Prefs::Current().GetInt("ScoreKey", -1), restarted ? 0 : 40);
+        EXPECT_EQ(Prefs::Current().HasKey("BeeHiveKeyData"), !restarted) << "a new run forgets the garden";
         EXPECT_EQ(log.Count(LogLevel::Error), 0);
         EXPECT_EQ(log.Count(LogLevel::Warning), 0);
         QuestAssets::ClearAllFlags();
