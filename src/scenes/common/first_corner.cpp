@@ -1,12 +1,13 @@
 #include "scenes/common/first_corner.h"
 
+#include "scenes/common/chimney_smoke.h"
+
 #include <cmath>
 #include <memory>
 
 #include "art/palette.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -122,23 +123,7 @@ GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
         body.transform().SetLocalScale(Vec3(1.6f));  // larger than life, to be seen from the street
     }
     // A thin wisp from each chimney, so that the houses look lived in.
-    for (const Vec3& top : plan.chimneys) {
-        GameObject& o = world.CreateObject("chimney smoke", parent);
-        o.transform().SetPosition(top);
-        o.transform().SetEulerAngles({-90, 0, 0});  // the emitter blows along its forward, here up
-        auto& smoke = o.AddComponent<engine::ParticleSystem>();
-        smoke.rateOverTime = 3;
-        smoke.startLifetime = {4, 6};
-        smoke.startSpeed = {0.3f, 0.5f};
-        smoke.startSize = {0.35f, 0.6f};
-        smoke.endSizeFactor = 3;
-        smoke.startColor = palette::kWallLight.WithAlpha(0.55f);
-        smoke.endColor = palette::kWallLight.WithAlpha(0);
-        smoke.coneAngle = 12;
-        smoke.drag = 0.2f;
-        smoke.radius = 0.12f;
-        smoke.maxParticles = 40;
-    }
+    for (const Vec3& top : plan.chimneys) AddChimneySmoke(world, parent, top, {.rate = 3, .maxParticles = 40});
     return root;
 }
 

@@ -8,10 +8,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "scenes/common/chimney_smoke.h"
 #include "scenes/common/first_corner.h"
 #include "scenes/common/outdoor_light.h"
 
@@ -228,23 +228,7 @@ TownObjects BuildTown(engine::World& world, const TownPlan& plan) {
     }
 
     // A thin wisp from each chimney, so that the houses look lived in.
-    for (const Vec3& top : plan.chimneys) {
-        GameObject& o = world.CreateObject("chimney smoke", parent);
-        o.transform().SetPosition(top);
-        o.transform().SetEulerAngles({-90, 0, 0});  // the emitter blows along its forward, here up
-        auto& smoke = o.AddComponent<engine::ParticleSystem>();
-        smoke.rateOverTime = 2.5f;
-        smoke.startLifetime = {4, 6};
-        smoke.startSpeed = {0.3f, 0.5f};
-        smoke.startSize = {0.35f, 0.6f};
-        smoke.endSizeFactor = 3;
-        smoke.startColor = pal::kWallLight.WithAlpha(0.55f);
-        smoke.endColor = pal::kWallLight.WithAlpha(0);
-        smoke.coneAngle = 12;
-        smoke.drag = 0.2f;
-        smoke.radius = 0.12f;
-        smoke.maxParticles = 30;
-    }
+    for (const Vec3& top : plan.chimneys) AddChimneySmoke(world, parent, top, {.rate = 2.5f, .maxParticles = 30});
 
     GameObject& places = world.CreateObject("Mission places", parent);
     engine::Transform* f = &places.transform();
