@@ -56,21 +56,27 @@ void HomeDoorInteraction::SetPAthHere() {
     if (PathController* guide = PathController::Instance.Get()) guide->SetNewTarget(&transform());
 }
 
-engine::Routine HomeDoorInteraction::FadeInOut(float duration) {
-    // Held by reference: the routine may run on the quiz manager and outlive nothing of this door's but it.
-    engine::Ref<HomeDoorInteraction> self(this);
-    engine::Ref<engine::CanvasGroup> overlay = canvasGroup;
+engine::Routine HomeDoorInteraction::CoverScreen(engine::Ref<HomeDoorInteraction> self,
+                                                 engine::Ref<engine::CanvasGroup> overlay, float duration) {
     const float step = duration > 0 ? duration : 1e-6f;
     if (engine::CanvasGroup* group = overlay.Get()) {
         group->alpha = 0;
         group->gameObject().SetActive(true);
     }
-    while (overlay && overlay->alpha < 1) {
+    while (self && overlay && overlay->alpha < 1) {
         overlay->alpha += self->world().time().deltaTime / step;
         co_await engine::NextFrame();
     }
-    if (!self) co_return;
     if (overlay) overlay->alpha = 1;
+}
+
+engine::Routine HomeDoorInteraction::FadeInOut(float duration) {
+    // Held by reference: the routine may run on the quiz manager and outlive nothing of this door's but it.
+    engine::Ref<HomeDoorInteraction> self(this);
+    engine::Ref<engine::CanvasGroup> overlay = canvasGroup;
+    co_await CoverScreen(self, overlay, duration);
+    if (!self) co_return;
+    const float step = duration > 0 ? duration : 1e-6f;  // the same pace back to clear
     for (const engine::Ref<engine::GameObject>& area : self->OpenAbleAreas)
         if (engine::GameObject* o = area.Get()) o->SetActive(true);
     if (self->ForMainSceneOnly) self->ForMainScene_1();
@@ -127,17 +133,9 @@ engine::Routine HomeDoorInteraction::LoadMainMenu() {
 engine::Routine HomeDoorInteraction::ExitTheHouse(float duration) {
     engine::Ref<HomeDoorInteraction> self(this);
     engine::Ref<engine::CanvasGroup> overlay = canvasGroup;
-    const float step = duration > 0 ? duration : 1e-6f;
-    if (engine::CanvasGroup* group = overlay.Get()) {
-        group->alpha = 0;
-        group->gameObject().SetActive(true);
-    }
-    while (overlay && overlay->alpha < 1) {
-        overlay->alpha += self->world().time().deltaTime / step;
-        co_await engine::NextFrame();
-    }
+    co_await CoverScreen(self, overlay, duration);
     if (!self) co_return;
-    if (overlay) overlay->alpha = 1;
+    const float step = duration > 0 ? duration : 1e-6f;  // the same pace back to clear
     if (engine::GameObject* house = self->House.Get()) house->SetActive(false);
     co_await engine::Seconds(kCoveredPause);
     while (overlay && overlay->alpha > 0) {

@@ -59,6 +59,10 @@ protected:
     void ExposeMethods(engine::MethodList& methods) override;
 
 private:
+    /// Brings the overlay from clear to covering over `duration` seconds, for as long as the door lives.
+    static engine::Routine CoverScreen(engine::Ref<HomeDoorInteraction> self, engine::Ref<engine::CanvasGroup> overlay,
+                                       float duration);
+
     engine::Routine LoadMainMenu();
     void ForMainScene_1();
     void ForMainScene_2();
