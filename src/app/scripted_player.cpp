@@ -1,8 +1,8 @@
 #include "app/scripted_player.h"
 
 #include "app/scripted_menu.h"
+#include "app/scripted_missions.h"
 #include "app/scripted_pause.h"
-#include "app/scripted_water.h"
 
 #include <fmt/format.h>
 
@@ -235,7 +235,7 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
             }
             // At the quest's own place, a mission to play there: its script takes over until the quest ends.
-            if (const MissionScript script = WaterMissionScript(name); script && AtQuestPlace(*keeper, entry)) {
+            if (const MissionScript script = MissionScriptFor(name); script && AtQuestPlace(*keeper, entry)) {
                 Hold(engine::Key::W, false);
                 PushStick(engine::Vec2(0));
                 Wait(0.3);

@@ -12,6 +12,7 @@
 #include "scenes/common/level_kit.h"
 #include "scenes/common/outdoor_light.h"
 #include "scenes/common/start_message.h"
+#include "scenes/energy/energy_missions.h"
 #include "scenes/energy/town_layout.h"
 
 namespace filiz {
@@ -78,8 +79,14 @@ engine::SceneDefinition EnergySceneDefinition(const SceneOptions& options) {
                                              .indoors = false,
                                              .levelType = LevelType::Energy_Revolution,
                                              .verbose = verbose});
-        // Until the town's missions are in it, the guide leads to the café on the square.
-        kit.guide->TargetMission = town.cafe->transform();
+        EnergyMissionContext missions{world, plan, town, kit};
+        AddEnergyMissions(missions);
+        // The guide starts aimed at the first stop, as the scene's own setting; the giver aims it from then on.
+        if (kit.giver->questList.empty()) {
+            kit.guide->TargetMission = town.cafe->transform();
+        } else {
+            kit.guide->TargetMission = kit.giver->questList.front().PathTransform;
+        }
         AddInterfaceSounds(world, *kit.rig.camera);
         auto& navigation = world.System<engine::NavigationSystem>();
         navigation.layerMask &= ~(1u << kCameraCushionLayer);

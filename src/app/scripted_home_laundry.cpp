@@ -1,5 +1,5 @@
+#include "app/scripted_missions.h"
 #include "app/scripted_player.h"
-#include "app/scripted_water.h"
 
 #include <glm/glm.hpp>
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/scripted_missions.h"
 #include "app/scripted_player.h"
-#include "app/scripted_water.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"

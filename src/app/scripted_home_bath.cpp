@@ -2,8 +2,8 @@
 // question wrong once, read why, and answer again.
 #include <string>
 
+#include "app/scripted_missions.h"
 #include "app/scripted_player.h"
-#include "app/scripted_water.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/scripted_missions.h"
 #include "app/scripted_player.h"
-#include "app/scripted_water.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/scripted_missions.h"
 #include "app/scripted_player.h"
-#include "app/scripted_water.h"
 #include "art/models/home/kitchen.h"
 #include "art/models/home/water_fruit.h"
 #include "engine/input/input_event.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/scripted_missions.h"
 #include "app/scripted_player.h"
-#include "app/scripted_water.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"

@@ -1,0 +1,10 @@
+#include "app/scripted_missions.h"
+
+namespace filiz {
+
+bool PlayZeroWasteMission(ScriptedPlayer&, std::string& failure) {
+    failure = "this mission has no script yet";
+    return false;
+}
+
+}  // namespace filiz

@@ -1,0 +1,7 @@
+#include "scenes/energy/energy_missions.h"
+
+namespace filiz {
+
+void BuildCafeMission(EnergyMissionContext&, QuestData&) {}
+
+}  // namespace filiz

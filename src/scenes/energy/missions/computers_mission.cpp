@@ -1,0 +1,7 @@
+#include "scenes/energy/energy_missions.h"
+
+namespace filiz {
+
+void BuildComputersMission(EnergyMissionContext&, QuestData&) {}
+
+}  // namespace filiz
