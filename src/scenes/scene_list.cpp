@@ -3,8 +3,10 @@
 #include "game/accounts/nick_name_holder.h"
 #include "game/core/scene_load_manager.h"
 #include "game/player/mobile_input.h"
+#include "scenes/city/greenholm_scene.h"
 #include "scenes/common/leaderboard_panel.h"
 #include "scenes/energy/energy_scene.h"
+#include "scenes/garden/school_scene.h"
 #include "scenes/home/main_scene.h"
 #include "scenes/menu/main_menu_scene.h"
 
@@ -14,6 +16,8 @@ void RegisterScenes(engine::SceneCatalog& catalog, const SceneOptions& options) 
     catalog.Add(MainMenuSceneDefinition(options));
     catalog.Add(MainSceneDefinition(options));
     catalog.Add(EnergySceneDefinition(options));
+    catalog.Add(SchoolSceneDefinition(options));
+    catalog.Add(GreenholmSceneDefinition(options));
 }
 
 void CreateRunServices(engine::World& world, const SceneOptions& options) {

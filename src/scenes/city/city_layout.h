@@ -1,0 +1,107 @@
+#pragma once
+// Greenholm, the city quarter: a tram stop where the child arrives, a street of tall fronts with shops, a park
+// with paths and benches, a recycling yard with its shed, a community garden with compost heaps, and the zero-waste
+// house on a quiet corner. Planning makes every mesh off the main thread; building turns the plan into objects of
+// the active scene: batched static scenery, one ground collider, solid blocks and the markers the missions' rules
+// go on.
+//
+// Seen from above (x to the right, z away from the viewer; streets at y = 0, pavements and yards a kerb higher):
+//
+//      community garden: compost heaps          zero-waste house
+//      park: litter on the lawns                recycling yard: bins, the shed with the cork board
+//      tram stop, start ====== main street of tall fronts and shops ======
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+struct NavMeshBuildSettings;
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace filiz {
+
+/// A piece of the city's look that never moves: batched and cast into the cached shadow map.
+struct CityPiece {
+    std::string name;
+    engine::MeshPtr mesh;
+    engine::Vec3 position{0};
+    float yaw = 0;  ///< degrees about y
+    float scale = 1;
+    bool castsShadow = true;
+};
+
+/// A solid box that stops the character: a building, a wall, a fence, a trunk.
+struct CityBlock {
+    std::string name;
+    engine::Vec3 centre{0};
+    engine::Vec3 size{1};
+    float yaw = 0;  ///< degrees about y
+};
+
+/// Where something of a mission stands: a marker for its rules to go on, on the ground.
+struct CityFixture {
+    std::string name;
+    engine::Vec3 position{0};  ///< on the ground
+    float yaw = 0;             ///< degrees: a person using it faces the fixture's -z turned by this
+};
+
+/// The places the missions need. Every position is on the walkable ground.
+struct CityFixtures {
+    /// Where litter lies in the park and along the paths, ten or so, spread so that each is a short walk on.
+    std::vector<CityFixture> litter;
+    /// The five bins of the yard in a row, each where the child stands to drop what it carries; in the order
+    /// plastic, paper, glass, metal, organic.
+    std::vector<CityFixture> bins;
+    /// The cork board on the shed's wall: its face looks along world +x, and the child stands in front of it.
+    CityFixture corkBoard;
+    /// The three compost heaps of the community garden, in a row.
+    std::vector<CityFixture> compostHeaps;
+    /// The zero-waste house: the foot of its front door, facing the street.
+    CityFixture zeroWasteDoor;
+    /// Inside the zero-waste house, where the quiz's rooms are staged out of sight of the streets (under the
+    /// ground or beside the quarter), one a question, each with its camera's place.
+    std::vector<CityFixture> quizRooms;
+};
+
+struct CityPlan {
+    std::vector<CityPiece> pieces;
+    std::vector<CityBlock> blocks;
+    /// What the character walks on: streets, pavements, yards and lawns, as one mesh with no seams.
+    engine::MeshPtr ground;
+    CityFixtures fixtures;
+    engine::Vec3 playerStart{0};  ///< at the tram stop
+    float playerStartYaw = 0;     ///< degrees
+    engine::Bounds playArea;      ///< what the fronts, fences and walls close in
+
+    /// Height of the walkable ground at a point, from the same shape as `ground`.
+    [[nodiscard]] float GroundHeight(float x, float z) const;
+};
+
+/// The city for a seed: the same seed always gives the same quarter. Safe to call off the main thread.
+[[nodiscard]] std::shared_ptr<CityPlan> PlanCity(uint64_t seed);
+
+/// The objects that rules are attached to. Every pointer is to an object under `root`.
+struct CityObjects {
+    engine::GameObject* root = nullptr;
+    std::vector<engine::GameObject*> litter;  ///< empty markers, one a fixture, in the fixtures' order
+    std::vector<engine::GameObject*> bins;
+    engine::GameObject* corkBoard = nullptr;
+    std::vector<engine::GameObject*> compostHeaps;
+    engine::GameObject* zeroWasteDoor = nullptr;
+    std::vector<engine::GameObject*> quizRooms;
+    engine::GameObject* start = nullptr;
+};
+
+/// Builds the quarter under one root object of the active scene, lit for a bright day.
+CityObjects BuildCity(engine::World& world, const CityPlan& plan);
+
+/// The navigation bake's settings for streets with kerbs across a quarter of the city's size.
+void ConfigureCityNavigation(engine::NavMeshBuildSettings& settings);
+
+}  // namespace filiz

@@ -1,0 +1,7 @@
+#include "scenes/city/city_missions.h"
+
+namespace filiz {
+
+void BuildCompostMission(CityMissionContext&, QuestData&) {}
+
+}  // namespace filiz

@@ -1,0 +1,119 @@
+#pragma once
+// The school garden: rolling ground behind the village school, a pond in a hollow to the west, a meadow in the
+// middle where animals roam, a wood along the northern rim where the fires break out, and to the east the bee
+// garden's plots round a potting table. Planning makes the terrain and every mesh off the main thread; building
+// turns the plan into objects of the active scene: the terrain with its collider, batched static scenery, solid
+// blocks and the markers the missions' rules go on.
+//
+// Seen from above (x to the right, z away from the viewer; heights from the terrain):
+//
+//            wood on the northern rim: the fires, the burnt ground to replant
+//      pond         meadow: the animals           bee garden: plots, table
+//                   start, in front of the school
+//                          school
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/mesh.h"
+#include "engine/terrain/terrain_data.h"
+
+namespace engine {
+struct NavMeshBuildSettings;
+class GameObject;
+class Terrain;
+class World;
+}  // namespace engine
+
+namespace filiz {
+
+/// A piece of the garden's look that never moves: batched and cast into the cached shadow map.
+struct GardenPiece {
+    std::string name;
+    engine::MeshPtr mesh;
+    engine::Vec3 position{0};
+    float yaw = 0;  ///< degrees about y
+    float scale = 1;
+    bool castsShadow = true;
+};
+
+/// A solid box that stops the character: a wall, a fence, a trunk.
+struct GardenBlock {
+    std::string name;
+    engine::Vec3 centre{0};
+    engine::Vec3 size{1};
+    float yaw = 0;  ///< degrees about y
+};
+
+/// Where something of a mission stands: a marker for its rules to go on, on the ground.
+struct GardenFixture {
+    std::string name;
+    engine::Vec3 position{0};  ///< on the ground
+    float yaw = 0;             ///< degrees: a person using it faces the fixture's -z turned by this
+};
+
+/// The places the missions need. Every position is on the terrain's surface.
+struct GardenFixtures {
+    GardenFixture school;  ///< the middle of the foot of the school's back wall, which faces the garden (+z)
+    /// Where each animal roams, in the order hedgehog, tortoise, fox, stork, squirrel; each keeps within
+    /// `animalRoam` metres of its spot.
+    std::vector<GardenFixture> animals;
+    float animalRoam = 4;
+    /// The fires' middles in the wood, three or more, each burning a circle of `fireRadius` metres.
+    std::vector<GardenFixture> fires;
+    float fireRadius = 3;
+    GardenFixture safeMeadow;   ///< open ground, clear of the wood, where rescued animals run to
+    GardenFixture burntGround;  ///< the middle of the ground the fires leave burnt, `burntSize` (x by z) metres
+    engine::Vec2 burntSize{24, 12};
+    GardenFixture plantingSpot;  ///< at the edge of the burnt ground, where the child starts replanting
+    GardenFixture beeTable;      ///< the potting table where the child opens the bee garden's panel
+    /// The bee garden's plots, twelve or so, each `plotSize` metres square, far enough apart for the bees.
+    std::vector<GardenFixture> plots;
+    float plotSize = 2.4f;
+};
+
+struct GardenPlan {
+    /// The ground as the level's asset: heights, the trees of the wood and the meadows, the grass layers.
+    /// Building plays on a run-time copy, so that a replanted wood never leaks into the next visit's asset.
+    std::shared_ptr<engine::TerrainData> terrain;
+    engine::Vec3 terrainOrigin{0};  ///< world position of the terrain's corner at (0, 0)
+    std::vector<GardenPiece> pieces;
+    std::vector<GardenBlock> blocks;
+    GardenFixtures fixtures;
+    engine::Vec3 playerStart{0};  ///< in front of the school's back door
+    float playerStartYaw = 0;     ///< degrees; facing into the garden
+    engine::Vec3 pond{0};         ///< the middle of the pond's surface
+    float pondRadius = 9;
+
+    /// Height of the ground at a point, from the same heights as the terrain.
+    [[nodiscard]] float GroundHeight(float x, float z) const;
+};
+
+/// The garden for a seed: the same seed always gives the same garden. Safe to call off the main thread.
+[[nodiscard]] std::shared_ptr<GardenPlan> PlanGarden(uint64_t seed);
+
+/// The objects that rules are attached to. Every pointer is to an object under `root`.
+struct GardenObjects {
+    engine::GameObject* root = nullptr;
+    /// The terrain, drawing a run-time copy of the plan's data, with its collider.
+    engine::Terrain* terrain = nullptr;
+    engine::GameObject* school = nullptr;
+    std::vector<engine::GameObject*> animals;  ///< empty markers, one a fixture, in the fixtures' order
+    std::vector<engine::GameObject*> fires;
+    engine::GameObject* safeMeadow = nullptr;
+    engine::GameObject* burntGround = nullptr;
+    engine::GameObject* plantingSpot = nullptr;
+    engine::GameObject* beeTable = nullptr;
+    std::vector<engine::GameObject*> plots;
+    engine::GameObject* start = nullptr;
+};
+
+/// Builds the garden under one root object of the active scene, lit for a spring day.
+GardenObjects BuildGarden(engine::World& world, const GardenPlan& plan);
+
+/// The navigation bake's settings for rolling ground of the garden's size.
+void ConfigureGardenNavigation(engine::NavMeshBuildSettings& settings);
+
+}  // namespace filiz

@@ -1,0 +1,7 @@
+#include "scenes/garden/garden_missions.h"
+
+namespace filiz {
+
+void BuildBeesMission(GardenMissionContext&, QuestData&) {}
+
+}  // namespace filiz
