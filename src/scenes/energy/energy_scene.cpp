@@ -17,10 +17,7 @@
 
 namespace filiz {
 
-namespace {
-
-/// Day and night for the town: the sky and light by the world controller, the lamps and windows with it.
-void WireDayAndNight(const TownObjects& town) {
+void WireTownDayAndNight(const TownObjects& town) {
     const engine::Environment day = DayLight();
     const engine::Environment night = NightLight();
     auto& controller = town.root->AddComponent<WorldController>();
@@ -33,6 +30,8 @@ void WireDayAndNight(const TownObjects& town) {
         if (lighting) lighting->SetNight(!isDay);
     });
 }
+
+namespace {
 
 /// The town is planned once a run: planning takes seconds, and a child comes back to the town from the menu.
 /// The plan is never changed once made, so one copy serves every visit. Called off the main thread.
@@ -73,7 +72,7 @@ engine::SceneDefinition EnergySceneDefinition(const SceneOptions& options) {
     def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
         const auto& plan = *std::static_pointer_cast<const TownPlan>(prepared);
         const TownObjects town = BuildTown(world, plan);
-        WireDayAndNight(town);
+        WireTownDayAndNight(town);
         LevelKit kit = BuildLevelKit(world, {.start = plan.playerStart,
                                              .startYaw = plan.playerStartYaw,
                                              .indoors = false,

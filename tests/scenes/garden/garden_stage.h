@@ -1,0 +1,36 @@
+#pragma once
+// The stage for the school garden's missions (see scenes/common/level_stage.h): the garden,
+// the kit and the missions, and the navigation baked as the scene bakes it.
+#include "engine/navigation/navigation_system.h"
+#include "game/player/camera_cushion.h"
+#include "scenes/common/level_stage.h"
+#include "scenes/garden/garden_layout.h"
+#include "scenes/garden/garden_missions.h"
+#include "scenes/garden/school_scene.h"
+
+namespace filiz::testing {
+
+struct GardenLevel {
+    using Plan = GardenPlan;
+    using Objects = GardenObjects;
+    using Context = GardenMissionContext;
+    static constexpr const char* kScene = "SchoolScene";
+    static std::shared_ptr<Plan> MakePlan() { return PlanGarden(1); }
+    static Objects Build(engine::World& world, const Plan& plan) { return BuildGarden(world, plan); }
+    static LevelKitSettings Kit(const Plan& plan) {
+        return {.start = plan.playerStart,
+                .startYaw = plan.playerStartYaw,
+                .indoors = false,
+                .levelType = LevelType::Colors_Of_Life};
+    }
+    static void AfterBuild(engine::World& world) {
+        auto& navigation = world.System<engine::NavigationSystem>();
+        navigation.layerMask &= ~(1u << kCameraCushionLayer);
+        ConfigureGardenNavigation(navigation.settings);
+        navigation.BakeNow();
+    }
+};
+
+using GardenStage = LevelStage<GardenLevel>;
+
+}  // namespace filiz::testing
