@@ -63,6 +63,17 @@ public:
     /// Uses what the child stands at: E, or the use button on a touch device.
     void Use();
 
+    // Walking, for a mission played over a wide place.
+    /// One frame's steering along the path guide's line, as the walk between quests does: the camera turns
+    /// towards the line's next corner, or towards `straightTo` when given, and the child walks (the move stick on
+    /// a touch device). The frame itself is not stepped. False, and the child stops, when there is no guide,
+    /// child or camera to go by.
+    bool StepAlongTheGuide(std::optional<engine::Vec3> straightTo = std::nullopt);
+    /// Lets go of the walking key and the move stick.
+    void StopWalking();
+    /// The thing whose prompt the child is shown, that E would use; null when none.
+    [[nodiscard]] engine::GameObject* FoundThing();
+
 private:
     /// Plays a scene, loading it first unless it is already the active one; with `quests` above 0 it stops after
     /// finishing that many of the scene's quests.
