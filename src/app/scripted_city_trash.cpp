@@ -62,6 +62,8 @@ bool PlayTrashMission(ScriptedPlayer& player, std::string& failure) {
             ++emptied;
             player.Wait(0.9);
             if (!binShot) {
+                // The lid open and the bag on its way in.
+                player.Wait(0.8);
                 player.Shot("Greenholm", "trash bin open");
                 binShot = true;
             }

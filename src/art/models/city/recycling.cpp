@@ -268,7 +268,7 @@ Mesh MakeLitter(WasteKind kind, int variant) {
     }
     // Litter is drawn a little larger than life, so that a child sees it on the lawn from a few steps away.
     Assembly a;
-    a.Add(piece, Vec3(0), {0, static_cast<float>(variant * 67 % 360), 0}, Vec3(1.5f));
+    a.Add(piece, Vec3(0), {0, static_cast<float>(variant * 67 % 360), 0}, Vec3(1.8f));
     return std::move(a).Finish("litter", {.floorReach = 0.05f, .floorBrightness = 0.75f, .cornerReach = 0});
 }
 
@@ -319,13 +319,19 @@ Mesh MakeCorkBoard(Vec2 size, float middleHeight) {
     Assembly a;
     const float frame = 0.08f;
     Mesh cork = BevelBox({size.x, size.y, 0.04f}, 0.01f, engine::Mix(pal::kSand, pal::kWood, 0.45f));
-    Subdivide(cork, 0.4f);
+    // The cork's grain: its corners a shade lighter or darker here and there.
+    Subdivide(cork, 0.12f);
+    {
+        KitRandom grain(0xC0A7);
+        for (engine::Vertex& v : cork.vertices) v.color = v.color.Scaled(grain.Range(0.93f, 1.05f));
+    }
     a.Add(cork, {0, 0, -0.02f});
     // Flecks in the cork, so that it reads as cork and not as a brown plank.
     KitRandom rnd(0xC0C0);
-    for (int i = 0; i < 70; ++i)
-        a.Add(BevelBox(Vec3(rnd.Range(0.02f, 0.05f), rnd.Range(0.02f, 0.04f), 0.004f), 0,
-                       engine::Mix(pal::kWood, pal::kWoodDark, rnd.Range(0.1f, 0.6f))),
+    const Color corkColour = engine::Mix(pal::kSand, pal::kWood, 0.45f);
+    for (int i = 0; i < 90; ++i)
+        a.Add(BevelBox(Vec3(rnd.Range(0.012f, 0.025f), rnd.Range(0.01f, 0.02f), 0.003f), 0,
+                       engine::Mix(corkColour, pal::kWoodDark, rnd.Range(0.15f, 0.4f))),
               {rnd.Range(-size.x / 2 + 0.05f, size.x / 2 - 0.05f), rnd.Range(-size.y / 2 + 0.05f, size.y / 2 - 0.05f),
                0.001f},
               {0, 0, rnd.Range(0.0f, 90.0f)});

@@ -62,10 +62,12 @@ const Vec3 kPocketRest{0, -0.02f, 0.07f};
 const Vec2 kDragMin{-1.15f, -0.6f};
 const Vec2 kDragMax{1.15f, 0.62f};
 
-// The close-up's camera, straight in front of the board, the board a little low so that the quest card keeps
-// clear of the objects.
-constexpr float kEyeDistance = 2.7f;
-constexpr float kLookAbove = 0.1f;
+// The close-up's camera, straight in front of the board, the board a little low so that the cards at the top
+// corners keep clear of the objects.
+constexpr float kEyeDistance = 3.5f;
+constexpr float kLookAbove = 0.22f;
+/// The objects are drawn larger than life, so that a finger finds them on a phone.
+constexpr float kObjectScale = 1.3f;
 constexpr float kFieldOfView = 40;  // degrees
 
 struct Pinned {
@@ -74,16 +76,17 @@ struct Pinned {
     Vec2 at;     // board frame
     float tilt;  // degrees about the board's normal
 };
-/// Two rows over the cork, as the child sees them (x to the right), no object straight above its own pocket.
+/// Two rows over the cork, as the child sees them (x to the right), no object straight above its own pocket: the
+/// upper row shorter, so that the quest card and the information card at the top corners leave it in sight.
 constexpr std::array<Pinned, 8> kPinned = {{
-    {RecycleableType::CD, 0, {-0.95f, 0.0f}, 6},
-    {RecycleableType::Metal, 0, {-0.45f, 0.28f}, -8},
-    {RecycleableType::Battery, 0, {-0.45f, 0.0f}, -15},
-    {RecycleableType::Paper, 0, {0.05f, 0.28f}, 4},
-    {RecycleableType::Plastic, 0, {0.05f, 0.0f}, 10},
-    {RecycleableType::Glass, 0, {0.55f, 0.28f}, 0},
-    {RecycleableType::Paper, 1, {0.55f, 0.0f}, -5},
-    {RecycleableType::Plastic, 1, {1.0f, 0.13f}, 12},
+    {RecycleableType::CD, 0, {-1.0f, 0.0f}, 6},
+    {RecycleableType::Metal, 0, {-0.5f, 0.3f}, -8},
+    {RecycleableType::Battery, 0, {-0.5f, 0.0f}, -15},
+    {RecycleableType::Paper, 0, {0.0f, 0.3f}, 4},
+    {RecycleableType::Plastic, 0, {0.0f, 0.0f}, 10},
+    {RecycleableType::Glass, 0, {0.5f, 0.3f}, 0},
+    {RecycleableType::Paper, 1, {0.5f, 0.0f}, -5},
+    {RecycleableType::Plastic, 1, {1.0f, 0.0f}, 12},
 }};
 
 WasteKind KindOf(RecycleableType type) {
@@ -206,6 +209,7 @@ void BuildBoardMission(CityMissionContext& context, QuestData& entry) {
                                            &face.transform());
         o.transform().SetLocalPosition({-p.at.x, p.at.y, kObjectDepth});
         o.transform().SetLocalEulerAngles({0, 0, p.tilt});
+        o.transform().SetLocalScale(Vec3(kObjectScale));
         o.layer = board_layout::kObjectLayer;
         Figure(world, o.transform(), MakeBoardItem(kind, p.variant)).transform().SetLocalPosition({0, 0, -0.05f});
         const Vec2 half = BoardItemHalfSize(kind, p.variant);

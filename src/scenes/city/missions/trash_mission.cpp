@@ -182,10 +182,11 @@ GameObject& BuildCounter(GameObject& canvas, RecycleUISetter& setter, const std:
         engine::Text& amount = Label(row, "Amount", look::kTitleText, palette::kInk, true);
         amount.text = "0";
         amount.horizontal = engine::HorizontalAlign::Right;
-        engine::RequireRect(amount.gameObject()).Place({1, 0.5f}, {-56, 0}, {60, kRow});
+        engine::RequireRect(amount.gameObject()).Place({1, 0.5f}, {-64, 0}, {60, kRow});
         engine::Text& of = Label(row, "Of", look::kBodyText, palette::kInk);
         of.text = "/ " + std::to_string(required[static_cast<size_t>(type)]);
-        engine::RequireRect(of.gameObject()).Place({1, 0.5f}, {-4, 0}, {50, kRow});
+        of.horizontal = engine::HorizontalAlign::Left;
+        engine::RequireRect(of.gameObject()).Place({1, 0.5f}, {-4, 0}, {54, kRow});
         RecycleUIData data;
         data.trashType = type;
         data.AmountText = amount;
@@ -265,6 +266,19 @@ void BuildTrashMission(CityMissionContext& context, QuestData& entry) {
         picture.transform().SetLocalEulerAngles({0, 180, 0});
         auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
         sprite.size = engine::Vec2(kStreetBinPictureSide);
+        // The same picture on the lid and the sides, so that a child coming from any side reads the bin's kind.
+        const engine::TextureId kindPicture = WastePictureTexture(world, kind);
+        const auto another = [&](engine::Transform& on, Vec3 at, Vec3 turn, float side) {
+            GameObject& more = world.CreateObject("Picture", &on);
+            more.transform().SetLocalPosition(at);
+            more.transform().SetLocalEulerAngles(turn);
+            auto& s = more.AddComponent<engine::SpriteRenderer>();
+            s.texture = kindPicture;
+            s.size = engine::Vec2(side);
+        };
+        another(lid.transform(), {0, 0.064f, -0.36f}, {-90, 0, 0}, kStreetBinPictureSide);
+        another(binObject.transform(), {0.352f, 0.55f, 0}, {0, 90, 0}, kStreetBinPictureSide * 0.85f);
+        another(binObject.transform(), {-0.352f, 0.55f, 0}, {0, -90, 0}, kStreetBinPictureSide * 0.85f);
 
         // The part the child's checker finds: in front of the bin, where the child stands.
         binObject.layer = kInteractableLayer;
