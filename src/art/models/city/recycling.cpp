@@ -122,14 +122,14 @@ Mesh Newspaper(uint64_t seed) {
     Assembly a;
     Mesh sheet = BevelBox({0.34f, 0.05f, 0.26f}, 0.015f, pal::kWallLight);
     Subdivide(sheet, 0.08f);
-    Jitter(sheet, {0.02f, 0.025f, 0.02f}, seed);
-    a.Add(sheet, {0, 0.03f, 0});
+    Jitter(sheet, {0.02f, 0.015f, 0.02f}, seed);
+    a.Add(sheet, {0, 0.045f, 0});
     Mesh flap = BevelBox({0.2f, 0.03f, 0.16f}, 0.01f, pal::kWall);
     Jitter(flap, {0.01f, 0.01f, 0.01f}, seed + 1);
-    a.Add(flap, {0.05f, 0.07f, 0.02f}, {8, 20, 0});
+    a.Add(flap, {0.05f, 0.085f, 0.02f}, {8, 20, 0});
     for (int i = 0; i < 3; ++i)
-        a.Add(BevelBox({0.16f, 0.006f, 0.025f}, 0, pal::kStone.Scaled(0.8f)), {-0.06f, 0.06f, -0.08f + i * 0.05f});
-    a.Add(BevelBox({0.08f, 0.006f, 0.07f}, 0, pal::kCoral), {0.09f, 0.06f, -0.06f});
+        a.Add(BevelBox({0.16f, 0.006f, 0.025f}, 0, pal::kStone.Scaled(0.8f)), {-0.06f, 0.073f, -0.08f + i * 0.05f});
+    a.Add(BevelBox({0.08f, 0.006f, 0.07f}, 0, pal::kCoral), {0.09f, 0.073f, -0.06f});
     return std::move(a).Take("newspaper");
 }
 
@@ -182,7 +182,7 @@ Mesh Cup() {
         Lathe({{0, 0}, {0.035f, 0}, {0.05f, 0.1f}, {0.054f, 0.1f}, {0.054f, 0.106f}, {0, 0.106f}}, 12, pal::kWallLight);
     Mesh band = Lathe({{0.045f, 0.045f}, {0.049f, 0.075f}}, 12, pal::kLavender);
     a.Add(Merge(std::vector<Mesh>{cup, band}), {-0.05f, 0.054f, 0}, {0, 0, -90});
-    a.Add(Lathe({{0.055f, 0}, {0.055f, 0.004f}, {0, 0.004f}}, 12, pal::kStone.Scaled(1.15f)), {0.07f, 0.03f, 0.02f},
+    a.Add(Lathe({{0.055f, 0}, {0.055f, 0.004f}, {0, 0.004f}}, 12, pal::kStone.Scaled(1.15f)), {0.07f, 0.056f, 0.02f},
           {0, 30, -90});
     return std::move(a).Take("yoghurt cup");
 }
@@ -300,7 +300,7 @@ Mesh MakeStreetBinLid(WasteKind kind) {
     const Color body = WasteColour(kind);
     Assembly a;
     // Modelled about the hinge: the lid reaches forward to -z from it.
-    a.Add(BevelBox({0.76f, 0.06f, 0.66f}, 0.025f, body.Scaled(1.08f)), {0, 0.03f, -0.33f});
+    a.Add(BevelBox({0.76f, 0.06f, 0.66f}, 0.025f, engine::Mix(body, pal::kWallLight, 0.12f)), {0, 0.03f, -0.33f});
     a.Add(BevelBox({0.3f, 0.05f, 0.06f}, 0.02f, body.Scaled(0.7f)), {0, 0.03f, -0.66f});
     return std::move(a).Take("street bin lid");
 }

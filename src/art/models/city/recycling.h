@@ -36,7 +36,7 @@ enum class WasteKind { Paper, Metal, Plastic, Glass, Organic, CD, Battery };
 /// Its lid, modelled about its hinge at the origin (the top back edge), closed when unturned; it opens by turning
 /// about x by `kStreetBinLidOpen` degrees.
 [[nodiscard]] engine::Mesh MakeStreetBinLid(WasteKind kind);
-inline constexpr float kStreetBinLidOpen = -105;  ///< degrees about x
+inline constexpr float kStreetBinLidOpen = 105;  ///< degrees about x
 /// Where the lid's hinge sits in the bin's frame.
 [[nodiscard]] engine::Vec3 StreetBinHinge();
 /// Where the picture sits on the front, in the bin's frame, and its side in metres.
