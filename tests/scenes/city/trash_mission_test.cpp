@@ -4,11 +4,14 @@
 #include <string>
 
 #include "engine/physics/collider.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/city/trash/trash_bin_interactable.h"
 #include "game/city/trash/trash_collection_manager.h"
 #include "game/city/trash/trash_interactable.h"
 #include "game/player/path_controller.h"
+#include "game/player/virtual_joystick.h"
 #include "scenes/city/city_stage.h"
 #include "scenes/common/mission_tip_arrow.h"
 
@@ -85,6 +88,30 @@ TEST_F(TrashMission, TheLitterAndItsCounterShowOnlyWhileTheQuestRuns) {
     EXPECT_FALSE(arrow->IsShowing());
     for (auto* box : Bin(TrashType::Paper).gameObject().GetComponents<engine::Collider>()) EXPECT_FALSE(box->enabled());
     quest->isActive = true;
+}
+
+TEST_F(TrashMission, TheCounterCoversNoneOfTheTouchControlsOrTheCards) {
+    Load(/*touch=*/true);
+    for (engine::Vec2 screen : {engine::Vec2(1280, 720), engine::Vec2(1024, 768), engine::Vec2(2560, 1080)}) {
+        SCOPED_TRACE(screen.x);
+        world->input().SetScreenSize(screen);
+        world->Step(1.0f / 60);
+        world->System<engine::UiSystem>().ForceLayout();
+        const engine::Rect counter = engine::RequireRect(*world->Find("Litter counter")).ScreenRect();
+        EXPECT_GE(counter.x, 0);
+        EXPECT_LE(counter.Max().x, screen.x);
+        for (const char* other : {VirtualJoystick::kMovementName, VirtualJoystick::kCameraName, "JumpButton",
+                                  "InteractButton", "PathButton", "SprintButton", "MenuButton", "Score", "Clock"}) {
+            engine::GameObject* o = world->Find(other);
+            ASSERT_NE(o, nullptr) << other;
+            const engine::Rect r = engine::RequireRect(*o).ScreenRect();
+            const engine::Rect both = counter.Intersect(r);
+            EXPECT_FALSE(both.width > 0 && both.height > 0) << other;
+        }
+        const engine::Rect card = engine::RequireRect(*kit.panels.questPanel).ScreenRect();
+        const engine::Rect both = counter.Intersect(card);
+        EXPECT_FALSE(both.width > 0 && both.height > 0) << "the quest card";
+    }
 }
 
 TEST_F(TrashMission, EachPieceCountsOnceAndTheLastBinEndsTheQuestOnce) {

@@ -156,37 +156,39 @@ const char* KindName(TrashType type) {
     return "waste";
 }
 
-/// The counter: a paper card on the right with a heading and one row a kind, its picture, the number picked up
+/// The counter: a paper card at the top right with a heading and, for each kind, its picture, the number picked up
 /// and how many there are to find.
 GameObject& BuildCounter(GameObject& canvas, RecycleUISetter& setter, const std::array<int, 5>& required) {
-    constexpr float kRow = 44, kWidth = 196, kHead = 46;
+    // One short row of the kinds, so that the card stays clear of the touch buttons also on the widest screens.
+    constexpr float kChip = 86, kHead = 32, kRow = 46, kPad = 10;
+    const float width = kChip * static_cast<float>(kCounterOrder.size()) + 2 * kPad;
     GameObject& card = Element(canvas, "Litter counter");
-    const float height = kHead + kRow * static_cast<float>(kCounterOrder.size()) + 12;
-    engine::RequireRect(card).Place({1, 0.5f}, {-look::kMargin, -30}, {kWidth, height});
+    // Under the score and the clock.
+    engine::RequireRect(card).Place({1, 1}, {-look::kMargin, -96}, {width, kHead + kRow + 8});
     auto& image = card.AddComponent<engine::UiImage>();
     image.style = engine::ImageStyle::Card;
     image.card = look::PaperCard();
     image.raycastTarget = false;
     engine::Text& heading = Label(card, "Heading", look::kBodyText - 2, palette::kTeal, true);
-    engine::RequireRect(heading.gameObject()).Place({0.5f, 1}, {0, -8}, {kWidth - 20, kHead - 8});
+    engine::RequireRect(heading.gameObject()).Place({0.5f, 1}, {0, -6}, {width - 2 * kPad, kHead});
     heading.horizontal = engine::HorizontalAlign::Center;
     Localize(heading, "mission.trash.counter");
     for (size_t i = 0; i < kCounterOrder.size(); ++i) {
         const TrashType type = kCounterOrder[i];
         const std::string name = std::string("Counter ") + KindName(type);
         GameObject& row = Element(card, name.c_str());
-        engine::RequireRect(row).Place({0.5f, 1}, {0, -kHead - kRow * static_cast<float>(i)}, {kWidth - 24, kRow});
+        engine::RequireRect(row).Place({0, 1}, {kPad + kChip * static_cast<float>(i), -kHead - 2}, {kChip, kRow});
         engine::Text& icon = Label(row, "Icon", look::kTitleText, palette::kInk);
         icon.text = WasteEmoji(WasteKindOf(type));
-        engine::RequireRect(icon.gameObject()).Place({0, 0.5f}, {4, 0}, {44, kRow});
+        engine::RequireRect(icon.gameObject()).Place({0, 0.5f}, {0, 0}, {36, kRow});
         engine::Text& amount = Label(row, "Amount", look::kTitleText, palette::kInk, true);
         amount.text = "0";
         amount.horizontal = engine::HorizontalAlign::Right;
-        engine::RequireRect(amount.gameObject()).Place({1, 0.5f}, {-64, 0}, {60, kRow});
+        engine::RequireRect(amount.gameObject()).Place({0, 0.5f}, {36, 0}, {18, kRow});
         engine::Text& of = Label(row, "Of", look::kBodyText, palette::kInk);
-        of.text = "/ " + std::to_string(required[static_cast<size_t>(type)]);
+        of.text = "/" + std::to_string(required[static_cast<size_t>(type)]);
         of.horizontal = engine::HorizontalAlign::Left;
-        engine::RequireRect(of.gameObject()).Place({1, 0.5f}, {-4, 0}, {54, kRow});
+        engine::RequireRect(of.gameObject()).Place({0, 0.5f}, {56, 0}, {30, kRow});
         RecycleUIData data;
         data.trashType = type;
         data.AmountText = amount;
