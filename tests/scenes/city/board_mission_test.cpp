@@ -144,6 +144,22 @@ TEST_F(BoardMission, TheBoardAnswersOnlyWhileItsQuestRunsAndGivesTheChildBackWhe
     EXPECT_TRUE(quest->isActive);
 }
 
+TEST_F(BoardMission, GivenAgainWhileTheViewIsOpenItGivesTheChildBack) {
+    Load();
+    Enter();
+    ASSERT_TRUE(View().IsIn());
+    RecycleableObjectInteraction& first = *Objects().front();
+    Drag(first, Pocket(first.Type));
+    kit.giver->questList[0].onQuestGive.Raise();
+    Seconds(0.1);
+    ExpectChildBack();
+    EXPECT_FALSE(Entry().IsInBoardView());
+    // What was sorted stays sorted.
+    Seconds(2.2);
+    EXPECT_FALSE(first.Interactable);
+    EXPECT_LT(glm::distance(first.transform().position(), Pocket(first.Type)), 0.12f);
+}
+
 TEST_F(BoardMission, OnlyTheRightPocketTakesAnObjectAndTheLastEndsTheViewOnce) {
     Load();
     int given = 0;

@@ -188,6 +188,21 @@ TEST_F(TrashMission, AnEarlyDeliveryLeadsTheChildBackToTheLitterWithTheLineStill
     EXPECT_EQ(Guide().TargetMission.Get(), &Rules().FirstTrashInScene()->transform());
 }
 
+TEST_F(TrashMission, GivenAgainItKeepsWhatWasPickedUpAndLeadsToWhatIsLeft) {
+    Load();
+    std::vector<TrashInteractable*> pieces = Litter();
+    PickUp(*pieces[0]);
+    PickUp(*pieces[1]);
+    Seconds(0.1);
+    kit.giver->questList[0].onQuestGive.Raise();
+    Seconds(0.1);
+    EXPECT_EQ(Litter().size(), objects.litter.size() - 2);
+    EXPECT_EQ(Counted("paper"), "1");
+    EXPECT_EQ(Counted("metal"), "1");
+    EXPECT_EQ(Rules().TrashesInScene.size(), objects.litter.size() - 2) << "no piece is listed twice";
+    EXPECT_EQ(Guide().TargetMission.Get(), &Rules().FirstTrashInScene()->transform());
+}
+
 TEST_F(TrashMission, ACityBuiltWithTheParkCleanShowsNoLitterAndSilentBins) {
     CityStage::Load(BuildTrashDone);
     EXPECT_TRUE(Litter().empty());
