@@ -5,9 +5,11 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "game/city/board/cork_board_interaction.h"
 #include "game/city/board/recycle_manager.h"
 #include "game/city/board/recycleable_object_interaction.h"
+#include "game/core/ui_controller.h"
 #include "game/menus/screen_animation.h"
 #include "scenes/city/city_stage.h"
 #include "scenes/city/missions/board_mission.h"

@@ -5,6 +5,7 @@
 // pocket or the bare cork it stays where it was let go, to be tried again. With every object in its pocket the
 // quest is done and the child is back in the yard.
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "game/city/board/recycle_manager.h"
 #include "game/city/board/recycleable_object_interaction.h"
 #include "game/city/city_texts.h"
+#include "game/core/ui_controller.h"
 #include "game/player/interactable.h"
 #include "game/quests/quest_iso.h"
 #include "scenes/city/city_layout.h"
@@ -149,6 +151,27 @@ void CorkBoardView::LateUpdate() {
     if (entry && entry->Interactable != open) entry->SetInteractable(open);
 }
 
+void BoardDropHint::LateUpdate() {
+    const CameraControllerRcycle* hand = picker.Get();
+    if (!hand) return;
+    if (hand->isDragging) {
+        if (!held_ && hand->targetObject) held_ = hand->targetObject->GetComponent<RecycleableObjectInteraction>();
+        return;
+    }
+    RecycleableObjectInteraction* dropped = held_.Get();
+    held_ = {};
+    // Sorted, or let go on the bare cork: nothing to say.
+    if (!dropped || !dropped->Interactable) return;
+    for (const engine::Ref<engine::Transform>& pocket : pockets) {
+        if (!pocket) continue;
+        const Vec3 at = pocket->InverseTransformPoint(dropped->transform().position());
+        if (std::abs(at.x) > pocketSize.x / 2 || std::abs(at.y) > pocketSize.y / 2) continue;
+        if (UIController::Instance)
+            UIController::Instance->ForceShowMessage(engine::LocalizedString(messageKey).GetLocalizedString());
+        return;
+    }
+}
+
 void BuildBoardMission(CityMissionContext& context, QuestData& entry) {
     engine::World& world = context.world;
     if (!context.city.corkBoard) return;
@@ -255,6 +278,12 @@ void BuildBoardMission(CityMissionContext& context, QuestData& entry) {
     picker.useLocalPosition = true;
     picker.minXY = kDragMin;
     picker.maxXY = kDragMax;
+    auto& hint = eye.AddComponent<BoardDropHint>();
+    hint.picker = picker;
+    for (const engine::Ref<engine::Transform>& rest : rests)
+        if (rest) hint.pockets.emplace_back(*rest->parent());
+    hint.pocketSize = Vec2(kBoardPocketSize.x, kBoardPocketSize.y);
+    hint.messageKey = "mission.board.wrong";
     board.Camera = closeUp.gameObject();
     if (GameObject* touch = world.Find("TouchControls")) {
         board.MobileInput = *touch;

@@ -1,7 +1,10 @@
 #pragma once
 // The cork board's own piece of the scene: it lets the board answer while its quest runs and, in a city built with
 // the quest done, shows every object in its pocket.
+#include <string>
 #include <vector>
+
+#include "engine/core/math.h"
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -12,6 +15,7 @@ class Transform;
 
 namespace filiz {
 
+class CameraControllerRcycle;
 class CorkBoardInteraction;
 class QuestISO;
 class RecycleManager;
@@ -39,6 +43,21 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+};
+
+/// Tells the child, in a message, when an object let go over a pocket stays because the pocket is not its kind's.
+class BoardDropHint : public engine::Component {
+public:
+    engine::Ref<CameraControllerRcycle> picker;
+    /// The pockets, for where an object was let go; each is as large as `pocketSize` about its origin (x, y).
+    std::vector<engine::Ref<engine::Transform>> pockets;
+    engine::Vec2 pocketSize{0};
+    std::string messageKey;
+
+    void LateUpdate() override;
+
+private:
+    engine::Ref<RecycleableObjectInteraction> held_;
 };
 
 }  // namespace filiz
