@@ -57,6 +57,11 @@ GardenObjects BuildGarden(engine::World& world, const GardenPlan& plan) {
     terrain.earthColor = pal::kWood;
     terrain.sandColor = pal::kSand;
     terrain.sandHeight = 1.6f;
+    // The rim's hills are steep; only a bank steeper still shows earth, so that they stay green.
+    terrain.earthSlope = 44;
+    // Grass is most of the ground's faces: four tufts to the densest cell and a shorter reach keep the frame cheap.
+    terrain.maxTuftsPerCell = 4;
+    terrain.grassDistance = 30;
     ground.AddComponent<engine::TerrainCollider>();
     objects.terrain = &terrain;
 

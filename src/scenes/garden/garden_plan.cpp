@@ -8,6 +8,7 @@
 #include "art/kit/kit_random.h"
 #include "art/models/garden.h"
 #include "art/models/garden/garden_buildings.h"
+#include "art/models/garden/meadow.h"
 #include "art/models/garden/pond_life.h"
 #include "art/models/garden/village_school.h"
 #include "art/models/landscape.h"
@@ -44,12 +45,14 @@ struct Rect {
         const float dz = std::max({z0 - z, 0.0f, z - z1});
         return std::hypot(dx, dz);
     }
-    [[nodiscard]] bool Contains(float x, float z, float margin = 0) const { return Distance(x, z) <= margin; }
+    [[nodiscard]] bool Contains(float x, float z, float margin = 0) const {
+        return x >= x0 - margin && x <= x1 + margin && z >= z0 - margin && z <= z1 + margin;
+    }
 };
 
 // The school and its yard, and the bee garden: levelled, so that the building and the plots sit flat.
 constexpr Rect kSchoolLot{30, 0, 66, 24};
-constexpr Rect kBeeLot{67, 16, 93, 44};
+constexpr Rect kBeeLot{67, 16, 91, 44};
 constexpr float kSchoolWidth = 26, kSchoolDepth = 12;
 constexpr float kSchoolBackZ = 14;  // its back wall, facing the garden
 
@@ -272,10 +275,10 @@ void PlanGrass(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
     engine::DetailPrototype grass{"meadow grass"};
     grass.healthyColor = pal::kLeaf;
     grass.dryColor = pal::kLeafLight;
-    grass.minWidth = 0.3f;
-    grass.maxWidth = 0.5f;
-    grass.minHeight = 0.25f;
-    grass.maxHeight = 0.5f;
+    grass.minWidth = 0.26f;
+    grass.maxWidth = 0.42f;
+    grass.minHeight = 0.18f;
+    grass.maxHeight = 0.36f;
     engine::DetailPrototype clover = grass;
     clover.name = "clover";
     clover.healthyColor = pal::kLeafDark;
@@ -285,13 +288,13 @@ void PlanGrass(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
     std::vector<engine::DetailPrototype> kinds{grass, clover};
     for (int i = 0; i < 2; ++i) {
         engine::DetailPrototype flower{i == 0 ? "meadow flowers" : "wild flowers", engine::DetailRenderMode::Mesh};
-        flower.mesh = Planner::Share(MakeFlower(101 + i * 13));
+        flower.mesh = Planner::Share(MakeFlowerClump(101 + i * 13));
         flower.healthyColor = pal::kLeaf;
         flower.dryColor = pal::kLeafLight;
-        flower.minWidth = flower.maxWidth = 1.0f;
         flower.minWidth = 0.8f;
-        flower.minHeight = 0.8f;
-        flower.maxHeight = 1.15f;
+        flower.maxWidth = 1.1f;
+        flower.minHeight = 0.7f;
+        flower.maxHeight = 1.0f;
         kinds.push_back(flower);
     }
     data.SetDetailPrototypes(std::move(kinds));
@@ -303,7 +306,8 @@ void PlanGrass(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
     for (int y = 0; y < kCells; ++y) {
         for (int x = 0; x < kCells; ++x) {
             const float wx = (x + 0.5f) * kSize / kCells, wz = (y + 0.5f) * kSize / kCells;
-            bool bare = Clear(plan, wx, wz, -0.9f) && !(kBeeLot.Contains(wx, wz) && !kBeeLot.Contains(wx, wz, -1));
+            const bool beeLawn = kBeeLot.Contains(wx, wz, -1.2f);
+            bool bare = Clear(plan, wx, wz, -0.9f) && !kBeeLot.Contains(wx, wz, 0.5f);
             for (const GardenFixture& plot : f.plots)
                 if (std::max(std::abs(wx - plot.position.x), std::abs(wz - plot.position.z)) < f.plotSize / 2 + 0.6f)
                     bare = true;
@@ -312,11 +316,13 @@ void PlanGrass(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
             // Patches where the meadow flowers, from two slow waves.
             const float bloom =
                 std::sin(wx * 0.21f + 1.3f) * std::cos(wz * 0.17f) + 0.5f * std::sin(wz * 0.41f + wx * 0.1f);
-            const bool border = kBeeLot.Contains(wx, wz, 1.5f) && !kBeeLot.Contains(wx, wz, -1.0f);
-            layers[0].push_back(bare ? 0 : (wood ? 2 : 4 + rnd.Int(0, 2)));
-            layers[1].push_back(bare ? 0 : (wood ? 1 : rnd.Int(0, 2)));
-            layers[2].push_back(bare || wood ? 0 : (bloom > 0.7f || border ? 1 : 0));
-            layers[3].push_back(bare || wood ? 0 : (bloom < -0.8f ? 1 : (rnd.Chance(0.03f) ? 1 : 0)));
+            const bool border = kBeeLot.Contains(wx, wz, 0.5f) && !beeLawn;
+            // The bee garden is mown short inside its fence, with flowers along the fence.
+            layers[0].push_back(bare || beeLawn ? 0 : (wood ? 2 : 4 + rnd.Int(0, 2)));
+            layers[1].push_back(bare ? 0 : (beeLawn ? 3 : (wood ? 1 : rnd.Int(0, 2))));
+            layers[2].push_back(bare || wood || beeLawn ? 0 : (bloom > 0.9f || border ? 1 : 0));
+            layers[3].push_back(bare || wood || beeLawn ? 0
+                                                        : (bloom < -1.0f || border ? 1 : (rnd.Chance(0.02f) ? 1 : 0)));
         }
     }
     for (int l = 0; l < 4; ++l) data.SetDetailLayer(0, 0, l, kCells, kCells, layers[l]);
@@ -335,9 +341,9 @@ void PlanScenery(GardenPlan& plan, Planner& p) {
     p.Block("school", foot + Vec3(0, 3, -kSchoolDepth / 2), {kSchoolWidth, 6, kSchoolDepth});
     p.Block("school bay", foot + Vec3(0, 3, bay / 2), {7.4f, 6, bay + 0.2f});
     p.Put("school yard", MakePaving(24, 7, 1.2f, 0.04f, p.Seed()), {48, foot.y - 0.02f, kSchoolBackZ + 3.6f}, 0, false);
-    for (float x : {40.0f, 56.0f}) {
-        p.Put("flower bed", MakeFlowerBed(5, 1.1f, p.Seed()), {x, foot.y, kSchoolBackZ + 0.8f});
-        p.Block("flower bed", {x, foot.y + 0.3f, kSchoolBackZ + 0.8f}, {5, 0.8f, 1.1f});
+    for (float x : {39.5f, 56.5f}) {
+        p.Put("flower bed", MakeFlowerBed(3.6f, 0.9f, p.Seed()), {x, foot.y, kSchoolBackZ + 0.7f});
+        p.Block("flower bed", {x, foot.y + 0.3f, kSchoolBackZ + 0.7f}, {3.6f, 0.8f, 0.9f});
     }
     auto bench = [&](float x, float z, Vec2 facing) {
         const float yaw = std::atan2(-facing.x, -facing.y) * engine::kRadToDeg;
@@ -393,6 +399,14 @@ void PlanScenery(GardenPlan& plan, Planner& p) {
         p.Put("lily pad", MakeLilyPad(p.Seed()), {kPond.x + std::cos(a) * r, water + 0.03f, kPond.z + std::sin(a) * r},
               rnd.Range(0, 360), false);
     }
+
+    // A rail fence round the bee garden, open where the path comes in from the yard.
+    auto rails = [](float length, uint64_t seed) { return MakeRailFence(length, seed); };
+    const float gate0 = 24, gate1 = 28.5f;
+    p.Line("bee garden fence", {kBeeLot.x0, kBeeLot.z0 + 1}, {kBeeLot.x0, gate0}, 2.5f, 1.0f, rails);
+    p.Line("bee garden fence", {kBeeLot.x0, gate1}, {kBeeLot.x0, kBeeLot.z1}, 2.5f, 1.0f, rails);
+    p.Line("bee garden fence", {kBeeLot.x0, kBeeLot.z1}, {kEast - 0.8f, kBeeLot.z1}, 2.5f, 1.0f, rails);
+    p.Line("bee garden fence", {kBeeLot.x0, kBeeLot.z0 + 1}, {kEast - 0.8f, kBeeLot.z0 + 1}, 2.5f, 1.0f, rails);
 
     // The greenhouse by the bee garden, its door towards the plots, and the potting table's gravel.
     const Vec3 greenhouse{84, p.Ground(84, 41), 41};

@@ -50,10 +50,11 @@ void AddRoof(Assembly& shell, KitRandom& rnd, float width, float depth, float mi
             for (int i = 0; i < pieces + (r % 2); ++i) {
                 const float from = std::max(0.0f, i - shift) * rowWidth / pieces;
                 const float to = std::min(static_cast<float>(pieces), i + 1 - shift) * rowWidth / pieces;
-                shell.Add(BevelBox({to - from - 0.02f, 0.08f, slope / rows + 0.07f}, 0.03f,
-                                   roof.Scaled(rnd.Range(0.86f, 1.06f))),
-                          onSlope * Pose({-rowWidth / 2 + (from + to) / 2, 0.09f + 0.02f * (r % 2),
-                                          (-slope / 2 + (r + 0.5f) * slope / rows) * side}));
+                // Plain boxes: a roof has a couple of hundred tiles, and bevels would be most of its faces.
+                shell.Add(
+                    BevelBox({to - from - 0.02f, 0.08f, slope / rows + 0.07f}, 0, roof.Scaled(rnd.Range(0.86f, 1.06f))),
+                    onSlope * Pose({-rowWidth / 2 + (from + to) / 2, 0.09f + 0.02f * (r % 2),
+                                    (-slope / 2 + (r + 0.5f) * slope / rows) * side}));
             }
         }
     }
@@ -73,7 +74,7 @@ void AddWindow(Assembly& shell, Assembly& glass, KitRandom& rnd, Vec3 centre, fl
         Assembly leaf;
         leaf.Add(BevelBox({w / 2, h, 0.06f}, 0.02f, shutter));
         for (int k = 0; k < 5; ++k)
-            leaf.Add(BevelBox({w / 2 - 0.1f, 0.05f, 0.03f}, 0.01f, shutter.Scaled(0.85f)),
+            leaf.Add(BevelBox({w / 2 - 0.1f, 0.05f, 0.03f}, 0, shutter.Scaled(0.85f)),
                      {0, -h / 2 + (k + 0.75f) * h / 5.5f, 0.04f});
         f.Add(leaf.mesh(), {s * (w / 2 + bar + w / 4 + 0.02f), 0, 0.05f});
     }
@@ -150,7 +151,7 @@ VillageSchoolModel MakeVillageSchool(uint64_t seed) {
                      {0, 0, -side * pitch});
             shell.Add(BevelBox({slope, 0.14f, length}, 0.04f, roof.Scaled(0.78f)), on);
             for (int r = 0; r < 5; ++r)
-                shell.Add(BevelBox({slope / 5 + 0.06f, 0.08f, length}, 0.03f, roof.Scaled(rnd.Range(0.86f, 1.06f))),
+                shell.Add(BevelBox({slope / 5 + 0.06f, 0.08f, length}, 0, roof.Scaled(rnd.Range(0.86f, 1.06f))),
                           on * Pose({(-slope / 2 + (r + 0.5f) * slope / 5) * side, 0.09f, 0}));
         }
         shell.Add(BevelBox({0.3f, 0.3f, length + 0.1f}, 0.05f, roof.Scaled(0.72f)),
@@ -162,7 +163,7 @@ VillageSchoolModel MakeVillageSchool(uint64_t seed) {
     glass.Add(Lathe({{0.42f, 0}, {0.42f, 0.04f}, {0, 0.04f}}, 16, pane), {0, bayEaves + 0.9f, kBayDepth + 0.1f},
               {90, 0, 0});
     {
-        const Vec3 sign{0, kPlinth + kDoorHeight + 1.25f, kBayDepth + 0.06f};
+        const Vec3 sign{0, kPlinth + kDoorHeight + 1.75f, kBayDepth + 0.06f};
         shell.Add(BevelBox({3.2f, 0.8f, 0.1f}, 0.04f, pal::kAction), sign);
         shell.Add(BevelBox({0.7f, 0.46f, 0.06f}, 0.03f, pal::kPaper), sign + Vec3(-0.9f, 0, 0.06f), {0, 0, -8});
         shell.Add(BevelBox({0.7f, 0.46f, 0.06f}, 0.03f, pal::kPaper), sign + Vec3(-0.2f, 0, 0.06f), {0, 0, 8});
