@@ -46,5 +46,13 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 3; ++i) host->Frame(1 / 30.0f);
         engine::SavePng(host->Screenshot(), fmt::format("{}/school_{}.png", dir, v.name));
     }
+    // Close by a butterfly, wherever its loop has taken it.
+    if (engine::GameObject* butterfly = world.Find("Butterfly")) {
+        const engine::Vec3 at = butterfly->transform().position();
+        camera->transform().SetPosition(at + engine::Vec3(-1.6f, 0.5f, -1.6f));
+        camera->transform().LookAt(at);
+        host->Frame(1 / 30.0f);
+        engine::SavePng(host->Screenshot(), fmt::format("{}/school_butterfly_close.png", dir));
+    }
     return 0;
 }

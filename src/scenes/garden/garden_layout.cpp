@@ -123,6 +123,8 @@ GardenObjects BuildGarden(engine::World& world, const GardenPlan& plan) {
         splines.splines.emplace_back(route.knots, true);
         for (const GardenButterflyRoute::Butterfly& b : route.butterflies) {
             GameObject& body = world.CreateObject("Butterfly", &life.transform());
+            // Larger than life, as everything small in the garden is, so that a child sees them from the path.
+            body.transform().SetLocalScale(Vec3(2.2f));
             body.AddComponent<engine::MeshRenderer>(b.body).castShadows = false;
             auto& follow = body.AddComponent<ButterflyPath>();
             follow.splineContainer = splines;
