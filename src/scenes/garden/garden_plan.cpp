@@ -14,6 +14,7 @@
 #include "art/models/landscape.h"
 #include "art/models/street.h"
 #include "art/models/town/rail_fence.h"
+#include "art/models/town/town_square.h"
 #include "art/models/trees.h"
 #include "art/palette.h"
 #include "scenes/garden/garden_layout.h"
@@ -82,7 +83,7 @@ const float kBeeLevel = RollingHeight(78, 30);
 float Height(float x, float z) {
     float h = RollingHeight(x, z);
     h = Levelled(h, x, z, kSchoolLot, kSchoolLevel, 8);
-    h = Levelled(h, x, z, kBeeLot, kBeeLevel, 6);
+    h = Levelled(h, x, z, kBeeLot, kBeeLevel, 10);
     return h;
 }
 
@@ -157,12 +158,13 @@ public:
         }
     }
 
-    /// A path of flagstones along the ground through the points, sampled every metre or so.
+    /// A path of flagstones along the ground through the points.
     void Path(std::span<const Vec2> points, float width) {
         std::vector<Vec3> along;
         for (size_t i = 0; i + 1 < points.size(); ++i) {
             const float length = glm::length(points[i + 1] - points[i]);
-            const int steps = std::max(1, static_cast<int>(length / 1.2f));
+            // Short steps, so that the level gravel under the stones follows the rolling ground closely.
+            const int steps = std::max(1, static_cast<int>(length / 0.7f));
             for (int s = 0; s < steps; ++s) {
                 const Vec2 p = points[i] + (points[i + 1] - points[i]) * (static_cast<float>(s) / steps);
                 along.push_back({p.x, Ground(p.x, p.y) + 0.03f, p.y});
@@ -265,6 +267,14 @@ void PlanTrees(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
         if (!rim || !spaced(x, z, 3.2f)) continue;
         place(x, z, rnd.Chance(0.25f) ? kBushes[rnd.Int(0, 1)] : rnd.Int(0, 4), rnd.Range(0.9f, 1.35f));
     }
+    // Bushes in the lee of the hedges, so that the garden's edge is never one straight wall of green.
+    for (int i = 0; i < 14; ++i) {
+        const bool west = i % 2 == 0;
+        const float z = rnd.Range(20.0f, 62.0f),
+                    x = west ? kWest + rnd.Range(1.6f, 2.6f) : kEast - rnd.Range(1.6f, 2.6f);
+        if (Clear(plan, x, z, 0.5f) || kBeeLot.Contains(x, z, 2) || !spaced(x, z, 2.5f)) continue;
+        place(x, z, kBushes[rnd.Int(0, 1)], rnd.Range(1.0f, 1.5f));
+    }
     // A few trees standing alone in the meadow, and fruit trees by the bee garden.
     const Vec3 alone[] = {{30, 0, 26}, {66, 0, 48}, {84, 0, 52}, {35, 0, 58}, {16, 0, 30}, {63, 0, 36}};
     for (const Vec3& a : alone) place(a.x, a.z, a.x > 60 && a.z < 50 ? 3 : rnd.Int(0, 2), rnd.Range(1.0f, 1.2f));
@@ -344,6 +354,11 @@ void PlanScenery(GardenPlan& plan, Planner& p) {
     for (float x : {39.5f, 56.5f}) {
         p.Put("flower bed", MakeFlowerBed(3.6f, 0.9f, p.Seed()), {x, foot.y, kSchoolBackZ + 0.7f});
         p.Block("flower bed", {x, foot.y + 0.3f, kSchoolBackZ + 0.7f}, {3.6f, 0.8f, 0.9f});
+    }
+    // Planters at the yard's corners, where the hedges meet the school.
+    for (float x : {36.5f, 59.5f}) {
+        p.Put("planter", MakePlanter(p.Seed()), {x, foot.y, kSchoolBackZ + 2.2f});
+        p.Standing("planter", x, kSchoolBackZ + 2.2f, {1.7f, 0.8f, 0.9f});
     }
     auto bench = [&](float x, float z, Vec2 facing) {
         const float yaw = std::atan2(-facing.x, -facing.y) * engine::kRadToDeg;
