@@ -154,3 +154,21 @@ TEST_F(SchoolScene, EachAnimalIsHeardFromWhereItRoamsInItsOwnVoiceNowAndThen) {
 
 }  // namespace
 }  // namespace filiz::testing
+
+namespace filiz {
+namespace {
+
+TEST(GardenPlan, TheSameSeedGivesTheSameGarden) {
+    const auto a = PlanGarden(3), b = PlanGarden(3);
+    ASSERT_EQ(a->pieces.size(), b->pieces.size());
+    for (size_t i = 0; i < a->pieces.size(); ++i) ASSERT_EQ(a->pieces[i].position, b->pieces[i].position) << i;
+    const auto& ta = a->terrain->treeInstances();
+    const auto& tb = b->terrain->treeInstances();
+    ASSERT_EQ(ta.size(), tb.size());
+    for (size_t i = 0; i < ta.size(); ++i) ASSERT_EQ(ta[i].position, tb[i].position) << i;
+    for (size_t i = 0; i < a->fixtures.plots.size(); ++i)
+        EXPECT_EQ(a->fixtures.plots[i].position, b->fixtures.plots[i].position);
+}
+
+}  // namespace
+}  // namespace filiz
