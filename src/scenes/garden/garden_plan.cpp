@@ -8,6 +8,7 @@
 #include "art/kit/kit_random.h"
 #include "art/models/garden.h"
 #include "art/models/garden/garden_buildings.h"
+#include "art/models/garden/hedgerow.h"
 #include "art/models/garden/meadow.h"
 #include "art/models/garden/pond_life.h"
 #include "art/models/garden/village_school.h"
@@ -374,7 +375,7 @@ void PlanScenery(GardenPlan& plan, Planner& p) {
 
     // Hedges close the west, the east and the south either side of the school; a rail fence runs through the wood.
     const float halfSchool = kSchoolWidth / 2;
-    auto hedge = [](float length, uint64_t seed) { return MakeHedge(length, seed); };
+    auto hedge = [](float length, uint64_t seed) { return MakeHedgerow(length, seed); };
     p.Line("hedge", {kWest, kSouth}, {kWest, kNorth}, 4, 1.5f, hedge);
     p.Line("hedge", {kEast, kSouth}, {kEast, kNorth}, 4, 1.5f, hedge);
     p.Line("hedge", {kWest, kSouth}, {48 - halfSchool, kSouth}, 4, 1.5f, hedge);
