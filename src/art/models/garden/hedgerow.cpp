@@ -29,7 +29,7 @@ Mesh MakeHedgerow(float length, uint64_t seed) {
         for (int k = 0; k < 3; ++k) body.vertices[body.indices[t + k]].color = c;
     }
     Assembly hedge;
-    hedge.Add(body, {0, height / 2 - 0.05f, 0});
+    hedge.Add(body, {0, -body.ComputeBounds().min.y, 0});
     const int bulges = std::max(1, static_cast<int>(length / 1.8f));
     for (int i = 0; i < bulges; ++i) {
         const float x = -length / 2 + (i + 0.5f) * length / bulges + rnd.Range(-0.2f, 0.2f);
