@@ -2,10 +2,12 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "scenes/common/first_corner.h"
 #include "scenes/common/outdoor_light.h"
 
 namespace filiz {
@@ -46,13 +48,25 @@ CityObjects BuildCity(engine::World& world, const CityPlan& plan) {
     GameObject& groundLook = world.CreateObject("Ground", &scenery.transform());
     groundLook.isStatic = true;
     groundLook.AddComponent<engine::MeshRenderer>(plan.ground);
+    // The quarter is only ever seen by day, so the windows are batched with the rest; clouds move and stay apart.
+    auto cloudTint = std::make_shared<engine::Material>("cloud");
+    cloudTint->unlit = true;
+    int clouds = 0;
     for (const CityPiece& piece : plan.pieces) {
         GameObject& o = world.CreateObject(piece.name, &scenery.transform());
-        o.isStatic = true;
+        const bool cloud = piece.kind == CityPiece::Kind::Cloud;
+        o.isStatic = !cloud;
         o.transform().SetPosition(piece.position);
         o.transform().SetEulerAngles({0, piece.yaw, 0});
         o.transform().SetLocalScale(Vec3(piece.scale));
-        o.AddComponent<engine::MeshRenderer>(piece.mesh).castShadows = piece.castsShadow;
+        auto& renderer = o.AddComponent<engine::MeshRenderer>(piece.mesh, cloud ? cloudTint : nullptr);
+        renderer.castShadows = piece.castsShadow;
+        renderer.cullDistance = piece.cullDistance;
+        if (cloud) {
+            auto& drift = o.AddComponent<Drift>();
+            drift.velocity *= 0.8f + 0.1f * static_cast<float>(clouds++ % 5);
+            drift.wrapX = 200;
+        }
     }
 
     // One collider for all the ground, so that the child never hops at a seam; solid boxes for the rest.
