@@ -112,11 +112,11 @@ public:
     /// Paving slabs over a rectangle of the raised ground.
     void Paving(std::string name, Bounds area, float slab) {
         const Vec3 size = area.Size(), mid = area.Center();
-        Put(std::move(name), MakePaving(size.x, size.z, slab, kH, Seed()), {mid.x, 0, mid.z}, false, false);
+        Put(std::move(name), MakePaving(size.x, size.z, slab, kH, Seed()), {mid.x, 0, mid.z}, 0, false);
     }
     void Lawn(Bounds area, float cell) {
         const Vec3 size = area.Size(), mid = area.Center();
-        Put("lawn", MakeLawn(size.x, size.z, cell, Seed()), {mid.x, kH + 0.005f, mid.z}, false, false);
+        Put("lawn", MakeLawn(size.x, size.z, cell, Seed()), {mid.x, kH + 0.005f, mid.z}, 0, false);
     }
 
     /// A gravel path with board edges from `a` to `b` on the raised ground.
@@ -256,6 +256,8 @@ public:
             const engine::Mat4 place = kit::Pose(at, {0, yaw, 0});
             Block("terrace house", Vec3(place * engine::Vec4(0, house.size.y / 2, house.size.z / 2, 1)),
                   {w, house.size.y, house.size.z}, yaw);
+            for (const Bounds& box : house.outside)
+                Block("shop's stand", Vec3(place * engine::Vec4(box.Center(), 1)), box.Size(), yaw);
             s += w;
             ++index;
         }
@@ -359,14 +361,28 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     p.Raise({{outer.min.x, 0, outer.min.z}, {outer.max.x, 0, kRoadZ0 - kKerbStone}});
     p.Raise({{outer.min.x, 0, kRoadZ1 + kKerbStone}, {outer.max.x, 0, outer.max.z}});
 
+    // Meadows beyond the terraces, either side of the road, so that no gap between roofs shows bare ground.
+    for (const Bounds& side : {Bounds{{-200, 0, -200}, {310, 0, kRoadZ0 - kKerbStone}},
+                               Bounds{{-200, 0, kRoadZ1 + kKerbStone}, {310, 0, 260}}}) {
+        const Vec3 size = side.Size(), mid = side.Center();
+        p.Put("meadow", MakeLawn(size.x, size.z, 14, p.Seed()), {mid.x, kH - 0.03f, mid.z}, 0, false);
+    }
+
     // The main street: the road with the tram's track down its middle, kerbs, pavements of large slabs.
     const float roadMid = (kRoadZ0 + kRoadZ1) / 2;
-    p.Put("road", MakeRoad(200, kRoadZ1 - kRoadZ0 + 2 * kKerbStone, 30, p.Seed()), {55, 0, roadMid}, false, false);
-    p.Put("tram track", MakeTramTrack(200, p.Seed()), {55, 0, roadMid}, false, false);
+    p.Put("road", MakeRoad(200, kRoadZ1 - kRoadZ0 + 2 * kKerbStone, 30, p.Seed()), {55, 0, roadMid}, 0, false);
+    p.Put("tram track", MakeTramTrack(200, p.Seed()), {55, 0, roadMid}, 0, false);
     for (float z : {kRoadZ0 - kKerbStone / 2, kRoadZ1 + kKerbStone / 2})
-        p.Put("kerb", MakeKerb(200, p.Seed()), {55, 0, z}, false, false);
-    p.Paving("south pavement", {{-45, 0, -12}, {155, 0, kRoadZ0 - kKerbStone}}, 1.0f);
-    p.Paving("north pavement", {{-45, 0, kRoadZ1 + kKerbStone}, {155, 0, kNorthPavement}}, 1.0f);
+        p.Put("kerb", MakeKerb(170, p.Seed(), 2.0f), {55, 0, z}, 0, false);
+    // Slabs only where a child sees them; beyond the railings a plain strip of their colour runs on.
+    p.Paving("south pavement", {{-15, 0, kSouth - 0.2f}, {125, 0, kRoadZ0 - kKerbStone}}, 1.2f);
+    p.Paving("north pavement", {{-15, 0, kRoadZ1 + kKerbStone}, {125, 0, kNorthPavement}}, 1.2f);
+    const std::pair<float, float> pavements[] = {{kSouth - 0.2f, kRoadZ0 - kKerbStone},
+                                                 {kRoadZ1 + kKerbStone, kNorthPavement}};
+    for (float x : {-45.0f, 125.0f})
+        for (const auto& [z0, z1] : pavements)
+            p.Put("pavement beyond", kit::BevelBox({30, 0.1f, z1 - z0}, 0, engine::Mix(pal::kStone, pal::kWall, 0.4f)),
+                  {x + 15, kH - 0.05f, (z0 + z1) / 2}, 0, false);
 
     // The tram stop at the west end of the north pavement, where the child gets off.
     const Vec3 stop(9.5f, kH, kNorthPavement - kTramShelterDepth / 2 - 0.1f);
@@ -378,7 +394,7 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     plan.playerStartYaw = 30;
 
     // Shops and homes facing the street from the south, the row running on past both ends of the quarter.
-    p.Terraces({155, kH, kSouth}, {-45, kH, kSouth}, true, true);
+    p.Terraces({140, kH, kSouth}, {-30, kH, kSouth}, true, true);
     // Street trees and lamps along both pavements, clear of the stop and the lane's mouth.
     for (float x = 22; x < kEast; x += 14) {
         if (std::abs(x - (kLaneX0 + kLaneX1) / 2) < 5) continue;
@@ -448,8 +464,16 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     // The shed along the yard's west side, its doors to the bins; the cork board hangs on its east wall.
     p.Put("recycling shed", MakeRecyclingShed(4.7f, 10, p.Seed()), {61.35f, kH, 34});
     p.Standing("recycling shed", {61.35f, kH, 34}, {4.8f, 3.8f, 10.1f});
-    p.Put("wheelbarrow", MakeWheelbarrow(p.Seed()), {82, kH, 42}, 30);
-    p.Standing("wheelbarrow", {82, kH, 42}, {1.4f, 0.8f, 0.7f}, 30);
+    p.Put("wheelbarrow", MakeWheelbarrow(p.Seed()), {77, kH, 43.5f}, 30);
+    p.Standing("wheelbarrow", {77, kH, 43.5f}, {1.4f, 0.8f, 0.7f}, 30);
+    // Skips along the east side, pallets in the corner by the street.
+    for (float z : {36.0f, 41.0f}) {
+        p.Put("skip", MakeSkip(p.Seed()), {83, kH, z}, 90);
+        p.Standing("skip", {83, kH, z}, {1.9f, 1.4f, 4.1f});
+    }
+    p.Put("pallets", MakePallets(p.Seed()), {60.5f, kH, 17}, 10);
+    p.Put("pallets", MakePallets(p.Seed()), {60.3f, kH, 19}, -8);
+    p.Standing("pallets", {60.4f, kH, 18}, {1.4f, 0.7f, 3});
     for (const Vec3& at : {Vec3(84.3f, 0, 17), Vec3(84.3f, 0, 19.5f)}) p.Bush(at + Vec3(0, kH, 0));
 
     // The little square east of the yard, with trees in grates, benches and bikes.
@@ -511,8 +535,8 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     p.Terraces({kWest - 2.5f, kH, kNorthPavement + 0.5f}, {kWest - 2.5f, kH, kNorth + 10}, false, true);
     p.Terraces({kEast + 1, kH, kNorth + 10}, {kEast + 1, kH, kNorthPavement + 0.5f}, false, true);
     // Beyond the railings the street runs on between shops, so its ends never show.
-    p.Terraces({-45, kH, kNorthPavement}, {-13, kH, kNorthPavement}, true, true);
-    p.Terraces({122, kH, kNorthPavement}, {155, kH, kNorthPavement}, true, true);
+    p.Terraces({-30, kH, kNorthPavement}, {-13, kH, kNorthPavement}, true, true);
+    p.Terraces({122, kH, kNorthPavement}, {140, kH, kNorthPavement}, true, true);
     p.Block("west edge", {kWest - 1.5f, 5, 40}, {1, 10, 110});
     p.Block("east edge", {kEast + 0.8f, 5, 40}, {1, 10, 110});
     p.Block("north edge", {55, 5, kNorth + 0.5f}, {130, 10, 1});
@@ -521,7 +545,7 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     for (int i = 0; i < 10; ++i) {
         const float ang = i * 2 * engine::kPi / 10 + rnd.Range(-0.1f, 0.1f);
         p.Put("far hill", MakeHill(rnd.Range(50, 70), rnd.Range(18, 28), p.Seed()),
-              {55 + std::cos(ang) * 230, 0, 40 + std::sin(ang) * 200}, false, false);
+              {55 + std::cos(ang) * 230, 0, 40 + std::sin(ang) * 200}, 0, false);
     }
     for (int i = 0; i < 14; ++i) {
         const Vec3 at(-100 + i * 22 + rnd.Range(-6, 6), rnd.Range(40, 55), rnd.Range(-80.0f, 160.0f));

@@ -90,17 +90,14 @@ Mesh MakeTreeGrate(uint64_t seed) {
     for (int i = 0; i < 4; ++i) {
         const float yaw = i * 90.0f;
         a.Add(BevelBox({s, 0.04f, 0.08f}, 0, kIron), Pose({0, 0.02f, 0}, {0, yaw, 0}) * Pose({0, 0, s / 2 - 0.04f}));
-        for (float t = -0.45f; t <= 0.46f; t += 0.15f)
+        for (float t = -0.36f; t <= 0.37f; t += 0.24f)
             a.Add(BevelBox({0.03f, 0.035f, 0.4f}, 0, kIron), Pose({0, 0.02f, 0}, {0, yaw, 0}) * Pose({t, 0, 0.48f}));
     }
     // Hoops on two sides guard the trunk.
     const Color guard = rnd.Chance(0.5f) ? Mix(pal::kTeal, pal::kInk, 0.3f) : kIron;
-    for (int i = 0; i < 2; ++i) {
-        const float yaw = i * 90.0f;
-        const auto hoop = CurvePoints({-0.4f, 0, 0}, {0, 1.3f, 0}, {0.4f, 0, 0}, 6);
-        a.Add(Tube(hoop, 0.025f, 5, guard), Pose({0, 0, 0}, {0, yaw, 0}) * Pose({0, 0, 0.5f}));
-        a.Add(Tube(hoop, 0.025f, 5, guard), Pose({0, 0, 0}, {0, yaw + 180, 0}) * Pose({0, 0, 0.5f}));
-    }
+    const auto hoop = CurvePoints({-0.4f, 0, 0}, {0, 1.3f, 0}, {0.4f, 0, 0}, 5);
+    for (float yaw : {0.0f, 180.0f})
+        a.Add(Tube(hoop, 0.025f, 4, guard), Pose({0, 0, 0}, {0, yaw, 0}) * Pose({0, 0, 0.5f}));
     return std::move(a).Finish("tree grate", {.floorReach = 0, .cornerReach = 0});
 }
 
@@ -125,7 +122,7 @@ Mesh MakeBikeStand(uint64_t seed) {
     KitRandom rnd(seed ^ 0xB1CEull);
     Assembly a;
     for (int i = 0; i < 3; ++i) {
-        const auto hoop = CurvePoints({0, 0, -0.35f}, {0, 1.1f, 0}, {0, 0, 0.35f}, 6);
+        const auto hoop = CurvePoints({0, 0, -0.35f}, {0, 1.6f, 0}, {0, 0, 0.35f}, 6);
         a.Add(Tube(hoop, 0.03f, 5, kIron), {-0.7f + i * 0.7f, 0, 0});
     }
     return std::move(a).Take("bike stand");

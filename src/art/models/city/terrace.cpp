@@ -32,9 +32,9 @@ struct FrontStyle {
 FrontStyle PickStyle(KitRandom& rnd) {
     // Stronger, city colours than the town's pale houses: brick, ochre, mint, plum, sky and slate.
     const Color walls[] = {Mix(pal::kCoral, pal::kWoodDark, 0.35f),  Mix(pal::kSun, pal::kWood, 0.35f),
-                           Mix(pal::kTeal, pal::kWallLight, 0.45f),  Mix(pal::kLavender, pal::kWoodDark, 0.25f),
+                           Mix(pal::kTeal, pal::kWallLight, 0.45f),  Mix(pal::kLavender, pal::kWallLight, 0.15f),
                            Mix(pal::kWater, pal::kWallLight, 0.35f), Mix(pal::kCoral, pal::kWallLight, 0.35f),
-                           Mix(pal::kStone, pal::kRoad, 0.35f),      Mix(pal::kLeaf, pal::kWallLight, 0.45f)};
+                           Mix(pal::kStone, pal::kWallLight, 0.2f),  Mix(pal::kLeaf, pal::kWallLight, 0.45f)};
     const Color doors[] = {pal::kTeal,    Mix(pal::kTeal, pal::kInk, 0.4f), pal::kCoral, pal::kInk, pal::kSun,
                            pal::kLavender};
     FrontStyle s;
@@ -68,11 +68,11 @@ void AddWindow(Assembly& shell, Assembly& glass, const FrontStyle& s, float x, f
             const float a = engine::kPi * i / 6;
             pane.push_back({std::cos(a) * w / 2, std::sin(a) * w / 2});
         }
-        glass.Add(Extrude(std::span<const Vec2>(pane), 0.02f, 0, s.glass), {x, y + h / 2, -0.07f});
+        glass.Add(Extrude(std::span<const Vec2>(pane), 0.02f, 0, s.glass), {x, y + h / 2, -0.03f});
     } else {
-        shell.Add(BevelBox({w + 2 * t + 0.1f, 0.16f, 0.14f}, 0.03f, s.trim), {x, y + h / 2 + 0.08f, -0.02f});
+        shell.Add(BevelBox({w + 2 * t + 0.1f, 0.16f, 0.14f}, 0, s.trim), {x, y + h / 2 + 0.08f, -0.02f});
     }
-    glass.Add(BevelBox({w, h, 0.02f}, 0, s.glass), {x, y, 0.01f});
+    glass.Add(BevelBox({w, h, 0.02f}, 0, s.glass), {x, y, -0.03f});
 }
 
 /// A simple picture of what the shop sells, about 0.8 metres across, facing -z, centred on the origin.
@@ -135,7 +135,8 @@ Color AwningColour(ShopKind kind) {
 
 /// The ground floor of a shop across the front's width: a wide window, a glazed door, a striped awning that
 /// leans out over the pavement and a sign board with its picture.
-void AddShopFront(Assembly& shell, Assembly& glass, const FrontStyle& s, ShopKind kind, float width, KitRandom& rnd) {
+void AddShopFront(Assembly& shell, Assembly& glass, const FrontStyle& s, ShopKind kind, float width, KitRandom& rnd,
+                  std::vector<engine::Bounds>& outside) {
     const Color frame = Mix(s.door, pal::kInk, 0.2f);
     const float top = kStorey - 0.15f;
     const float doorX = width / 2 - 1.3f;
@@ -155,6 +156,36 @@ void AddShopFront(Assembly& shell, Assembly& glass, const FrontStyle& s, ShopKin
     for (int i = 0; i < 4; ++i)
         shell.Add(FacetedSphere(0.16f, 0, Mix(goods, pal::kWallLight, rnd.Range(0, 0.4f))),
                   {-width / 2 + 0.9f + i * 0.7f, kPlinth + 1.25f, 0.25f});
+    // What the shop sets out on the pavement under its awning, so that it reads from across the street.
+    const float stand = -width / 2 + 1.3f;
+    shell.Add(BevelBox({1.6f, 0.7f, 0.6f}, 0.03f, pal::kWood), {stand, 0.35f, -0.6f});
+    outside.push_back({{stand - 0.85f, 0, -0.95f}, {stand + 0.85f, 0.9f, 0}});
+    for (int i = 0; i < 3; ++i) {
+        const Color c = kind == ShopKind::Grocer   ? (i == 1 ? pal::kLeafLight : pal::kCoral)
+                        : kind == ShopKind::Bakery ? Mix(pal::kWood, pal::kSun, 0.5f)
+                        : kind == ShopKind::Books  ? (i == 0 ? pal::kTeal : (i == 1 ? pal::kSun : pal::kLavender))
+                                                   : goods;
+        if (kind == ShopKind::Books) {
+            shell.Add(BevelBox({0.4f, 0.1f, 0.3f}, 0.02f, c), {stand - 0.5f + i * 0.5f, 0.75f, -0.6f},
+                      {0, i * 20.0f, 0});
+        } else if (kind == ShopKind::Bikes) {
+            continue;
+        } else {
+            for (int j = 0; j < 3; ++j)
+                shell.Add(FacetedSphere(0.11f, 0, c.Scaled(rnd.Range(0.9f, 1.05f))),
+                          {stand - 0.55f + i * 0.5f + (j - 1) * 0.13f, 0.78f, -0.6f + (j - 1) * 0.1f});
+        }
+    }
+    if (kind == ShopKind::Cafe) {
+        // A table and two stools.
+        const float tx = stand + 2.2f;
+        outside.push_back({{tx - 0.75f, 0, -1.2f}, {tx + 0.75f, 0.8f, -0.4f}});
+        shell.Add(Lathe({{0.05f, 0}, {0.05f, 0.72f}, {0.35f, 0.72f}, {0.35f, 0.76f}, {0, 0.78f}}, 8, pal::kWallLight),
+                  {tx, 0, -0.8f});
+        for (float dx : {-0.55f, 0.55f})
+            shell.Add(Lathe({{0.04f, 0}, {0.04f, 0.42f}, {0.17f, 0.42f}, {0.17f, 0.46f}, {0, 0.47f}}, 6, pal::kCoral),
+                      {tx + dx, 0, -0.8f});
+    }
     // The awning: stripes of two colours sloping out from the wall, with a scalloped valance.
     const int stripes = std::max(4, static_cast<int>(width / 0.6f));
     const float each = (width - 0.2f) / stripes, reach = 1.4f, drop = 0.55f;
@@ -166,10 +197,11 @@ void AddShopFront(Assembly& shell, Assembly& glass, const FrontStyle& s, ShopKin
         shell.Add(BevelBox({each, 0.28f, 0.03f}, 0, c), {x, top - drop - 0.14f, -reach});
     }
     // The sign board above, with the picture standing out from it.
-    const float signY = kStorey + 0.05f;
-    shell.Add(BevelBox({std::min(width - 1.0f, 4.5f), 0.7f, 0.12f}, 0.04f, pal::kPaper), {-0.6f, signY, -0.06f});
-    shell.Add(BevelBox({std::min(width - 0.8f, 4.7f), 0.08f, 0.16f}, 0.02f, frame), {-0.6f, signY + 0.38f, -0.06f});
-    shell.Add(ShopPicture(kind), {-0.6f, signY, -0.06f}, {0, 0, 0}, Vec3(0.8f));
+    const float signY = kStorey + 0.42f;
+    shell.Add(BevelBox({std::min(width - 1.0f, 4.5f), 0.7f, 0.12f}, 0.04f, pal::kPaper), {-0.6f, signY, -0.1f});
+    shell.Add(BevelBox({std::min(width - 0.8f, 4.7f), 0.08f, 0.16f}, 0.02f, frame), {-0.6f, signY + 0.38f, -0.1f});
+    shell.Add(BevelBox({std::min(width - 0.8f, 4.7f), 0.08f, 0.16f}, 0.02f, frame), {-0.6f, signY - 0.38f, -0.1f});
+    for (float px : {-1.4f, 0.2f}) shell.Add(ShopPicture(kind), {-0.6f + px, signY, -0.1f}, {0, 0, 0}, Vec3(0.75f));
     // A hanging sign on a bracket beside the door, its picture on both faces, seen down the street.
     shell.Add(BevelBox({0.05f, 0.05f, 0.8f}, 0, pal::kInk), {width / 2 - 0.3f, kStorey + 0.3f, -0.4f});
     shell.Add(BevelBox({0.06f, 0.6f, 0.6f}, 0.02f, goods), {width / 2 - 0.3f, kStorey - 0.05f, -0.55f});
@@ -185,20 +217,21 @@ TerraceHouseModel MakeTerraceHouse(const TerraceSettings& settings, uint64_t see
     const float wallTop = storeys * kStorey + 0.3f;
     const float height = wallTop + kParapet;
     Assembly shell, glass;
+    TerraceHouseModel model;
 
     // The body, its plinth and the parapet with its coping; a cornice under the parapet and a band at each floor.
-    shell.Add(BevelBox({w, wallTop, d}, 0.02f, s.wall), {0, wallTop / 2, d / 2});
+    shell.Add(BevelBox({w, wallTop, d}, 0, s.wall), {0, wallTop / 2, d / 2});
     shell.Add(BevelBox({w + 0.04f, kPlinth, 0.2f}, 0.03f, s.plinth), {0, kPlinth / 2, -0.06f});
-    shell.Add(BevelBox({w, kParapet, d}, 0.02f, s.wall.Scaled(0.97f)), {0, wallTop + kParapet / 2, d / 2});
+    shell.Add(BevelBox({w, kParapet, d}, 0, s.wall.Scaled(0.97f)), {0, wallTop + kParapet / 2, d / 2});
     shell.Add(BevelBox({w + 0.1f, 0.12f, 0.3f}, 0.03f, s.trim), {0, height + 0.06f, -0.02f});
     shell.Add(BevelBox({w - 0.5f, 0.1f, d - 0.5f}, 0, s.roof), {0, height - 0.2f, d / 2});
     shell.Add(BevelBox({w + 0.16f, 0.28f, 0.4f}, 0.06f, s.trim), {0, wallTop, -0.12f});
     for (int f = 1; f < storeys; ++f)
-        shell.Add(BevelBox({w + 0.04f, 0.14f, 0.12f}, 0.03f, s.trim), {0, f * kStorey + 0.15f, -0.05f});
+        shell.Add(BevelBox({w + 0.04f, 0.14f, 0.12f}, 0, s.trim), {0, f * kStorey + 0.15f, -0.05f});
     // Quoins down both sides, so that neighbours read apart.
     for (float x : {-w / 2 + 0.12f, w / 2 - 0.12f})
-        for (float y = kPlinth + 0.3f; y < wallTop - 0.3f; y += 0.7f)
-            shell.Add(BevelBox({0.26f, 0.32f, 0.06f}, 0.02f, s.trim), {x, y, -0.02f});
+        for (float y = kPlinth + 0.3f; y < wallTop - 0.3f; y += 1.0f)
+            shell.Add(BevelBox({0.26f, 0.45f, 0.06f}, 0, s.trim), {x, y, -0.02f});
 
     // Upper storeys: a row of tall windows, flower boxes on some.
     const int columns = std::max(2, static_cast<int>(w / 2.4f));
@@ -211,16 +244,17 @@ TerraceHouseModel MakeTerraceHouse(const TerraceSettings& settings, uint64_t see
             const bool arch = s.arched && f == storeys - 1;
             AddWindow(shell, glass, s, x, y, 1.0f, arch ? 1.3f : 1.6f, arch);
             if (boxes && f == 1) {
-                shell.Add(BevelBox({1.2f, 0.22f, 0.25f}, 0.03f, pal::kWood), {x, y - 0.95f, -0.16f});
-                for (float fx : {-0.35f, 0.0f, 0.35f})
-                    shell.Add(FacetedSphere(0.13f, 0, rnd.Chance(0.5f) ? pal::kCoral : pal::kLeaf),
-                              {x + fx, y - 0.78f, -0.16f});
+                shell.Add(BevelBox({1.2f, 0.22f, 0.25f}, 0, pal::kWood), {x, y - 0.95f, -0.16f});
+                shell.Add(BevelBox({1.1f, 0.12f, 0.2f}, 0, pal::kLeaf), {x, y - 0.8f, -0.16f});
+                for (float fx : {-0.3f, 0.3f})
+                    shell.Add(FacetedSphere(0.12f, 0, rnd.Chance(0.5f) ? pal::kCoral : pal::kSun),
+                              {x + fx, y - 0.72f, -0.16f});
             }
         }
     }
     // The ground floor: a shop, or a front door up two steps with a window either side.
     if (settings.shop != ShopKind::None) {
-        AddShopFront(shell, glass, s, settings.shop, w, rnd);
+        AddShopFront(shell, glass, s, settings.shop, w, rnd, model.outside);
     } else {
         const float doorX = rnd.Chance(0.5f) ? -w / 2 + 1.4f : w / 2 - 1.4f;
         shell.Add(BevelBox({1.5f, 2.5f, 0.14f}, 0.03f, s.trim), {doorX, kPlinth + 1.25f, -0.04f});
@@ -246,7 +280,6 @@ TerraceHouseModel MakeTerraceHouse(const TerraceSettings& settings, uint64_t see
     if (rnd.Chance(0.5f))
         shell.Add(BevelBox({1.6f, 0.7f, 1.4f}, 0.05f, s.roof.Scaled(1.15f)), {-stackX * 0.5f, height, d * 0.35f});
 
-    TerraceHouseModel model;
     model.shell = std::move(shell).Finish("terrace house", {.floorReach = 1.4f, .cornerReach = 0.3f});
     model.windows = std::move(glass).Take("terrace windows");
     model.size = {w, height, d};

@@ -5,7 +5,9 @@
 // sign with a picture of what the shop sells. In its own frame the front wall's foot is at the origin's middle,
 // the front faces -z and the house reaches back along +z; neighbours stand side by side along x.
 #include <cstdint>
+#include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/mesh.h"
 
 namespace filiz {
@@ -23,6 +25,8 @@ struct TerraceHouseModel {
     engine::Mesh shell;    ///< everything but the glass
     engine::Mesh windows;  ///< the panes, which light up at night
     engine::Vec3 size{0};  ///< width (x), height to the parapet's top (y), depth (z)
+    /// What a shop sets out before its front (a stand of goods, a table), as boxes in the house's frame.
+    std::vector<engine::Bounds> outside;
 };
 
 [[nodiscard]] TerraceHouseModel MakeTerraceHouse(const TerraceSettings& settings, uint64_t seed);

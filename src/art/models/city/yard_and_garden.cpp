@@ -162,6 +162,41 @@ Mesh MakeWaterButt(uint64_t seed) {
     return std::move(a).Finish("water butt", {.floorReach = 0.4f, .cornerReach = 0.1f});
 }
 
+Mesh MakeSkip(uint64_t seed) {
+    KitRandom rnd(seed ^ 0x5C19ull);
+    const Color colours[] = {pal::kSun, pal::kTeal, pal::kCoral};
+    const Color body = rnd.Pick<Color>(colours);
+    const float h = 1.3f;
+    Assembly a;
+    a.Add(Extrude({{-1.6f, 0.1f}, {1.6f, 0.1f}, {2.0f, h}, {-2.0f, h}}, 1.8f, 0.05f, body));
+    for (float x : {-1.0f, 0.0f, 1.0f})
+        a.Add(BevelBox({0.12f, h - 0.2f, 1.86f}, 0.02f, body.Scaled(0.85f)), {x, h / 2 + 0.05f, 0});
+    a.Add(BevelBox({4.1f, 0.1f, 1.9f}, 0.03f, body.Scaled(0.8f)), {0, h, 0});
+    for (float x : {-1.2f, 1.2f}) a.Add(BevelBox({0.3f, 0.12f, 1.7f}, 0.02f, pal::kInk), {x, 0.06f, 0});
+    // What is in it shows over the rim: boards and a few lumps.
+    a.Add(BevelBox({3.4f, 0.1f, 1.5f}, 0, Mix(pal::kStone, pal::kWoodDark, 0.3f)), {0, h - 0.15f, 0});
+    for (int i = 0; i < 5; ++i)
+        a.Add(BevelBox({rnd.Range(0.8f, 1.6f), 0.06f, 0.18f}, 0.01f, pal::kWood.Scaled(rnd.Range(0.85f, 1.05f))),
+              {rnd.Range(-1.2f, 1.2f), h - 0.05f + i * 0.03f, rnd.Range(-0.5f, 0.5f)},
+              {0, rnd.Range(-40, 40), rnd.Range(-6, 6)});
+    return std::move(a).Finish("skip", {.floorReach = 0.5f, .cornerReach = 0.15f});
+}
+
+Mesh MakePallets(uint64_t seed) {
+    KitRandom rnd(seed ^ 0x9A11ull);
+    Assembly a;
+    const int n = rnd.Int(3, 4);
+    for (int i = 0; i < n; ++i) {
+        const float y = i * 0.15f, turn = rnd.Range(-5, 5);
+        const Color wood = Mix(pal::kSand, pal::kWood, rnd.Range(0.2f, 0.6f));
+        for (float z : {-0.35f, 0.0f, 0.35f})
+            a.Add(BevelBox({1.2f, 0.08f, 0.1f}, 0, wood.Scaled(0.9f)), {0, y + 0.04f, z}, {0, turn, 0});
+        for (float x = -0.5f; x <= 0.51f; x += 0.25f)
+            a.Add(BevelBox({0.14f, 0.03f, 0.8f}, 0, wood), {x, y + 0.1f, 0}, {0, turn, 0});
+    }
+    return std::move(a).Finish("pallets", {.floorReach = 0.3f, .cornerReach = 0});
+}
+
 Mesh MakeWheelbarrow(uint64_t seed) {
     KitRandom rnd(seed ^ 0x3BA4ull);
     const Color tub = rnd.Chance(0.5f) ? pal::kTeal : pal::kSun;

@@ -21,6 +21,12 @@ namespace filiz {
 /// A water butt of 0.9 metres on a low stand, with its tap, and a watering can beside it.
 [[nodiscard]] engine::Mesh MakeWaterButt(uint64_t seed);
 
+/// A skip of 4 metres along x and 1.8 across, sloping ends, 1.3 high, half full of sorted rubble.
+[[nodiscard]] engine::Mesh MakeSkip(uint64_t seed);
+
+/// A stack of three or four wooden pallets, 1.2 by 0.8 metres.
+[[nodiscard]] engine::Mesh MakePallets(uint64_t seed);
+
 /// A wheelbarrow 1.4 metres long along x.
 [[nodiscard]] engine::Mesh MakeWheelbarrow(uint64_t seed);
 

@@ -19,7 +19,7 @@ namespace pal = palette;
 
 ZeroWasteHouseModel MakeZeroWasteHouse(uint64_t seed) {
     KitRandom rnd(seed ^ 0x2E40ull);
-    const float w = kZeroWasteHouseWidth, d = kZeroWasteHouseDepth, eaves = 6.4f, ridge = 8.6f;
+    const float w = kZeroWasteHouseWidth, d = kZeroWasteHouseDepth, eaves = 6.4f, ridge = 9.6f;
     const Color timber = Mix(pal::kWood, pal::kSand, 0.45f), frame = pal::kWallLight;
     const Color glass = Mix(pal::kWater, pal::kInk, 0.3f), turf = pal::kLeaf;
     Assembly a, g;
@@ -29,30 +29,32 @@ ZeroWasteHouseModel MakeZeroWasteHouse(uint64_t seed) {
     for (float y = 0.6f; y < eaves - 0.1f; y += 0.3f)
         a.Add(BevelBox({w + 0.03f, 0.05f, 0.03f}, 0, timber.Scaled(0.86f)), {0, y, -0.015f});
     for (float x : {-w / 2, w / 2}) a.Add(BevelBox({0.2f, eaves, 0.2f}, 0.03f, frame), {x, eaves / 2, 0});
-    // The gables and a roof of turf, thick at its edges, with a row of solar panels on the front slope.
-    const Vec2 gable[] = {{-w / 2, 0}, {w / 2, 0}, {0, ridge - eaves}};
-    for (float z : {0.05f, d - 0.05f}) a.Add(Extrude(std::span<const Vec2>(gable), 0.1f, 0, timber), {0, eaves, z});
-    const float pitch = std::atan2(ridge - eaves, w / 2) * engine::kRadToDeg;
-    const float slope = std::hypot(w / 2, ridge - eaves) + 0.5f;
+    // The gables at the sides and a roof of turf on both slopes, the front one half covered by solar panels,
+    // which face the street and the sun.
+    const Vec2 gable[] = {{-d / 2, 0}, {d / 2, 0}, {0, ridge - eaves}};
+    for (float x : {-w / 2 + 0.05f, w / 2 - 0.05f})
+        a.Add(Extrude(std::span<const Vec2>(gable), 0.1f, 0, timber), {x, eaves, d / 2}, {0, 90, 0});
+    const float rise = ridge - eaves;
+    const float pitch = std::atan2(rise, d / 2) * engine::kRadToDeg;
+    const float slope = std::hypot(d / 2, rise) + 0.5f;
     for (float s : {-1.0f, 1.0f}) {
-        const Vec3 mid(s * w / 4, (eaves + ridge) / 2 + 0.12f, d / 2);
-        a.Add(BevelBox({slope, 0.1f, d + 0.8f}, 0.02f, pal::kWoodDark), mid, {0, 0, -s * pitch});
-        Mesh grass = BevelBox({slope - 0.1f, 0.22f, d + 0.6f}, 0.08f, turf);
+        const Vec3 mid(0, eaves + rise / 2 + 0.12f, d / 2 + s * d / 4);
+        a.Add(BevelBox({w + 0.8f, 0.1f, slope}, 0.02f, pal::kWoodDark), mid, {s * pitch, 0, 0});
+        Mesh grass = BevelBox({w + 0.6f, 0.22f, slope - 0.1f}, 0.08f, turf);
         Jitter(grass, {0.0f, 0.05f, 0.0f}, rnd.Next());
-        a.Add(grass, mid + Vec3(0, 0.14f, 0), {0, 0, -s * pitch});
-        // Tufts and flowers on the turf.
-        for (int i = 0; i < 6; ++i) {
-            const float t = rnd.Range(-0.35f, 0.35f) * slope, z = rnd.Range(0.3f, d - 0.3f);
-            const Vec3 p =
-                mid + Vec3(std::cos(glm::radians(pitch)) * t, 0.3f - s * std::sin(glm::radians(pitch)) * t, z - d / 2);
-            a.Add(FacetedSphere(0.12f, 0, i % 2 ? pal::kSun : pal::kLeafLight), p);
-        }
+        a.Add(grass, mid + Vec3(0, 0.14f, 0), {s * pitch, 0, 0});
     }
-    // Solar panels on the back slope, which the sun faces in the street's picture, and one over the porch.
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 at(w / 4 + 0.2f, (eaves + ridge) / 2 + 0.42f, 1.4f + i * 2.0f);
-        a.Add(BevelBox({2.2f, 0.08f, 1.8f}, 0.02f, Mix(pal::kWater, pal::kInk, 0.55f)), at, {0, 0, -pitch});
-        a.Add(BevelBox({2.3f, 0.06f, 0.06f}, 0, frame), at + Vec3(0, 0.04f, -0.9f), {0, 0, -pitch});
+    // Flowers on the turf of the front slope, beside the panels.
+    auto onFront = [&](float x, float t, float lift) { return Vec3(x, eaves + t * rise + lift, t * d / 2); };
+    for (int i = 0; i < 10; ++i)
+        a.Add(FacetedSphere(0.12f, 0, i % 3 ? pal::kSun : pal::kLavender),
+              onFront(rnd.Range(-w / 2 + 0.3f, -0.4f), rnd.Range(0.15f, 0.85f), 0.3f));
+    for (int i = 0; i < 2; ++i) {
+        const float x = 1.3f + i * 2.4f;
+        a.Add(BevelBox({2.2f, 0.08f, 2.0f}, 0.02f, Mix(pal::kWater, pal::kInk, 0.55f)), onFront(x, 0.5f, 0.42f),
+              {-pitch, 0, 0});
+        for (float t : {0.3f, 0.5f, 0.7f})
+            a.Add(BevelBox({2.2f, 0.02f, 0.04f}, 0, frame), onFront(x, t, 0.47f), {-pitch, 0, 0});
     }
     // Windows: three wide ones upstairs, two downstairs either side of the door, each framed, with a box of herbs.
     auto window = [&](float x, float y, float ww, float hh, bool herbs) {
