@@ -7,6 +7,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "scenes/common/chimney_smoke.h"
 #include "scenes/common/first_corner.h"
 #include "scenes/common/outdoor_light.h"
 
@@ -81,6 +82,11 @@ CityObjects BuildCity(engine::World& world, const CityPlan& plan) {
         o.transform().SetEulerAngles({0, block.yaw, 0});
         o.AddComponent<engine::BoxCollider>(block.size);
     }
+
+    // Something always moves: butterflies at the flowers, a wisp from a few chimneys.
+    for (size_t i = 0; i < plan.butterflies.size(); ++i)
+        AddButterfly(world, parent, plan.butterflies[i], static_cast<int>(i));
+    for (const Vec3& top : plan.chimneys) AddChimneySmoke(world, parent, top, {.rate = 2.0f, .maxParticles = 24});
 
     GameObject& places = world.CreateObject("Mission places", parent);
     engine::Transform* f = &places.transform();

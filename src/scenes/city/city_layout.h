@@ -24,6 +24,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
+#include "scenes/common/corner_plan.h"
 
 namespace engine {
 struct NavMeshBuildSettings;
@@ -93,6 +94,9 @@ struct CityPlan {
     engine::Vec3 playerStart{0};  ///< at the tram stop
     float playerStartYaw = 0;     ///< degrees
     engine::Bounds playArea;      ///< what the fronts, fences and walls close in
+
+    std::vector<CornerButterfly> butterflies;  ///< round the park's flowers and the garden's beds
+    std::vector<engine::Vec3> chimneys;        ///< tops of the chimneys that smoke, a few along the street
 
     /// The raised parts of the ground (pavements, the park, the yard, the gardens), each at `kCityKerbHeight`.
     std::vector<engine::Bounds> raised;

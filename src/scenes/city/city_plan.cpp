@@ -256,6 +256,7 @@ public:
             const engine::Mat4 place = kit::Pose(at, {0, yaw, 0});
             Block("terrace house", Vec3(place * engine::Vec4(0, house.size.y / 2, house.size.z / 2, 1)),
                   {w, house.size.y, house.size.z}, yaw);
+            if (++chimney_ % 5 == 0) plan_->chimneys.push_back(Vec3(place * engine::Vec4(house.chimneyTop, 1)));
             for (const Bounds& box : house.outside)
                 Block("shop's stand", Vec3(place * engine::Vec4(box.Center(), 1)), box.Size(), yaw);
             s += w;
@@ -303,6 +304,7 @@ private:
     std::vector<TerraceHouseModel> terraces_;
     std::vector<MeshPtr> terraceShells_, terraceWindows_;
     size_t lastTerrace_ = 0;
+    int chimney_ = 0;
 };
 
 CityFixture At(std::string name, float x, float z, float yaw = 0) {
@@ -360,6 +362,9 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     const Bounds outer{{-70, 0, -60}, {180, 0, 150}};
     p.Raise({{outer.min.x, 0, outer.min.z}, {outer.max.x, 0, kRoadZ0 - kKerbStone}});
     p.Raise({{outer.min.x, 0, kRoadZ1 + kKerbStone}, {outer.max.x, 0, outer.max.z}});
+    // The road ends at the rows across the street's far ends.
+    p.Raise({{outer.min.x, 0, kRoadZ0 - kKerbStone}, {-40, 0, kRoadZ1 + kKerbStone}});
+    p.Raise({{150, 0, kRoadZ0 - kKerbStone}, {outer.max.x, 0, kRoadZ1 + kKerbStone}});
 
     // Meadows beyond the terraces, either side of the road, so that no gap between roofs shows bare ground.
     for (const Bounds& side : {Bounds{{-200, 0, -200}, {310, 0, kRoadZ0 - kKerbStone}},
@@ -370,8 +375,8 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
 
     // The main street: the road with the tram's track down its middle, kerbs, pavements of large slabs.
     const float roadMid = (kRoadZ0 + kRoadZ1) / 2;
-    p.Put("road", MakeRoad(200, kRoadZ1 - kRoadZ0 + 2 * kKerbStone, 30, p.Seed()), {55, 0, roadMid}, 0, false);
-    p.Put("tram track", MakeTramTrack(200, p.Seed()), {55, 0, roadMid}, 0, false);
+    p.Put("road", MakeRoad(190, kRoadZ1 - kRoadZ0 + 2 * kKerbStone, 30, p.Seed()), {55, 0, roadMid}, 0, false);
+    p.Put("tram track", MakeTramTrack(190, p.Seed()), {55, 0, roadMid}, 0, false);
     for (float z : {kRoadZ0 - kKerbStone / 2, kRoadZ1 + kKerbStone / 2})
         p.Put("kerb", MakeKerb(170, p.Seed(), 2.0f), {55, 0, z}, 0, false);
     // Slabs only where a child sees them; beyond the railings a plain strip of their colour runs on.
@@ -439,6 +444,23 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     for (float z : {50.0f, 60.0f}) p.Bench({3.2f, kH, z}, 90);
     for (const Vec3& at : {Vec3(15, 0, 42), Vec3(35, 0, 46), Vec3(46, 0, 62), Vec3(10, 0, 52)})
         p.Bush(at + Vec3(0, kH, 0));
+    // Flower beds along the paths, butterflies at them, and tufts over the lawns.
+    const Vec3 beds[] = {{20.5f, 0, 34}, {33, 0, 40}, {24, 0, 57}, {36, 0, 59}, {14, 0, 20}, {42, 0, 30}};
+    for (size_t i = 0; i < std::size(beds); ++i) {
+        const Vec3 bed = beds[i] + Vec3(0, kH, 0);
+        const float yaw = static_cast<float>(i % 3) * 60.0f;
+        p.Put("flower bed", p.Pooled("flower bed", 3, [](uint64_t s) { return MakeFlowerBed(2.6f, 1.1f, s); }), bed,
+              yaw)
+            .cullDistance = 70;
+        p.Standing("flower bed", bed, {2.6f, 0.4f, 1.1f}, yaw);
+    }
+    for (const Vec3& home :
+         {Vec3(22, 0.9f, 34), Vec3(36, 0.9f, 59), Vec3(11, 1.1f, 75), Vec3(42, 1.1f, 84), Vec3(90, 1.0f, 59)}) {
+        ButterflyModel b = MakeButterfly(p.Seed());
+        plan.butterflies.push_back({Planner::Share(std::move(b.body)), Planner::Share(std::move(b.wing)), home});
+    }
+    p.Tufts({{kParkX0 + 1, 0, kParkZ0 + 1}, {kParkX1 - 1, 0, kParkZ1 - 1}}, 160, {{{3, 0, 25}, {15, 0, 41}}});
+
     // The playground in the park's west corner, on a bed of bark: swings, a slide, a seesaw and a sandpit.
     p.Put("playground bed", kit::BevelBox({11, 0.06f, 15}, 0.03f, engine::Mix(pal::kWood, pal::kSand, 0.45f)),
           {9, kH + 0.01f, 33}, 0, false);
@@ -497,7 +519,8 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     }
     p.Fence({79, 0, 56}, {93, 0, 56}, 7);
     p.Lawn({{79, 0, 56}, {93, 0, 62}}, 1.6f);
-    // Its neighbours along the lane.
+    // Its neighbours along the lane, with a tree in each gap beside it.
+    for (float x : {78.0f, 95.0f}) p.Tree(TreeKind::Round, {x, kH, 58.2f});
     p.Terraces({kLaneX1 + 1, kH, 62}, {78, kH, 62}, false, false);
     p.Terraces({94, kH, 62}, {kEast, kH, 62}, false, false);
 
@@ -537,6 +560,9 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     // Beyond the railings the street runs on between shops, so its ends never show.
     p.Terraces({-30, kH, kNorthPavement}, {-13, kH, kNorthPavement}, true, true);
     p.Terraces({122, kH, kNorthPavement}, {140, kH, kNorthPavement}, true, true);
+    // Far down the street both ways, a row across its end closes the view.
+    p.Terraces({-40, kH, -14}, {-40, kH, 26}, false, false);
+    p.Terraces({150, kH, 26}, {150, kH, -14}, false, false);
     p.Block("west edge", {kWest - 1.5f, 5, 40}, {1, 10, 110});
     p.Block("east edge", {kEast + 0.8f, 5, 40}, {1, 10, 110});
     p.Block("north edge", {55, 5, kNorth + 0.5f}, {130, 10, 1});

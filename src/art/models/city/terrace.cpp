@@ -283,6 +283,7 @@ TerraceHouseModel MakeTerraceHouse(const TerraceSettings& settings, uint64_t see
     model.shell = std::move(shell).Finish("terrace house", {.floorReach = 1.4f, .cornerReach = 0.3f});
     model.windows = std::move(glass).Take("terrace windows");
     model.size = {w, height, d};
+    model.chimneyTop = {stackX, height + 1.45f, d * 0.6f};
     return model;
 }
 

@@ -22,9 +22,10 @@ struct TerraceSettings {
 };
 
 struct TerraceHouseModel {
-    engine::Mesh shell;    ///< everything but the glass
-    engine::Mesh windows;  ///< the panes, which light up at night
-    engine::Vec3 size{0};  ///< width (x), height to the parapet's top (y), depth (z)
+    engine::Mesh shell;          ///< everything but the glass
+    engine::Mesh windows;        ///< the panes, which light up at night
+    engine::Vec3 size{0};        ///< width (x), height to the parapet's top (y), depth (z)
+    engine::Vec3 chimneyTop{0};  ///< where smoke leaves the chimney pots
     /// What a shop sets out before its front (a stand of goods, a table), as boxes in the house's frame.
     std::vector<engine::Bounds> outside;
 };
