@@ -261,10 +261,39 @@ public:
                 Block("shop's stand", Vec3(place * engine::Vec4(box.Center(), 1)), box.Size(), yaw);
             s += w;
             ++index;
+            // The row's two ends show their side walls: give them windows.
+            const bool first = index == 1, last = s >= length - 3;
+            if (first || last) {
+                const int storeys = static_cast<int>(std::round((house.size.y - 1.2f) / 3.2f));
+                const SideMeshes& side = SidePool(storeys, house.size.z);
+                // The side model looks along +x from x = 0; the row's first house shows its -x side.
+                const float sign = first ? -1.0f : 1.0f;
+                const Vec3 wall(place * engine::Vec4(sign * w / 2, 0, 0, 1));
+                const float turn = first ? yaw + 180 : yaw;
+                const Vec3 foot =
+                    first ? Vec3(kit::Pose(wall, {0, yaw, 0}) * engine::Vec4(0, 0, house.size.z, 1)) : wall;
+                Put("terrace side", side.frames, foot, turn);
+                Put("terrace side windows", side.windows, foot, turn, false);
+            }
         }
     }
 
 private:
+    struct SideMeshes {
+        MeshPtr frames, windows;
+    };
+    /// Side windows for a row's end house, by its storeys and depth.
+    const SideMeshes& SidePool(int storeys, float depth) {
+        const std::string key = std::to_string(storeys) + "x" + std::to_string(static_cast<int>(depth * 10));
+        auto found = sides_.find(key);
+        if (found == sides_.end()) {
+            TerraceSideModel made = MakeTerraceSide(storeys, depth, Seed());
+            found =
+                sides_.emplace(key, SideMeshes{Share(std::move(made.frames)), Share(std::move(made.windows))}).first;
+        }
+        return found->second;
+    }
+
     /// The terrace houses come from a few variants made at once: shops and homes, of three and four storeys.
     const TerraceHouseModel& TerracePool(bool shop, bool tall) {
         if (terraces_.empty()) {
@@ -302,6 +331,7 @@ private:
     std::map<std::string, std::vector<MeshPtr>> pools_;
     std::vector<std::pair<std::string, std::future<MeshPtr>>> pending_;
     std::vector<TerraceHouseModel> terraces_;
+    std::map<std::string, SideMeshes> sides_;
     std::vector<MeshPtr> terraceShells_, terraceWindows_;
     size_t lastTerrace_ = 0;
     int chimney_ = 0;

@@ -287,4 +287,22 @@ TerraceHouseModel MakeTerraceHouse(const TerraceSettings& settings, uint64_t see
     return model;
 }
 
+TerraceSideModel MakeTerraceSide(int storeys, float depth, uint64_t seed) {
+    KitRandom rnd(seed ^ 0x51DEull);
+    FrontStyle s = PickStyle(rnd);
+    Assembly frames, glass;
+    // Built on a front at z = 0 looking to -z, then turned so that it looks along +x.
+    const int columns = std::max(1, static_cast<int>(depth / 3.2f));
+    for (int f = 0; f < std::clamp(storeys, 3, 4); ++f)
+        for (int c = 0; c < columns; ++c) {
+            const float x = -depth / 2 + (c + 0.5f) * depth / columns;
+            AddWindow(frames, glass, s, x, f * kStorey + (f == 0 ? 1.7f : 1.5f), 0.9f, 1.4f, false);
+        }
+    const engine::Mat4 turn = Pose({0, 0, depth / 2}, {0, -90, 0});
+    TerraceSideModel side;
+    side.frames = Transformed(std::move(frames).Take("terrace side"), turn);
+    side.windows = Transformed(std::move(glass).Take("terrace side windows"), turn);
+    return side;
+}
+
 }  // namespace filiz

@@ -32,4 +32,12 @@ struct TerraceHouseModel {
 
 [[nodiscard]] TerraceHouseModel MakeTerraceHouse(const TerraceSettings& settings, uint64_t seed);
 
+/// Windows for the bare side wall at the end of a row: framed windows (and their glass, in `windows`) on each
+/// storey, looking along +x from the wall's plane at x = 0, spread between z = 0 and `depth`.
+struct TerraceSideModel {
+    engine::Mesh frames;
+    engine::Mesh windows;
+};
+[[nodiscard]] TerraceSideModel MakeTerraceSide(int storeys, float depth, uint64_t seed);
+
 }  // namespace filiz
