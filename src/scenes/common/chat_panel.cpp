@@ -25,8 +25,8 @@ using engine::Vec2;
 
 namespace {
 
-// Above the levels' panels and the pause screen, under the leaderboard.
-constexpr int kSortOrder = 40;
+// Above the levels' panels, the pause screen and the menu, under the leaderboard.
+constexpr int kSortOrder = 60;
 constexpr float kCardWidth = 460;
 constexpr float kCardTop = 96;     // canvas units from the top, under the score
 constexpr float kCardBottom = 72;  // from the bottom, above the key hints
