@@ -102,7 +102,8 @@ CityObjects BuildCity(engine::World& world, const CityPlan& plan) {
 }
 
 void ConfigureCityNavigation(engine::NavMeshBuildSettings& settings) {
-    settings.cellSize = 0.3f;
+    // The railings are 0.2 thick: cells of 0.3 let the mesh run through them, and the guide with it.
+    settings.cellSize = 0.2f;
     settings.cellHeight = 0.05f;
     settings.maxEdgeLength = 24;
     settings.detailSampleDistance = 1.2f;
