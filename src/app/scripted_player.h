@@ -62,6 +62,12 @@ public:
     bool PushStick(engine::Vec2 direction);
     /// Uses what the child stands at: E, or the use button on a touch device.
     void Use();
+    /// One frame's steering as the walk between quests does it: the camera turned with the mouse and W held, or
+    /// the move stick pushed, towards the path guide's next corner, or straight at `straightTo` when given. The
+    /// frame is not stepped.
+    void SteerAlongTheGuide(const engine::Vec3* straightTo = nullptr);
+    /// Lets go of what steering holds: W and the move stick.
+    void StopSteering();
 
 private:
     /// Plays a scene, loading it first unless it is already the active one; with `quests` above 0 it stops after
