@@ -72,7 +72,7 @@ void Bar(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size, 
 }
 
 /// The glasses: the view tinted, a frame round the lenses, the crosshair at the middle where the line of sight
-/// goes, the label at the top and the line of controls at the bottom. Returns the overlay, hidden, and its label.
+/// goes, and at the top the label and the line of controls. Returns the overlay, hidden, and its label.
 GameObject& BuildGlassesOverlay(engine::World& world, GameObject& canvas, bool touch, engine::Text*& label,
                                 GameObject*& labelCard) {
     GameObject& overlay = Element(canvas, "Energy glasses");
@@ -103,7 +103,7 @@ GameObject& BuildGlassesOverlay(engine::World& world, GameObject& canvas, bool t
     Bar(cross, "Dot", {0.5f, 0.5f}, {0, 0}, {8, 8}, pal::kSun);
 
     GameObject& card = Element(overlay, "Lamp power");
-    engine::RequireRect(card).Place({0.5f, 1}, {0, -70}, {420, 56});
+    engine::RequireRect(card).Place({0.5f, 1}, {0, -70}, {360, 56});
     Card(card, pal::kPaper, 28);
     label = &Label(card, "Text", look::kTitleText, pal::kInk, true);
     engine::RequireRect(label->gameObject()).Stretch();
@@ -111,7 +111,8 @@ GameObject& BuildGlassesOverlay(engine::World& world, GameObject& canvas, bool t
     labelCard = &card;
 
     GameObject& controls = Element(overlay, "Glasses controls");
-    engine::RequireRect(controls).Place({0.5f, 0}, {0, look::kMargin + 26}, {touch ? 560.0f : 700.0f, 52});
+    // Under the label, clear of the messages and the key hints along the bottom.
+    engine::RequireRect(controls).Place({0.5f, 1}, {0, -136}, {touch ? 560.0f : 640.0f, 52});
     auto& controlsCard = Card(controls, pal::kPaper, 26);
     controlsCard.card = look::OptionCard();
     controlsCard.card.radius = 26;
