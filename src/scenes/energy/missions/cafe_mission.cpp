@@ -58,8 +58,8 @@ constexpr int kClosingHour = 22, kClosingMinute = 0;
 
 // The close-up's camera, in the café's frame: in front of the terrace, the facade, the sign and the string
 // lights in view above the cards.
-const Vec3 kEye{0.3f, 2.5f, -8.6f};
-const Vec3 kLookAt{-0.2f, 1.0f, 0};
+const Vec3 kEye{0.2f, 3.1f, -11.5f};
+const Vec3 kLookAt{-0.2f, 1.6f, 0};
 constexpr float kFieldOfView = 50;
 
 // The entry: the square's paving in front of the terrace, in the café's frame.
@@ -80,12 +80,13 @@ constexpr GroupClosing kClosing[] = {{"Sign light", 0.7f, 1.6f, 3.5f},
 /// At most this many point lights a group, spread over its points: enough to light it, few enough to draw.
 constexpr size_t kLightsPerGroup = 2;
 
-// The cards, in canvas units of the 1280×720 layout.
-constexpr Vec2 kCardSize{360, 250};
-constexpr float kCardX = 330;
-constexpr float kCardBottom = 92;
-constexpr Vec2 kStepSize{72, 56};
-constexpr float kDigits = 66;
+// The cards, in canvas units of the 1280×720 layout: low and near the middle, clear of the touch buttons on the
+// right and of the line of controls below, with the confirm button over them.
+constexpr Vec2 kCardSize{280, 212};
+constexpr float kCardX = 200;
+constexpr float kCardBottom = 80;
+constexpr Vec2 kStepSize{64, 52};
+constexpr float kDigits = 58;
 
 // The square's clock and the spinner cart, in the world.
 const Vec3 kClockAt{5.0f, 0.15f, 8.5f};
@@ -124,12 +125,12 @@ engine::Text& TabletCard(engine::World& world, GameObject& panel, const char* na
     GameObject& card = Element(panel, name);
     engine::RequireRect(card).Place({0.5f, 0}, {x, kCardBottom}, kCardSize);
     CardImage(card, look::PaperCard(), 22);
-    engine::Text& title = Label(card, "Title", look::kTitleText, pal::kInk, true);
-    engine::RequireRect(title.gameObject()).Place({0.5f, 1}, {0, -12}, {kCardSize.x - 30, 40});
+    engine::Text& title = Label(card, "Title", look::kBodyText, pal::kInk, true);
+    engine::RequireRect(title.gameObject()).Place({0.5f, 1}, {0, -6}, {kCardSize.x - 24, 34});
     title.horizontal = engine::HorizontalAlign::Center;
     Localize(title, titleKey);
     engine::Text& time = Label(card, "Time", kDigits, pal::kInk, true);
-    engine::RequireRect(time.gameObject()).Place({0.5f, 0.5f}, {0, -18}, {kCardSize.x - 20, 80});
+    engine::RequireRect(time.gameObject()).Place({0.5f, 0.5f}, {0, -12}, {kCardSize.x - 20, 64});
     time.horizontal = engine::HorizontalAlign::Center;
     time.wrap = false;
     tablet.clockText = time;
@@ -141,10 +142,10 @@ engine::Text& TabletCard(engine::World& world, GameObject& panel, const char* na
             if (t) (t.Get()->*step)();
         });
     };
-    bind("hour up", "▲", {-62, 46}, &TabletClockHolder::IncreaseHour);
-    bind("hour down", "▼", {-62, -86}, &TabletClockHolder::DecreaseHour);
-    bind("minute up", "▲", {62, 46}, &TabletClockHolder::IncreaseMinute);
-    bind("minute down", "▼", {62, -86}, &TabletClockHolder::DecreaseMinute);
+    bind("hour up", "+", {-52, 42}, &TabletClockHolder::IncreaseHour);
+    bind("hour down", "–", {-52, -72}, &TabletClockHolder::DecreaseHour);
+    bind("minute up", "+", {52, 42}, &TabletClockHolder::IncreaseMinute);
+    bind("minute down", "–", {52, -72}, &TabletClockHolder::DecreaseMinute);
     return time;
 }
 
@@ -363,15 +364,15 @@ void BuildCafeMission(EnergyMissionContext& context, QuestData& entry) {
     }
 
     // The sign by the door gives the hours; each tablet's screen shows the time on its card.
+    engine::FormatArgs args;
+    args.Set("opening", fmt::format("{:02}:{:02}", kOpeningHour, kOpeningMinute));
+    args.Set("closing", fmt::format("{:02}:{:02}", kClosingHour, kClosingMinute));
+    engine::LocalizedString signHours(cafe_texts::kSign, std::move(args));
     {
         GameObject& sign = ScreenCanvas(world, cafe, "Sign print", model.sign, 0.0025f);
         engine::Text& text = ScreenLabel(sign, 44, pal::kPaper);
         engine::Ref<engine::Text> textRef = text;
-        engine::FormatArgs args;
-        args.Set("opening", fmt::format("{:02}:{:02}", kOpeningHour, kOpeningMinute));
-        args.Set("closing", fmt::format("{:02}:{:02}", kClosingHour, kClosingMinute));
-        engine::LocalizedString hours(cafe_texts::kSign, std::move(args));
-        hours.Subscribe(text, [textRef](const std::string& s) {
+        signHours.Subscribe(text, [textRef](const std::string& s) {
             if (textRef) textRef->text = s;
         });
     }
@@ -428,7 +429,7 @@ void BuildCafeMission(EnergyMissionContext& context, QuestData& entry) {
     }
     {
         GameObject& o = world.CreateObject("Confirm hours", &panel.transform());
-        engine::RequireRect(o).Place({0.5f, 0}, {0, kCardBottom + 20}, {200, 64});
+        engine::RequireRect(o).Place({0.5f, 0}, {0, kCardBottom + kCardSize.y + 14}, {220, 60});
         CardImage(o, look::ActionCard(), 32);
         auto& button = o.AddComponent<engine::Button>();
         button.tints = look::ButtonTints();
@@ -445,6 +446,19 @@ void BuildCafeMission(EnergyMissionContext& context, QuestData& entry) {
             // The rule takes wrong hours silently; the child is told where to look.
             if (!controllerRef->Accepted() && UIController::Instance)
                 UIController::Instance->ForceShowMessage(notYet.GetLocalizedString());
+        });
+    }
+    // The sign's words, large, under the back button: the small board by the door is hard to read from here.
+    {
+        GameObject& card = Element(panel, "Sign card");
+        engine::RequireRect(card).Place({0.5f, 1}, {0, -88}, {400, 52});
+        CardImage(card, look::PaperCard(), 26);
+        engine::Text& words = Label(card, "Words", look::kBodyText, pal::kInk, true);
+        engine::RequireRect(words.gameObject()).Stretch();
+        words.horizontal = engine::HorizontalAlign::Center;
+        engine::Ref<engine::Text> wordsRef = words;
+        signHours.Subscribe(words, [wordsRef](const std::string& s) {
+            if (wordsRef) wordsRef->text = "🕒 " + s;
         });
     }
     panel.SetActive(false);
