@@ -72,7 +72,8 @@ void Bar(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size, 
 }
 
 /// The glasses: the view tinted, a frame round the lenses, the crosshair at the middle where the line of sight
-/// goes, and at the top the label and the line of controls. Returns the overlay, hidden, and its label.
+/// goes, the label at the top and the line of controls over the messages at the bottom. Returns the overlay, hidden,
+/// and its label.
 GameObject& BuildGlassesOverlay(engine::World& world, GameObject& canvas, bool touch, engine::Text*& label,
                                 GameObject*& labelCard) {
     GameObject& overlay = Element(canvas, "Energy glasses");
@@ -111,8 +112,8 @@ GameObject& BuildGlassesOverlay(engine::World& world, GameObject& canvas, bool t
     labelCard = &card;
 
     GameObject& controls = Element(overlay, "Glasses controls");
-    // Under the label, clear of the messages and the key hints along the bottom.
-    engine::RequireRect(controls).Place({0.5f, 1}, {0, -136}, {touch ? 560.0f : 640.0f, 52});
+    // Over the messages and the key hints along the bottom, clear of the quest card at the top.
+    engine::RequireRect(controls).Place({0.5f, 0}, {0, 146}, {touch ? 560.0f : 620.0f, 50});
     auto& controlsCard = Card(controls, pal::kPaper, 26);
     controlsCard.card = look::OptionCard();
     controlsCard.card.radius = 26;
