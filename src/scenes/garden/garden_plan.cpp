@@ -308,12 +308,21 @@ void PlanGrass(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
         flower.maxHeight = 1.0f;
         kinds.push_back(flower);
     }
+    engine::DetailPrototype fern{"ferns", engine::DetailRenderMode::Mesh};
+    fern.mesh = Planner::Share(MakeFern(31));
+    fern.healthyColor = pal::kLeafDark;
+    fern.dryColor = pal::kLeaf;
+    fern.minWidth = 1.4f;
+    fern.maxWidth = 2.0f;
+    fern.minHeight = 1.3f;
+    fern.maxHeight = 1.9f;
+    kinds.push_back(fern);
     data.SetDetailPrototypes(std::move(kinds));
     constexpr int kCells = 96;
     data.SetDetailResolution(kCells);
     const GardenFixtures& f = plan.fixtures;
     kit::KitRandom& rnd = p.Random();
-    std::vector<int> layers[4];
+    std::vector<int> layers[5];
     for (int y = 0; y < kCells; ++y) {
         for (int x = 0; x < kCells; ++x) {
             const float wx = (x + 0.5f) * kSize / kCells, wz = (y + 0.5f) * kSize / kCells;
@@ -334,9 +343,11 @@ void PlanGrass(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
             layers[2].push_back(bare || wood || beeLawn ? 0 : (bloom > 0.9f || border ? 1 : 0));
             layers[3].push_back(bare || wood || beeLawn ? 0
                                                         : (bloom < -1.0f || border ? 1 : (rnd.Chance(0.02f) ? 1 : 0)));
+            // Ferns on the wood's floor, where the grass thins out under the trees.
+            layers[4].push_back(!bare && wood && rnd.Chance(0.22f) ? 1 : 0);
         }
     }
-    for (int l = 0; l < 4; ++l) data.SetDetailLayer(0, 0, l, kCells, kCells, layers[l]);
+    for (int l = 0; l < 5; ++l) data.SetDetailLayer(0, 0, l, kCells, kCells, layers[l]);
 }
 
 void PlanScenery(GardenPlan& plan, Planner& p) {
