@@ -257,7 +257,9 @@ void PlanTrees(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
     // The wood: thick along the northern rim, mixed kinds, with bushes at its edge.
     for (int tries = 0; tries < 4000 && trees.size() < 150; ++tries) {
         const float x = rnd.Range(1.5f, kSize - 1.5f), z = rnd.Range(64.0f, kSize - 1.5f);
-        if (Clear(plan, x, z, 0.4f) || !spaced(x, z, 3.0f)) continue;
+        // Never through a hedge or the fence.
+        const bool onBoundary = std::abs(x - kWest) < 1.6f || std::abs(x - kEast) < 1.6f || std::abs(z - kNorth) < 1.6f;
+        if (onBoundary || Clear(plan, x, z, 0.4f) || !spaced(x, z, 3.0f)) continue;
         const int kind = z < 70 && rnd.Chance(0.5f) ? kBushes[rnd.Int(0, 1)] : rnd.Int(0, 4);
         place(x, z, kind, rnd.Range(0.85f, 1.3f));
     }
