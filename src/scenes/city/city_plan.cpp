@@ -568,7 +568,8 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
             for (float z : {73.5f, 77.0f, 85.5f}) {
                 const Vec3 bed(x0 + 1.6f + i * 3.8f, kH, z);
                 p.Put("raised bed", p.Pooled("raised bed", 4, [](uint64_t s) { return MakeRaisedBed(3.0f, 1.3f, s); }),
-                      bed, 0);
+                      bed, 0)
+                    .cullDistance = 60;
                 p.Standing("raised bed", bed, {3.0f, 0.5f, 1.3f});
             }
     p.Put("tool shed", MakeToolShed(p.Seed()), {21, kH, 87});
