@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         {"greenhouse", {74, 4.5f, 46}, {84, 3, 40}}, {"above", {48, 70, -20}, {48, 0, 52}},
         {"from_wood", {48, 8, 86}, {48, 4, 20}},     {"butterflies", {41, 5.2f, 39}, {44, 4.6f, 44}},
         {"north_rim", {52, 6, 71}, {52, 7, 130}},    {"east_rim", {80, 5.5f, 52}, {140, 6, 52}},
-        {"west_rim", {14, 5.5f, 30}, {-40, 6, 40}},
+        {"west_rim", {14, 5.5f, 30}, {-40, 6, 40}},  {"burnt_above", {52, 24, 60}, {52, 4, 75}},
     };
     engine::Camera* camera = engine::Camera::main(world);
     for (const View& v : views) {
