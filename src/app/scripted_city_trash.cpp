@@ -42,7 +42,8 @@ bool PlayTrashMission(ScriptedPlayer& player, std::string& failure) {
                       std::to_string(emptied) + " bins";
             return false;
         }
-        engine::GameObject* found = player.FoundThing();
+        engine::Component* reach = player.InReach();
+        engine::GameObject* found = reach ? &reach->gameObject() : nullptr;
         const PathController* guide = PathController::Instance.Get();
         const bool led = found && guide && guide->TargetMission && &guide->TargetMission->gameObject() == found;
         if (found && StartsWith(found->name, "Litter ") && now - lastUse > kPickPause) {
@@ -69,7 +70,7 @@ bool PlayTrashMission(ScriptedPlayer& player, std::string& failure) {
             }
             continue;
         }
-        player.StepAlongTheGuide();
+        player.WalkToTheGuidesTarget();
         player.Frame();
     }
     player.StopWalking();

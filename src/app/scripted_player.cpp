@@ -148,15 +148,12 @@ void ScriptedPlayer::Hold(engine::Key key, bool down) {
     }
 }
 
-bool ScriptedPlayer::StepAlongTheGuide(std::optional<engine::Vec3> straightTo) {
+bool ScriptedPlayer::StepAlongTheGuide(std::optional<engine::Vec3> straightAt) {
     engine::World& world = host_.world();
     PathController* guide = PathController::Instance.Get();
     GameManager* keeper = GameManager::Instance.Get();
     engine::Camera* eye = engine::Camera::main(world);
-    if (!guide || !keeper || !keeper->Player || !eye) {
-        StopWalking();
-        return false;
-    }
+    if (!guide || !keeper || !keeper->Player || !eye) return false;
     const engine::Vec3 me = keeper->Player->position();
     // The end of the guide's segment nearest the child, or the corner after it when that is underfoot: the
     // line may still start at a corner already passed.
@@ -180,7 +177,7 @@ bool ScriptedPlayer::StepAlongTheGuide(std::optional<engine::Vec3> straightTo) {
             break;
         }
     }
-    if (straightTo) next = *straightTo;
+    if (straightAt) next = *straightAt;
     const engine::Vec3 forward = eye->transform().forward();
     const float lookYaw = std::atan2(forward.x, forward.z);
     const float wantYaw = std::atan2(next.x - me.x, next.z - me.z);
@@ -202,12 +199,32 @@ bool ScriptedPlayer::StepAlongTheGuide(std::optional<engine::Vec3> straightTo) {
     return true;
 }
 
-engine::GameObject* ScriptedPlayer::FoundThing() {
-    GameManager* keeper = GameManager::Instance.Get();
+void ScriptedPlayer::WalkToTheGuidesTarget() {
+    // Metres within which the child should be in reach, and the seconds it tries the line before walking straight.
+    constexpr float kNear = 4;
+    constexpr double kPatience = 4;
+    const engine::World& world = host_.world();
+    const PathController* guide = PathController::Instance.Get();
+    const GameManager* keeper = GameManager::Instance.Get();
+    const engine::Transform* target = guide ? guide->TargetMission.Get() : nullptr;
+    std::optional<engine::Vec3> straight;
+    if (target && keeper && keeper->Player && glm::distance(keeper->Player->position(), target->position()) < kNear) {
+        if (nearTarget_ != target) {
+            nearTarget_ = target;
+            nearSince_ = world.time().time;
+        }
+        if (world.time().time - nearSince_ > kPatience) straight = target->position();
+    } else {
+        nearTarget_ = nullptr;
+    }
+    StepAlongTheGuide(straight);
+}
+
+engine::Component* ScriptedPlayer::InReach() {
+    const GameManager* keeper = GameManager::Instance.Get();
     if (!keeper || !keeper->Player) return nullptr;
     auto* checker = keeper->Player->gameObject().GetComponent<PlayerInteractableChecker>();
-    auto* found = checker ? dynamic_cast<engine::Component*>(checker->CurrentTarget()) : nullptr;
-    return found ? &found->gameObject() : nullptr;
+    return checker ? dynamic_cast<engine::Component*>(checker->CurrentTarget()) : nullptr;
 }
 
 void ScriptedPlayer::StopWalking() {
@@ -259,9 +276,9 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 continue;
             }
             const engine::Vec3 me = keeper->Player->position();
-            std::optional<engine::Vec3> straightTo;
-            if (closeIn && entry.PathTransform) straightTo = entry.PathTransform->position();
-            StepAlongTheGuide(straightTo);
+            std::optional<engine::Vec3> straight;
+            if (closeIn && entry.PathTransform) straight = entry.PathTransform->position();
+            StepAlongTheGuide(straight);
             // At the quest's own place, a mission to play there: its script takes over until the quest ends.
             if (const MissionScript script = MissionScriptFor(name); script && AtQuestPlace(*keeper, entry)) {
                 Hold(engine::Key::W, false);

@@ -62,17 +62,18 @@ public:
     bool PushStick(engine::Vec2 direction);
     /// Uses what the child stands at: E, or the use button on a touch device.
     void Use();
-
     // Walking, for a mission played over a wide place.
-    /// One frame's steering along the path guide's line, as the walk between quests does: the camera turns
-    /// towards the line's next corner, or towards `straightTo` when given, and the child walks (the move stick on
-    /// a touch device). The frame itself is not stepped. False, and the child stops, when there is no guide,
-    /// child or camera to go by.
-    bool StepAlongTheGuide(std::optional<engine::Vec3> straightTo = std::nullopt);
+    /// One frame's steering along the path guide's line, as the walk between quests steers: the camera (or the
+    /// move stick) turns towards the line's next corner, or `straightAt` when given, and the child walks once it
+    /// faces it. The caller lets the frame pass. False when there is no guide, child or camera yet.
+    bool StepAlongTheGuide(std::optional<engine::Vec3> straightAt = std::nullopt);
     /// Lets go of the walking key and the move stick.
     void StopWalking();
-    /// The thing whose prompt the child is shown, that E would use; null when none.
-    [[nodiscard]] engine::GameObject* FoundThing();
+    /// One frame's steering towards what the path guide leads to: along its line, and straight at it once the child
+    /// has stood near it a few seconds without reaching it. The caller lets the frame pass.
+    void WalkToTheGuidesTarget();
+    /// What the child's checker has found, whose prompt shows; null when nothing is in reach.
+    [[nodiscard]] engine::Component* InReach();
 
 private:
     /// Plays a scene, loading it first unless it is already the active one; with `quests` above 0 it stops after
@@ -90,6 +91,8 @@ private:
     PlaythroughOptions options_;
     std::vector<engine::Key> held_;
     bool stickHeld_ = false;
+    const engine::Transform* nearTarget_ = nullptr;  ///< the guide's target the child stood near
+    double nearSince_ = 0;                           ///< game time it came near
     bool atRandom_ = false;
 };
 

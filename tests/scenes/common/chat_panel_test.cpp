@@ -128,6 +128,8 @@ protected:
         for (engine::Transform* row : chat.messages->transform().children()) {
             auto* text = row->gameObject().GetComponentInChildren<engine::Text>(true);
             auto* image = row->gameObject().GetComponentInChildren<engine::UiImage>(true);
+            // Shown literally: what a player or a server wrote is never read as markup.
+            EXPECT_FALSE(text->rich) << text->text;
             out.emplace_back(text->text, image->color.r < 0.2f ? false : true);
         }
         return out;
@@ -195,8 +197,8 @@ TEST_F(Chat, EveryWayAnAnswerGoesGivesWhatThePlayerIsPromised) {
     const std::string huge(1'500'000, 'x');
     const Case cases[] = {
         {"an answer, of which the first part of the first candidate is shown", 200,
-         R"({"candidates":[{"content":{"parts":[{"text":"Bir"},{"text":"İki"}]}},{"content":{"parts":[{"text":"Üç"}]}}]})",
-         "Bir", true},
+         R"({"candidates":[{"content":{"parts":[{"text":"<b>Bir</b>"},{"text":"İki"}]}},{"content":{"parts":[{"text":"Üç"}]}}]})",
+         "<b>Bir</b>", true},
         {"too many questions", 429, R"({"error":{"code":429}})", "Çok hızlı soru soruyorsun, biraz bekle...", false},
         {"a server error", 500, "oops", "Bağlantı hatası: 500", false},
         {"a blocked question", 200, R"({"promptFeedback":{"blockReason":"SAFETY"}})", nullptr, false},
