@@ -63,6 +63,14 @@ public:
     /// Uses what the child stands at: E, or the use button on a touch device.
     void Use();
 
+    // Walking, for a mission played over a wide place.
+    /// One frame's steering along the path guide's line, as the walk between quests steers: the camera (or the
+    /// move stick) turns towards the line's next corner, or `straightAt` when given, and the child walks once it
+    /// faces it. The caller lets the frame pass. False when there is no guide, child or camera yet.
+    bool StepAlongTheGuide(std::optional<engine::Vec3> straightAt = std::nullopt);
+    /// Lets go of the walking key and the move stick.
+    void StopWalking();
+
 private:
     /// Plays a scene, loading it first unless it is already the active one; with `quests` above 0 it stops after
     /// finishing that many of the scene's quests.
