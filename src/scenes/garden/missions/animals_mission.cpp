@@ -50,9 +50,9 @@ using engine::Vec3;
 
 namespace {
 
-// The screen on a 1280×720 layout: a card at the left, a little above the middle, clear of the move stick.
+// The screen on a 1280×720 layout: a card at the top left that covers the quest card while it is open, clear of
+// the move stick and the line of keys.
 constexpr float kScreenWidth = 460;
-constexpr float kScreenRaise = 70;  ///< canvas units above the middle
 constexpr float kScreenPadding = 24;
 constexpr float kCloseSize = look::kTouchTarget;
 
@@ -95,14 +95,14 @@ struct AnimalScreen {
 AnimalScreen BuildAnimalScreen(engine::World& world, GameObject& canvas, bool touch) {
     AnimalScreen s;
     GameObject& openPlace = Element(canvas, "AnimalScreenOpenPlace");
-    engine::RequireRect(openPlace).Place({0, 0.5f}, {look::kMargin + kScreenWidth, kScreenRaise}, {0, 0});
+    engine::RequireRect(openPlace).Place({0, 1}, {look::kMargin + kScreenWidth, -look::kMargin}, {0, 0});
     openPlace.SetActive(false);
 
     GameObject& card = Element(canvas, "AnimalScreen");
     engine::RectTransform& rect = engine::RequireRect(card);
-    rect.Place({0, 0.5f}, {0, kScreenRaise}, {kScreenWidth, 0});
+    rect.Place({0, 1}, {0, -look::kMargin}, {kScreenWidth, 0});
     // Its right edge is its pivot: closed at the screen's left edge, it is out of sight at every size.
-    rect.pivot = {1, 0.5f};
+    rect.pivot = {1, 1};
     auto& image = card.AddComponent<engine::UiImage>();
     image.style = engine::ImageStyle::Card;
     image.card = look::PaperCard();
@@ -271,8 +271,8 @@ void BuildAnimalsMission(GardenMissionContext& context, QuestData& entry) {
         o.layer = kInteractableLayer;
         o.transform().SetPosition(spot);
         o.transform().SetEulerAngles({0, world.random().Range(0.0f, 360.0f), 0});
-        // Generous, so that a child reaches the smallest from beside it.
-        auto& box = o.AddComponent<engine::BoxCollider>(Vec3(size.x + 0.8f, std::max(size.y, 1.0f), size.z + 0.8f),
+        // Generous, so that a child is in reach a step away and sees the animal in front, not underfoot.
+        auto& box = o.AddComponent<engine::BoxCollider>(Vec3(size.x + 1.6f, std::max(size.y, 1.0f), size.z + 1.6f),
                                                         Vec3(0, std::max(size.y, 1.0f) / 2, 0));
         box.isTrigger = true;
         GameObject& figure = BuildAnimal(world, kind, &o.transform());

@@ -67,17 +67,17 @@ void AddFlames(engine::World& world, GameObject& effect) {
     flames.transform().SetLocalPosition({0, 0.1f, 0});
     flames.transform().SetLocalEulerAngles({-90, 0, 0});  // the emitter blows along its forward, here up
     auto& fire = flames.AddComponent<engine::ParticleSystem>();
-    fire.rateOverTime = 60;
-    fire.startLifetime = {0.5f, 0.9f};
-    fire.startSpeed = {1.2f, 2.2f};
-    fire.startSize = {0.35f, 0.6f};
+    fire.rateOverTime = 90;
+    fire.startLifetime = {0.7f, 1.1f};
+    fire.startSpeed = {1.6f, 2.8f};
+    fire.startSize = {0.5f, 0.9f};
     fire.endSizeFactor = 0.2f;
     fire.startColor = palette::kSun.WithAlpha(0.95f);
     fire.endColor = palette::kCoral.WithAlpha(0);
     fire.coneAngle = 14;
-    fire.radius = 0.55f;
+    fire.radius = 0.7f;
     fire.additive = true;
-    fire.maxParticles = 90;
+    fire.maxParticles = 140;
 
     GameObject& sparks = world.CreateObject("Sparks", &effect.transform());
     sparks.transform().SetLocalPosition({0, 0.4f, 0});
@@ -138,10 +138,10 @@ engine::ParticleSystem& AddSteam(engine::World& world, GameObject& fire) {
     steam.rateOverTime = 0;
     steam.startLifetime = {1.5f, 2.5f};
     steam.startSpeed = {1.2f, 2.4f};
-    steam.startSize = {0.5f, 0.9f};
+    steam.startSize = {0.3f, 0.6f};
     steam.endSizeFactor = 2.5f;
-    steam.startColor = palette::kWallLight.WithAlpha(0.85f);
-    steam.endColor = palette::kWater.WithAlpha(0);
+    steam.startColor = palette::kWallLight.WithAlpha(0.6f);
+    steam.endColor = palette::kWallLight.WithAlpha(0);
     steam.coneAngle = 40;
     steam.drag = 0.6f;
     steam.radius = 0.6f;
@@ -220,8 +220,8 @@ void BuildFiresMission(GardenMissionContext& context, QuestData& entry) {
         GameObject& o = world.CreateObject(name, &wood.transform());
         o.layer = kInteractableLayer;
         o.transform().SetPosition(at);
-        // The child reaches the fire from a step away on any side.
-        auto& box = o.AddComponent<engine::BoxCollider>(Vec3(2.6f, 2.4f, 2.6f), Vec3(0, 1.2f, 0));
+        // The child reaches the fire from a few steps away on any side, and keeps out of the flames.
+        auto& box = o.AddComponent<engine::BoxCollider>(Vec3(4.4f, 2.4f, 4.4f), Vec3(0, 1.2f, 0));
         box.isTrigger = true;
         GameObject& effect = world.CreateObject("Fire effect", &o.transform());
         AddFlames(world, effect);
@@ -233,11 +233,11 @@ void BuildFiresMission(GardenMissionContext& context, QuestData& entry) {
         site.fire = fire;
         site.steam = AddSteam(world, o);
         site.remains = remains;
-        // Each candidate waits at the fire's edge on the side away from the meadow, the way it would flee from.
+        // Each candidate waits at the fire's edge on the meadow's side, where the child comes from and it will run.
         const AnimalKind* candidates = kCandidates[i % std::size(kCandidates)];
         for (int c = 0; c < 2; ++c) {
             const AnimalKind kind = candidates[c];
-            const Vec3 spot = at + Vec3(c == 0 ? -0.9f : 0.9f, 0, 1.1f);
+            const Vec3 spot = at + Vec3(c == 0 ? -1.0f : 1.0f, 0, -0.9f);
             const Vec3 ground{spot.x, context.garden.terrain->GroundPoint(spot).y, spot.z};
             GameObject& a = world.CreateObject("Trapped " + std::string(AnimalName(kind)) + " " + std::to_string(i + 1),
                                                &trapped.transform());
