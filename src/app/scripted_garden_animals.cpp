@@ -70,7 +70,7 @@ bool PlayAnimalsMission(ScriptedPlayer& player, std::string& failure) {
         if (next && reach && &reach->transform() == next) {
             player.StopWalking();
             player.Wait(0.3);
-            if (met == 0) player.Shot("SchoolScene", "animal met");
+            player.Shot("SchoolScene", "animal met " + std::to_string(met + 1));
             const int before = ArrowsUp(player);
             player.Use();
             if (!player.WaitFor(2, [&] { return ArrowsUp(player) < before; })) {

@@ -297,6 +297,8 @@ void BuildAnimalsMission(GardenMissionContext& context, QuestData& entry) {
 
         MissionTipArrow& arrow = BuildMissionTipArrow(world, spot + Vec3(0, size.y, 0), 0.35f);
         arrow.transform().SetParent(&root.transform());
+        // Larger than indoors, so that it shows across the meadow.
+        arrow.arrow->transform().SetLocalScale(Vec3(1.5f));
         arrows.animals.push_back({animal, arrow, size.y + 0.35f});
     }
 
