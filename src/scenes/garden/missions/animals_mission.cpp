@@ -92,7 +92,7 @@ struct AnimalScreen {
     AnimalScreenKeeper* keeper = nullptr;
 };
 
-AnimalScreen BuildAnimalScreen(engine::World& world, GameObject& canvas, bool touch) {
+AnimalScreen BuildAnimalScreen(GameObject& canvas, bool touch) {
     AnimalScreen s;
     GameObject& openPlace = Element(canvas, "AnimalScreenOpenPlace");
     engine::RequireRect(openPlace).Place({0, 1}, {look::kMargin + kScreenWidth, -look::kMargin}, {0, 0});
@@ -157,7 +157,6 @@ AnimalScreen BuildAnimalScreen(engine::World& world, GameObject& canvas, bool to
     s.screen = &screen;
     s.info = &info;
     s.keeper = &keeper;
-    (void)world;
     return s;
 }
 
@@ -244,7 +243,7 @@ void BuildAnimalsMission(GardenMissionContext& context, QuestData& entry) {
     const GardenFixtures& places = context.plan.fixtures;
 
     GameObject& root = world.CreateObject("Animal mission", &context.garden.root->transform());
-    AnimalScreen screen = BuildAnimalScreen(world, *context.kit.canvas, touch);
+    AnimalScreen screen = BuildAnimalScreen(*context.kit.canvas, touch);
 
     auto& mission = root.AddComponent<AnimalMissionController>();
     mission.myQuest = &quest;
@@ -263,6 +262,7 @@ void BuildAnimalsMission(GardenMissionContext& context, QuestData& entry) {
                                      : context.garden.animals.front()->transform().position());
     std::vector<engine::Ref<AnimalInteractable>> animals;
     const size_t count = std::min(context.garden.animals.size(), std::size(kAllAnimals));
+    screen.keeper->total = static_cast<int>(count);
     for (size_t i = 0; i < count; ++i) {
         const AnimalKind kind = kAllAnimals[i];
         const Vec3 spot = context.garden.animals[i]->transform().position();

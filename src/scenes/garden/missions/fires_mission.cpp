@@ -186,8 +186,6 @@ void BuildFiresMission(GardenMissionContext& context, QuestData& entry) {
     engine::World& world = context.world;
     QuestISO& quest = QuestAssets::Quest("garden.fires");
     const bool touch = world.input().TouchSupported() || StoredMobileMode();
-    const GardenFixtures& places = context.plan.fixtures;
-
     GameObject& root = world.CreateObject("Fire mission", &context.garden.root->transform());
     auto& mission = root.AddComponent<ForestFireMissionController>();
     mission.myQuest = &quest;
@@ -290,7 +288,6 @@ void BuildFiresMission(GardenMissionContext& context, QuestData& entry) {
     mission.onPathClosed.Connect(root, [keeperRef] {
         if (keeperRef) keeperRef->AimAtNextQuest();
     });
-    (void)places;
 }
 
 void FiresAftermath::Start() {
