@@ -93,6 +93,42 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, GardenAnimal, ::testing::ValuesIn(kAllAnimal
                              return std::string(AnimalName(info.param));
                          });
 
+/// The part's corners where they are now, in the world: tight, where a box turned with the part would not be.
+Bounds PartBounds(const GameObject& figure, std::string_view bone) {
+    const MeshRenderer& r = *FindChild(figure, bone)->GetComponent<MeshRenderer>();
+    const Mat4 world = r.transform().LocalToWorld();
+    Bounds b;
+    bool first = true;
+    for (const Vertex& v : r.mesh->vertices) {
+        const Vec3 p = Vec3(world * Vec4(v.position, 1));
+        if (first) b = {p, p};
+        b.Encapsulate(p);
+        first = false;
+    }
+    return b;
+}
+
+TEST(GardenStork, FoldsItsWingsAlongItsBodyAtRestAndSpreadsThemWhenAlarmed) {
+    World world;
+    GameObject& stork = BuildAnimal(world, AnimalKind::Stork);
+    world.Step(1.0f / 60);
+    const Bounds body = PartBounds(stork, "Body");
+    for (const char* wing : {"Wing.L", "Wing.R"}) {
+        SCOPED_TRACE(wing);
+        const Bounds w = PartBounds(stork, wing);
+        EXPECT_LT(w.max.y, body.max.y + 0.08f) << "folded, it does not stand up over the back";
+        EXPECT_LT(std::max(std::abs(w.min.x), std::abs(w.max.x)), body.Size().x / 2 + 0.12f) << "nor out at the side";
+        EXPECT_GT(w.min.y, body.min.y - 0.15f) << "nor hang down to the legs";
+    }
+    stork.GetComponent<Animator>()->SetBool(animal_params::kAlarmed, true);
+    float reach = 0;
+    for (int i = 0; i < 90; ++i) {
+        world.Step(1.0f / 60);
+        reach = std::max(reach, -PartBounds(stork, "Wing.L").min.x);
+    }
+    EXPECT_GT(reach, 0.5f) << "flapping, the wings open out to the sides";
+}
+
 TEST(FireProps, TheWoodAndTheScorchAreSoundAndLieOnTheGround) {
     for (uint64_t seed : {1u, 2u, 3u}) {
         const Mesh wood = MakeFireWood(seed);

@@ -338,14 +338,14 @@ AnimalDef Stork() {
     Eyes(head, {0.042f, 0.02f, 0.035f}, 0.018f);
     for (float s : {-1.0f, 1.0f})
         head.Add(FacetedSphere(0.025f, 1, black), {s * 0.045f, 0.018f, 0.03f}, {}, {0.5f, 1, 1});
-    // A wing spread straight out to the side, its black flight feathers along the back edge; at rest the clip folds
-    // it down and back along the body.
+    // A wing folded back along the body's side: white coverts above, the black flight feathers along its lower
+    // edge and fanned at its tip. Opening, the clip swings it out to the side and lays it flat.
     Assembly wing;
-    wing.Add(BevelBox({0.5f, 0.035f, 0.2f}, 0.015f, white), {-0.25f, 0, 0.0f});
-    wing.Add(BevelBox({0.55f, 0.03f, 0.16f}, 0.012f, black), {-0.32f, -0.005f, -0.15f});
+    wing.Add(BevelBox({0.035f, 0.2f, 0.48f}, 0.015f, white), {-0.02f, 0, -0.22f});
+    wing.Add(BevelBox({0.03f, 0.12f, 0.5f}, 0.012f, black), {-0.025f, -0.12f, -0.27f});
     for (int i = 0; i < 4; ++i)
-        wing.Add(BevelBox({0.06f, 0.025f, 0.2f}, 0.01f, black), {-0.5f - i * 0.045f, -0.006f, -0.1f - i * 0.03f},
-                 {0, -20.0f - i * 8, 0});
+        wing.Add(BevelBox({0.025f, 0.06f, 0.2f}, 0.01f, black), {-0.025f, -0.07f - i * 0.025f, -0.5f - i * 0.03f},
+                 {12.0f + i * 7, 0, 0});
     const Mesh wingL = Finished(std::move(wing), "stork wing");
     Assembly thigh;
     thigh.Add(FacetedSphere(0.05f, 1, white), {0, 0, 0});
@@ -366,15 +366,16 @@ AnimalDef Stork() {
                 Share(shinMesh),
                 Share(thighMesh),
                 Share(shinMesh)};
-    d.size = {0.4f, 1.4f, 0.9f};
+    d.size = {0.4f, 1.4f, 1.2f};
     d.walkSpeed = 0.9f;
     d.clipLength[0] = 6;
     d.clipLength[1] = 1.4f;
     d.clipLength[2] = 0.5f;
     const auto folded = [](Stance& k, float spread) {
-        // spread 0: folded down and back along the body; 1: open to the sides, a little raised.
-        k[3].turn = engine::Vec3(0, -75, -85) * (1 - spread) + engine::Vec3(0, 0, 15) * spread;
-        k[4].turn = engine::Vec3(0, 75, 85) * (1 - spread) + engine::Vec3(0, 0, -15) * spread;
+        // spread 0: folded along the body as modelled; 1: rolled flat and swung out to the side. The right wing is
+        // the left's mirror, so its turns are the opposite.
+        k[3].turn = engine::Vec3(0, 90, 90) * spread;
+        k[4].turn = engine::Vec3(0, -90, -90) * spread;
     };
     d.posing = [folded](AnimalClip clip, float p) {
         Stance k = Still(9);
