@@ -149,6 +149,26 @@ engine::ParticleSystem& AddSteam(engine::World& world, GameObject& fire) {
     return steam;
 }
 
+/// Leaves thrown up where a rescued animal dives into the grass, played once for each.
+engine::ParticleSystem& AddRustle(engine::World& world, GameObject& parent) {
+    GameObject& o = world.CreateObject("Rustle", &parent.transform());
+    o.transform().SetEulerAngles({-90, 0, 0});
+    auto& leaves = o.AddComponent<engine::ParticleSystem>();
+    leaves.playOnAwake = false;
+    leaves.looping = false;
+    leaves.rateOverTime = 0;
+    leaves.startLifetime = {0.6f, 1.1f};
+    leaves.startSpeed = {1.5f, 3};
+    leaves.startSize = {0.08f, 0.14f};
+    leaves.startColor = palette::kLeafLight;
+    leaves.endColor = palette::kLeaf.WithAlpha(0);
+    leaves.coneAngle = 45;
+    leaves.gravityModifier = 0.6f;
+    leaves.radius = 0.3f;
+    leaves.maxParticles = 80;
+    return leaves;
+}
+
 }  // namespace
 
 void FireSite::Update() {
@@ -159,6 +179,19 @@ void FireSite::Update() {
         if (engine::GameObject* r = remains.Get()) r->SetActive(true);
     }
     wasOut_ = out;
+    // The animal that ran is gone from sight: it has reached the meadow.
+    if (out && !running_ && f->CurrentAnimal && f->CurrentAnimal->activeSelf()) running_ = f->CurrentAnimal;
+    if (GameObject* animal = running_.Get()) {
+        if (animal->activeSelf()) {
+            lastSeen_ = animal->transform().position();
+        } else {
+            running_ = {};
+            if (engine::ParticleSystem* r = rustle.Get()) {
+                r->transform().SetPosition(lastSeen_);
+                r->Emit(24);
+            }
+        }
+    }
 }
 
 void FireSite::Rekindle() {
@@ -179,6 +212,7 @@ void FireSite::Rekindle() {
         }
     if (GameObject* r = remains.Get()) r->SetActive(true);
     wasOut_ = false;
+    running_ = {};
     if (!o.activeSelf()) o.SetActive(true);
 }
 
@@ -197,6 +231,7 @@ void BuildFiresMission(GardenMissionContext& context, QuestData& entry) {
     wood.transform().SetPosition(context.garden.fires.empty() ? context.plan.playerStart
                                                               : context.garden.fires.back()->transform().position());
     GameObject& trapped = world.CreateObject("Trapped animals", &root.transform());
+    engine::ParticleSystem& rustle = AddRustle(world, root);
     static const engine::MeshPtr scorch = std::make_shared<const engine::Mesh>(MakeScorchedPatch(2.2f, 3));
     std::vector<engine::Ref<FireSite>> sites;
     std::vector<engine::Ref<GameObject>> burnt;
@@ -230,6 +265,7 @@ void BuildFiresMission(GardenMissionContext& context, QuestData& entry) {
         auto& site = o.AddComponent<FireSite>();
         site.fire = fire;
         site.steam = AddSteam(world, o);
+        site.rustle = rustle;
         site.remains = remains;
         // Each candidate waits at the fire's edge on the meadow's side, where the child comes from and it will run.
         const AnimalKind* candidates = kCandidates[i % std::size(kCandidates)];

@@ -17,11 +17,13 @@ class FireQuestObjectController;
 class ForestFireMissionController;
 class QuestISO;
 
-/// One fire's place: a puff of steam as it is put out, and the burnt branches that stay.
+/// One fire's place: a puff of steam as it is put out, the burnt branches that stay, and a rustle of leaves where
+/// its rescued animal slips away into the meadow's long grass.
 class FireSite : public engine::Component {
 public:
     engine::Ref<FireQuestObjectController> fire;
     engine::Ref<engine::ParticleSystem> steam;
+    engine::Ref<engine::ParticleSystem> rustle;
     engine::Ref<engine::GameObject> remains;
     /// Where each of the fire's candidate animals waits, in the order of its `Animals`.
     std::vector<engine::Vec3> trappedAt;
@@ -33,6 +35,8 @@ public:
 
 private:
     bool wasOut_ = false;
+    engine::Ref<engine::GameObject> running_;  ///< the rescued animal while it runs
+    engine::Vec3 lastSeen_{0};
 };
 
 /// What the fires leave: the burnt wood, shown from the start in a garden whose fires were put out on an earlier
