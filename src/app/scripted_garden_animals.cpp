@@ -5,9 +5,7 @@
 #include "app/scripted_missions.h"
 #include "app/scripted_player.h"
 #include "engine/scene/world.h"
-#include "game/core/game_manager.h"
 #include "game/player/path_controller.h"
-#include "game/player/player_interactable_checker.h"
 #include "scenes/common/mission_tip_arrow.h"
 
 namespace filiz {
@@ -15,7 +13,6 @@ namespace filiz {
 namespace {
 
 constexpr double kAnimalsSeconds = 100;  ///< game time for all five, walking included
-constexpr double kStuckSeconds = 4;      ///< at the end of the line and still not in reach: walk straight at it
 
 /// The arrows over the animals still to meet, as seen: each is up while its animal waits.
 int ArrowsUp(ScriptedPlayer& player) {
@@ -24,14 +21,6 @@ int ArrowsUp(ScriptedPlayer& player) {
     int up = 0;
     for (MissionTipArrow* arrow : mission->GetComponentsInChildren<MissionTipArrow>()) up += arrow->IsShowing() ? 1 : 0;
     return up;
-}
-
-/// What the child's prompt is for: the usable thing its checker has found.
-engine::Component* InReach() {
-    const GameManager* keeper = GameManager::Instance.Get();
-    if (!keeper || !keeper->Player) return nullptr;
-    auto* checker = keeper->Player->gameObject().GetComponent<PlayerInteractableChecker>();
-    return checker ? dynamic_cast<engine::Component*>(checker->CurrentTarget()) : nullptr;
 }
 
 bool CloseTheCard(ScriptedPlayer& player, std::string& failure) {
@@ -57,7 +46,6 @@ bool PlayAnimalsMission(ScriptedPlayer& player, std::string& failure) {
     engine::World& world = player.world();
     const double began = world.time().time;
     int met = 0;
-    double stuckSince = -1;
     while (ArrowsUp(player) > 0) {
         if (world.time().time - began > kAnimalsSeconds) {
             player.StopWalking();
@@ -66,7 +54,7 @@ bool PlayAnimalsMission(ScriptedPlayer& player, std::string& failure) {
         }
         const PathController* guide = PathController::Instance.Get();
         const engine::Transform* next = guide ? guide->TargetMission.Get() : nullptr;
-        engine::Component* reach = InReach();
+        engine::Component* reach = player.InReach();
         if (next && reach && &reach->transform() == next) {
             player.StopWalking();
             player.Wait(0.3);
@@ -81,19 +69,9 @@ bool PlayAnimalsMission(ScriptedPlayer& player, std::string& failure) {
             player.Wait(0.5);
             if (met == 1 || met == 5) player.Shot("SchoolScene", "animal card " + std::to_string(met));
             if (!CloseTheCard(player, failure)) return false;
-            stuckSince = -1;
             continue;
         }
-        // Near the animal but not yet in reach: after a while, walk straight at it.
-        std::optional<engine::Vec3> straight;
-        const GameManager* keeper = GameManager::Instance.Get();
-        if (next && keeper && keeper->Player && glm::distance(keeper->Player->position(), next->position()) < 4) {
-            if (stuckSince < 0) stuckSince = world.time().time;
-            if (world.time().time - stuckSince > kStuckSeconds) straight = next->position();
-        } else {
-            stuckSince = -1;
-        }
-        player.StepAlongTheGuide(straight);
+        player.WalkToTheGuidesTarget();
         player.Frame();
     }
     player.StopWalking();

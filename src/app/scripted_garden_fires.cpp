@@ -5,16 +5,13 @@
 #include "app/scripted_missions.h"
 #include "app/scripted_player.h"
 #include "engine/scene/world.h"
-#include "game/core/game_manager.h"
 #include "game/player/path_controller.h"
-#include "game/player/player_interactable_checker.h"
 
 namespace filiz {
 
 namespace {
 
 constexpr double kFiresSeconds = 100;  ///< game time for every fire, walking included
-constexpr double kStuckSeconds = 4;
 
 /// The fires still burning, as seen: their flames are up.
 int Burning(ScriptedPlayer& player) {
@@ -27,20 +24,12 @@ int Burning(ScriptedPlayer& player) {
     return burning;
 }
 
-engine::Component* InReach() {
-    const GameManager* keeper = GameManager::Instance.Get();
-    if (!keeper || !keeper->Player) return nullptr;
-    auto* checker = keeper->Player->gameObject().GetComponent<PlayerInteractableChecker>();
-    return checker ? dynamic_cast<engine::Component*>(checker->CurrentTarget()) : nullptr;
-}
-
 }  // namespace
 
 bool PlayFiresMission(ScriptedPlayer& player, std::string& failure) {
     engine::World& world = player.world();
     const double began = world.time().time;
     int putOut = 0;
-    double stuckSince = -1;
     player.Shot("SchoolScene", "fires burning");
     while (Burning(player) > 0) {
         if (world.time().time - began > kFiresSeconds) {
@@ -50,10 +39,9 @@ bool PlayFiresMission(ScriptedPlayer& player, std::string& failure) {
         }
         const PathController* guide = PathController::Instance.Get();
         const engine::Transform* next = guide ? guide->TargetMission.Get() : nullptr;
-        engine::Component* reach = InReach();
-        if (reach && Burning(player) > 0 && reach->gameObject().transform().parent() &&
-            reach->gameObject().transform().parent()->gameObject().name == "Forest fires" &&
-            (!next || &reach->transform() == next)) {
+        engine::Component* reach = player.InReach();
+        // The prompt shows for the fire the guide leads to.
+        if (next && reach && &reach->transform() == next) {
             player.StopWalking();
             player.Wait(0.3);
             const int before = Burning(player);
@@ -65,18 +53,9 @@ bool PlayFiresMission(ScriptedPlayer& player, std::string& failure) {
             ++putOut;
             player.Wait(1.0);
             if (putOut == 1) player.Shot("SchoolScene", "fire out, animal running");
-            stuckSince = -1;
             continue;
         }
-        std::optional<engine::Vec3> straight;
-        const GameManager* keeper = GameManager::Instance.Get();
-        if (next && keeper && keeper->Player && glm::distance(keeper->Player->position(), next->position()) < 4) {
-            if (stuckSince < 0) stuckSince = world.time().time;
-            if (world.time().time - stuckSince > kStuckSeconds) straight = next->position();
-        } else {
-            stuckSince = -1;
-        }
-        player.StepAlongTheGuide(straight);
+        player.WalkToTheGuidesTarget();
         player.Frame();
     }
     player.StopWalking();

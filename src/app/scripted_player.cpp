@@ -199,6 +199,34 @@ bool ScriptedPlayer::StepAlongTheGuide(std::optional<engine::Vec3> straightAt) {
     return true;
 }
 
+void ScriptedPlayer::WalkToTheGuidesTarget() {
+    // Metres within which the child should be in reach, and the seconds it tries the line before walking straight.
+    constexpr float kNear = 4;
+    constexpr double kPatience = 4;
+    const engine::World& world = host_.world();
+    const PathController* guide = PathController::Instance.Get();
+    const GameManager* keeper = GameManager::Instance.Get();
+    const engine::Transform* target = guide ? guide->TargetMission.Get() : nullptr;
+    std::optional<engine::Vec3> straight;
+    if (target && keeper && keeper->Player && glm::distance(keeper->Player->position(), target->position()) < kNear) {
+        if (nearTarget_ != target) {
+            nearTarget_ = target;
+            nearSince_ = world.time().time;
+        }
+        if (world.time().time - nearSince_ > kPatience) straight = target->position();
+    } else {
+        nearTarget_ = nullptr;
+    }
+    StepAlongTheGuide(straight);
+}
+
+engine::Component* ScriptedPlayer::InReach() {
+    const GameManager* keeper = GameManager::Instance.Get();
+    if (!keeper || !keeper->Player) return nullptr;
+    auto* checker = keeper->Player->gameObject().GetComponent<PlayerInteractableChecker>();
+    return checker ? dynamic_cast<engine::Component*>(checker->CurrentTarget()) : nullptr;
+}
+
 void ScriptedPlayer::StopWalking() {
     Hold(engine::Key::W, false);
     PushStick(engine::Vec2(0));

@@ -70,6 +70,11 @@ public:
     bool StepAlongTheGuide(std::optional<engine::Vec3> straightAt = std::nullopt);
     /// Lets go of the walking key and the move stick.
     void StopWalking();
+    /// One frame's steering towards what the path guide leads to: along its line, and straight at it once the child
+    /// has stood near it a few seconds without reaching it. The caller lets the frame pass.
+    void WalkToTheGuidesTarget();
+    /// What the child's checker has found, whose prompt shows; null when nothing is in reach.
+    [[nodiscard]] engine::Component* InReach();
 
 private:
     /// Plays a scene, loading it first unless it is already the active one; with `quests` above 0 it stops after
@@ -87,6 +92,8 @@ private:
     PlaythroughOptions options_;
     std::vector<engine::Key> held_;
     bool stickHeld_ = false;
+    const engine::Transform* nearTarget_ = nullptr;  ///< the guide's target the child stood near
+    double nearSince_ = 0;                           ///< game time it came near
     bool atRandom_ = false;
 };
 
