@@ -21,6 +21,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/terrain/terrain.h"
+#include "game/core/ui_controller.h"
 #include "game/garden/fire/animal_movement.h"
 #include "game/garden/fire/fire_quest_object_controller.h"
 #include "game/garden/fire/forest_fire_mission_controller.h"
@@ -177,6 +178,7 @@ void FireSite::Update() {
     if (out && !wasOut_) {
         if (engine::ParticleSystem* s = steam.Get()) s->Emit(60);
         if (engine::GameObject* r = remains.Get()) r->SetActive(true);
+        if (UIController::Instance) UIController::Instance->ForceShowMessage(outMessage.GetLocalizedString());
     }
     wasOut_ = out;
     // The animal that ran is gone from sight: it has reached the meadow.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 
@@ -24,6 +25,8 @@ public:
     engine::Ref<FireQuestObjectController> fire;
     engine::Ref<engine::ParticleSystem> steam;
     engine::Ref<engine::ParticleSystem> rustle;
+    /// Told as the fire goes out, in place of its prompt.
+    engine::LocalizedString outMessage{"mission.fires.out"};
     engine::Ref<engine::GameObject> remains;
     /// Where each of the fire's candidate animals waits, in the order of its `Animals`.
     std::vector<engine::Vec3> trappedAt;
