@@ -74,10 +74,12 @@ TEST_F(AnimalsMission, GivenItsQuestEveryAnimalJoinsAndTheGuideLeadsToTheFirst) 
     EXPECT_EQ(mission->animalMissions.front()->gameObject().name, "Animal Hedgehog");
     EXPECT_EQ(kit.guide->TargetMission.Get(), &mission->animalMissions.front()->transform());
     EXPECT_EQ(ArrowsUp(), 5);
-    // The animals wander, each within its roam of its spot.
+    // The animals wander, each within its roam of its spot, and each is heard from where it is.
     for (size_t i = 0; i < animals.size(); ++i) {
         const engine::Vec3 spot = objects.animals[i]->transform().position();
         EXPECT_LT(glm::distance(animals[i]->transform().position(), spot), plan_->fixtures.animalRoam + 0.5f);
+        if (i < objects.animalCalls.size())
+            EXPECT_EQ(objects.animalCalls[i]->transform().parent(), &animals[i]->transform());
     }
     // The fires wait for their own quest.
     EXPECT_FALSE(Wood().activeSelf());

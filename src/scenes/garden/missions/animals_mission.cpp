@@ -285,6 +285,12 @@ void BuildAnimalsMission(GardenMissionContext& context, QuestData& entry) {
         roam.speed = AnimalWalkSpeed(kind);
         roam.ground = *context.garden.terrain;
 
+        // The animal's call comes from the animal itself, wherever it wanders.
+        if (i < context.garden.animalCalls.size() && context.garden.animalCalls[i]) {
+            engine::Transform& call = context.garden.animalCalls[i]->transform();
+            call.SetParent(&o.transform());
+            call.SetLocalPosition({0, size.y * 0.6f, 0});
+        }
         cards.cards.push_back(AnimalInfoISO::FromKeys(FactKey(kind)));
         auto& sender = o.AddComponent<AnimalInfoSender>();
         sender.animalInfoISO = cards.cards.back().get();
