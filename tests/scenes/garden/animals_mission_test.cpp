@@ -78,8 +78,9 @@ TEST_F(AnimalsMission, GivenItsQuestEveryAnimalJoinsAndTheGuideLeadsToTheFirst) 
     for (size_t i = 0; i < animals.size(); ++i) {
         const engine::Vec3 spot = objects.animals[i]->transform().position();
         EXPECT_LT(glm::distance(animals[i]->transform().position(), spot), plan_->fixtures.animalRoam + 0.5f);
-        if (i < objects.animalCalls.size())
+        if (i < objects.animalCalls.size()) {
             EXPECT_EQ(objects.animalCalls[i]->transform().parent(), &animals[i]->transform());
+        }
     }
     // The fires wait for their own quest.
     EXPECT_FALSE(Wood().activeSelf());
