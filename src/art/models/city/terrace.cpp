@@ -48,31 +48,28 @@ FrontStyle PickStyle(KitRandom& rnd) {
     return s;
 }
 
-/// A window on the front (z = 0, looking to -z) centred at (x, y): frame, pane, sill and a head above it.
+/// A window on the front (z = 0, looking to -z) centred at (x, y): a surround, its pane, a mullion, a sill and a
+/// head or a round top. Thin parts are plain boxes and the frame is one surround behind the pane: with dozens of
+/// windows to a house, every face counts.
 void AddWindow(Assembly& shell, Assembly& glass, const FrontStyle& s, float x, float y, float w, float h, bool arch) {
     const float t = 0.12f;
-    shell.Add(BevelBox({w + 2 * t, t, 0.16f}, 0.02f, s.trim), {x, y - h / 2 - t / 2, -0.02f});  // sill
-    shell.Add(BevelBox({t, h, 0.12f}, 0.02f, s.trim), {x - w / 2 - t / 2, y, -0.02f});          // jambs
-    shell.Add(BevelBox({t, h, 0.12f}, 0.02f, s.trim), {x + w / 2 + t / 2, y, -0.02f});
-    shell.Add(BevelBox({0.05f, h, 0.05f}, 0, s.trim), {x, y, -0.04f});  // mullion
+    shell.Add(BevelBox({w + 2 * t + 0.06f, t, 0.18f}, 0, s.trim), {x, y - h / 2 - t / 2, -0.05f});  // sill
+    shell.Add(BevelBox({w + 2 * t, h + t, 0.1f}, 0, s.trim), {x, y + t / 2, -0.01f});               // surround
+    shell.Add(BevelBox({0.05f, h, 0.05f}, 0, s.trim), {x, y, -0.1f});                               // mullion
     if (arch) {
-        // A round head: a half disc of glass in a curved frame.
-        std::vector<Vec2> half;
+        // A round top: a half disc of glass in a curved frame.
+        std::vector<Vec2> half, pane;
         for (int i = 0; i <= 6; ++i) {
             const float a = engine::kPi * i / 6;
             half.push_back({std::cos(a) * (w / 2 + t), std::sin(a) * (w / 2 + t)});
-        }
-        shell.Add(Extrude(std::span<const Vec2>(half), 0.1f, 0.02f, s.trim), {x, y + h / 2, -0.01f});
-        std::vector<Vec2> pane;
-        for (int i = 0; i <= 6; ++i) {
-            const float a = engine::kPi * i / 6;
             pane.push_back({std::cos(a) * w / 2, std::sin(a) * w / 2});
         }
-        glass.Add(Extrude(std::span<const Vec2>(pane), 0.02f, 0, s.glass), {x, y + h / 2, -0.03f});
+        shell.Add(Extrude(std::span<const Vec2>(half), 0.1f, 0, s.trim), {x, y + h / 2, -0.01f});
+        glass.Add(Extrude(std::span<const Vec2>(pane), 0.02f, 0, s.glass), {x, y + h / 2, -0.07f});
     } else {
-        shell.Add(BevelBox({w + 2 * t + 0.1f, 0.16f, 0.14f}, 0, s.trim), {x, y + h / 2 + 0.08f, -0.02f});
+        shell.Add(BevelBox({w + 2 * t + 0.1f, 0.16f, 0.14f}, 0, s.trim), {x, y + h / 2 + 0.08f, -0.03f});
     }
-    glass.Add(BevelBox({w, h, 0.02f}, 0, s.glass), {x, y, -0.03f});
+    glass.Add(BevelBox({w, h, 0.02f}, 0, s.glass), {x, y, -0.07f});
 }
 
 /// A simple picture of what the shop sells, about 0.8 metres across, facing -z, centred on the origin.
