@@ -425,6 +425,10 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     p.Standing("tram stop", stop + Vec3(0, 0, 0.7f), {kTramShelterLength, 2.7f, 0.3f});
     p.Standing("tram stop sign", stop + Vec3(-kTramShelterLength / 2 - 0.6f, 0, -kTramShelterDepth / 2 + 0.2f),
                {0.2f, 3.2f, 0.2f});
+    // The tram the child came on waits at the stop, its doors towards it.
+    const Vec3 tram(kWest + 1.2f + kTramLength / 2, 0, roadMid);
+    p.Put("tram", MakeTram(p.Seed()), tram, 180);
+    p.Standing("tram", tram, {kTramLength + 0.6f, 3.4f, kTramWidth});
     plan.playerStart = {15.5f, kH, 11.6f};
     plan.playerStartYaw = 30;
 
