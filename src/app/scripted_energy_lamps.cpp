@@ -133,13 +133,13 @@ void StepAside(ScriptedPlayer& player, float side) {
         player.Press(engine::Key::Space);
     }
     for (int i = 0; i < 20; ++i) {
-        player.SteerAlongTheGuide();
+        player.StepAlongTheGuide();
         player.Frame();
     }
     if (glm::distance(keeper->Player->position(), aside) > 3.0f) return;
     const double until = world.time().time + 0.6;
     while (world.time().time < until) {
-        player.SteerAlongTheGuide(&aside);
+        player.StepAlongTheGuide(aside);
         player.Frame();
     }
 }
@@ -157,7 +157,7 @@ bool PlayLampsMission(ScriptedPlayer& player, std::string& failure) {
     float sideways = 1;
     while (!quest.isCompleted) {
         if (world.time().time > until) {
-            player.StopSteering();
+            player.StopWalking();
             failure = fmt::format("{} lamps fixed, and still some glaring after {:.0f} s", fixed, kMissionSeconds);
             return false;
         }
@@ -175,11 +175,11 @@ bool PlayLampsMission(ScriptedPlayer& player, std::string& failure) {
                 sideways = -sideways;
                 lastMoved = world.time().time;
             }
-            player.SteerAlongTheGuide();
+            player.StepAlongTheGuide();
             player.Frame();
             continue;
         }
-        player.StopSteering();
+        player.StopWalking();
         player.Wait(0.2);
         ToggleGlasses(player);
         if (!player.WaitFor(2, [&] { return GlassesOn(player); })) {
@@ -198,10 +198,10 @@ bool PlayLampsMission(ScriptedPlayer& player, std::string& failure) {
                 // Something stands between the child and the lamp: a few steps closer along the way.
                 const double stop = world.time().time + 0.8;
                 while (world.time().time < stop) {
-                    player.SteerAlongTheGuide();
+                    player.StepAlongTheGuide();
                     player.Frame();
                 }
-                player.StopSteering();
+                player.StopWalking();
                 player.Wait(0.3);
             }
             if (!AimAt(player, looks[attempt % 2])) continue;
@@ -230,7 +230,7 @@ bool PlayLampsMission(ScriptedPlayer& player, std::string& failure) {
             player.Wait(0.3);
         }
     }
-    player.StopSteering();
+    player.StopWalking();
     if (GlassesOn(player)) {
         failure = "the glasses stayed on after the quest";
         return false;

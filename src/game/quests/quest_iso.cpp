@@ -93,8 +93,9 @@ bool QuestAssets::TouchControls() {
 const std::vector<std::string_view>& QuestAssets::ShippedQuests() {
     // The home's water missions in their order, and the walk through the home's rooms.
     static const std::vector<std::string_view> ids = {
-        "home.tap", "home.dishwasher", "home.fruit",   "home.toilet", "home.laundry", "home.bath", "home.fruit",
-        "home.tap", "home.bath",       "energy.lamps", "energy.cafe", "city.trash",   "city.board"};
+        "home.tap",    "home.dishwasher", "home.fruit",   "home.toilet", "home.laundry",
+        "home.bath",   "home.fruit",      "home.tap",     "home.bath",   "energy.lamps",
+        "energy.cafe", "garden.animals",  "garden.fires", "city.trash",  "city.board"};
     return ids;
 }
 
