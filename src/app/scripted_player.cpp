@@ -148,6 +148,62 @@ void ScriptedPlayer::Hold(engine::Key key, bool down) {
     }
 }
 
+bool ScriptedPlayer::SteerAlongTheGuide(std::optional<engine::Vec3> straightTo) {
+    engine::World& world = host_.world();
+    PathController* guide = PathController::Instance.Get();
+    GameManager* keeper = GameManager::Instance.Get();
+    engine::Camera* eye = engine::Camera::main(world);
+    if (!guide || !keeper || !keeper->Player || !eye) return false;
+    const engine::Vec3 me = keeper->Player->position();
+    // The end of the guide's segment nearest the child, or the corner after it when that is underfoot: the
+    // line may still start at a corner already passed.
+    engine::Vec3 next = me;
+    const std::vector<engine::Vec3>& corners = guide->path.corners;
+    size_t nearest = 0;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+        const engine::Vec2 a(corners[i].x, corners[i].z), b(corners[i + 1].x, corners[i + 1].z);
+        const engine::Vec2 p(me.x, me.z), ab = b - a;
+        const float t = glm::dot(ab, ab) > 1e-6f ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0;
+        const float d = glm::length(p - (a + ab * t));
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            nearest = i + 1;
+        }
+    }
+    for (size_t i = nearest; i < corners.size(); ++i) {
+        if (glm::length(engine::Vec2(corners[i].x - me.x, corners[i].z - me.z)) > 0.4f) {
+            next = corners[i];
+            break;
+        }
+    }
+    if (straightTo) next = *straightTo;
+    const engine::Vec3 forward = eye->transform().forward();
+    const float lookYaw = std::atan2(forward.x, forward.z);
+    const float wantYaw = std::atan2(next.x - me.x, next.z - me.z);
+    float turn = wantYaw - lookYaw;
+    while (turn > engine::kPi) turn -= 2 * engine::kPi;
+    while (turn < -engine::kPi) turn += 2 * engine::kPi;
+    // Turn the camera with the mouse, and walk once it looks roughly the right way.
+    engine::InputEvent look;
+    look.type = engine::InputEvent::Type::MouseMotion;
+    look.delta = {std::clamp(turn * engine::kRadToDeg * 4.0f, -60.0f, 60.0f), 0};
+    const bool far = glm::length(engine::Vec2(next.x - me.x, next.z - me.z)) > 0.2f;
+    if (options_.touch) {
+        // Push the move stick the way to go, as seen from the camera.
+        PushStick(far ? engine::Vec2(std::sin(turn), std::cos(turn)) : engine::Vec2(0));
+    } else {
+        world.input().Push(look);
+        Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
+    }
+    return true;
+}
+
+void ScriptedPlayer::StopWalking() {
+    Hold(engine::Key::W, false);
+    PushStick(engine::Vec2(0));
+}
+
 bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
     engine::World& world = host_.world();
     QuestGiver* giver = QuestGiver::Instance.Get();
@@ -184,56 +240,13 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 fmt::print(stderr, "quest {}: not finished after {:.0f} s of game time\n", name, kQuestSeconds);
                 return false;
             }
-            PathController* guide = PathController::Instance.Get();
             GameManager* keeper = GameManager::Instance.Get();
-            engine::Camera* eye = engine::Camera::main(world);
-            if (!guide || !keeper || !keeper->Player || !eye) {
+            if (!SteerAlongTheGuide(closeIn && entry.PathTransform ? std::optional(entry.PathTransform->position())
+                                                                   : std::nullopt)) {
                 Frame();
                 continue;
             }
             const engine::Vec3 me = keeper->Player->position();
-            // The end of the guide's segment nearest the child, or the corner after it when that is underfoot: the
-            // line may still start at a corner already passed.
-            engine::Vec3 next = me;
-            const std::vector<engine::Vec3>& corners = guide->path.corners;
-            size_t nearest = 0;
-            float nearestDistance = std::numeric_limits<float>::max();
-            for (size_t i = 0; i + 1 < corners.size(); ++i) {
-                const engine::Vec2 a(corners[i].x, corners[i].z), b(corners[i + 1].x, corners[i + 1].z);
-                const engine::Vec2 p(me.x, me.z), ab = b - a;
-                const float t =
-                    glm::dot(ab, ab) > 1e-6f ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0;
-                const float d = glm::length(p - (a + ab * t));
-                if (d < nearestDistance) {
-                    nearestDistance = d;
-                    nearest = i + 1;
-                }
-            }
-            for (size_t i = nearest; i < corners.size(); ++i) {
-                if (glm::length(engine::Vec2(corners[i].x - me.x, corners[i].z - me.z)) > 0.4f) {
-                    next = corners[i];
-                    break;
-                }
-            }
-            if (closeIn && entry.PathTransform) next = entry.PathTransform->position();
-            const engine::Vec3 forward = eye->transform().forward();
-            const float lookYaw = std::atan2(forward.x, forward.z);
-            const float wantYaw = std::atan2(next.x - me.x, next.z - me.z);
-            float turn = wantYaw - lookYaw;
-            while (turn > engine::kPi) turn -= 2 * engine::kPi;
-            while (turn < -engine::kPi) turn += 2 * engine::kPi;
-            // Turn the camera with the mouse, and walk once it looks roughly the right way.
-            engine::InputEvent look;
-            look.type = engine::InputEvent::Type::MouseMotion;
-            look.delta = {std::clamp(turn * engine::kRadToDeg * 4.0f, -60.0f, 60.0f), 0};
-            const bool far = glm::length(engine::Vec2(next.x - me.x, next.z - me.z)) > 0.2f;
-            if (options_.touch) {
-                // Push the move stick the way to go, as seen from the camera.
-                PushStick(far ? engine::Vec2(std::sin(turn), std::cos(turn)) : engine::Vec2(0));
-            } else {
-                world.input().Push(look);
-                Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
-            }
             // At the quest's own place, a mission to play there: its script takes over until the quest ends.
             if (const MissionScript script = MissionScriptFor(name); script && AtQuestPlace(*keeper, entry)) {
                 Hold(engine::Key::W, false);

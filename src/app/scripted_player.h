@@ -62,6 +62,12 @@ public:
     bool PushStick(engine::Vec2 direction);
     /// Uses what the child stands at: E, or the use button on a touch device.
     void Use();
+    /// One frame's steering of the walk along the path guide's line, as the quests are walked: the camera turned
+    /// with the mouse and W held, or the move stick pushed; towards `straightTo` instead, when given. Frame()
+    /// then lets it act. False while there is no guide, child or camera to steer by.
+    bool SteerAlongTheGuide(std::optional<engine::Vec3> straightTo = std::nullopt);
+    /// Lets go of W and of the move stick.
+    void StopWalking();
 
 private:
     /// Plays a scene, loading it first unless it is already the active one; with `quests` above 0 it stops after
