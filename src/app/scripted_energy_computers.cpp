@@ -62,6 +62,7 @@ bool PlayComputersMission(ScriptedPlayer& player, std::string& failure) {
     }
     const double began = world.time().time;
     bool sawHall = false;
+    double hallSince = -1;
     int switched = 0;
     while (RedScreensInView(world) != 0) {
         if (world.time().time - began > kHallSeconds) {
@@ -70,7 +71,8 @@ bool PlayComputersMission(ScriptedPlayer& player, std::string& failure) {
                       " s: " + std::to_string(switched) + " were";
             return false;
         }
-        if (!sawHall && RedScreensInView(world) > 0) {
+        if (hallSince < 0 && RedScreensInView(world) > 0) hallSince = world.time().time;
+        if (!sawHall && hallSince >= 0 && world.time().time - hallSince > 1.5) {
             sawHall = true;
             player.Shot(kScene, "computers_hall");
         }

@@ -24,6 +24,7 @@
 #include "game/energy/school/school_enter_exit.h"
 #include "game/energy/school/school_texts.h"
 #include "game/energy/school/school_trigger_controller.h"
+#include "game/player/camera_cushion.h"
 #include "game/player/interactable.h"
 #include "game/player/mobile_input.h"
 #include "game/player/path_controller.h"
@@ -42,6 +43,7 @@ using State = DoorInterActable::DoorState;
 namespace {
 
 constexpr float kDoorSeconds = 0.8f;  ///< of one swing: quick enough not to keep a child waiting at the door
+constexpr float kOpenTurns = 1.9f;    ///< of the model's opening turn: nearly flat against the wall inside
 /// Metres the screens' pictures stand in front of the glass, the red one before the green.
 constexpr float kOnPictureOut = 0.006f;
 constexpr float kEcoPictureOut = 0.003f;
@@ -284,7 +286,9 @@ void BuildComputersMission(EnergyMissionContext& context, QuestData& entry) {
         leaf.layer = kInteractableLayer;
         auto& door = leaf.AddComponent<DoorInterActable>();
         door.CloseRotation = engine::Quat(1, 0, 0, 0);
-        door.OpenRotation = engine::EulerToQuat({0, model->doors[i].openDegrees, 0});
+        // Wide open, past the model's quarter turn, each leaf lies against the wall inside: the camera that
+        // follows the child through the doorway then finds no leaf in its way.
+        door.OpenRotation = engine::EulerToQuat({0, model->doors[i].openDegrees * kOpenTurns, 0});
         door.AnimationDuration = kDoorSeconds;
         door.interactText = water_prompts::ForDevice(engine::LocalizedString("prompt.door"), touch);
         visit.leaves[i] = door;
@@ -309,6 +313,15 @@ void BuildComputersMission(EnergyMissionContext& context, QuestData& entry) {
             GameObject& o = world.CreateObject("Wall", &bakedWalls.transform());
             o.transform().SetLocalPosition(box.Center());
             o.AddComponent<engine::BoxCollider>(box.Size());
+            // And for the follow camera, which stops at a cushion a little off each face of the walls, so that
+            // squeezing through the doorway it never stands inside the wall and sees through it.
+            GameObject& cushion = world.CreateObject("Wall cushion", &root.transform());
+            cushion.layer = kCameraCushionLayer;
+            cushion.transform().SetLocalPosition(box.Center());
+            const Vec3 size = box.Size();
+            const bool alongX = size.x > size.z;
+            cushion.AddComponent<engine::BoxCollider>(alongX ? Vec3(size.x, size.y, 2 * (half + kCameraCushion))
+                                                             : Vec3(2 * (half + kCameraCushion), size.y, size.z));
         }
     }
     visit.bakedWalls = bakedWalls;
