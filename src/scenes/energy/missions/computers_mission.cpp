@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/light.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -62,6 +63,8 @@ constexpr float kEyeRadius = 0.12f;      ///< metres: the eye on the camera is a
 /// only where a box covers the cell's middle, and the walls are thinner than the town's cells: left as they are,
 /// stretches of them would be missing from the mesh, and the guide's line would lead through them.
 constexpr float kBakedWallThickness = 0.7f;
+constexpr float kHallLightIntensity = 1.4f;  ///< of each of the hall's lamps, in linear light
+constexpr float kHallLightRange = 9.0f;      ///< metres: a lamp reaches the walls and the desks below it
 constexpr int kPictureWidth = 80;
 constexpr int kPictureHeight = 48;
 
@@ -277,6 +280,16 @@ void BuildComputersMission(EnergyMissionContext& context, QuestData& entry) {
         computer.localizedInteractionText =
             water_prompts::ForDevice(engine::LocalizedString(school_texts::kComputer), touch);
         visit.computers.emplace_back(computer);
+    }
+
+    // The hall's ceiling panels light it, one lamp for each pair of panels: the sun alone left the ceiling dark.
+    for (size_t i = 0; i < model->interiorLights.points.size(); i += 2) {
+        GameObject& lamp = world.CreateObject("Hall light", &interior->transform());
+        lamp.transform().SetPosition(toWorld(model->interiorLights.points[i]));
+        auto& light = lamp.AddComponent<engine::Light>(engine::Light::Type::Point);
+        light.color = palette::kLampLight;
+        light.intensity = kHallLightIntensity;
+        light.range = kHallLightRange;
     }
 
     // The double door: each leaf swings on its hinge, inwards; both start locked, until the quest is given.

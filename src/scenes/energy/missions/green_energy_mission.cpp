@@ -1,8 +1,8 @@
-// Green energy on the hill. Engineer Ece stands by the solar field, whose panels lie on the grass beside their
-// frames, and the wind turbine stands half sunk and still. At her the child listens to her talk about energy that
-// never runs out, written out line by line (Space or a tap goes on), and then answers her question in a view of
-// the hill. A wrong answer says why; the right one closes the card, the camera turns to the field, the panels rise
-// onto their frames, the turbine rises into place and turns, and a few seconds later the school garden loads.
+// Green energy on the hill. Engineer Ece waits at the foot of the hill; up on it the solar field's panels lie on
+// the grass under their frames, and the wind turbine stands half sunk and still. At her the child listens to her talk
+// about energy that never runs out, written out line by line (Space or a tap goes on), and then answers her question in
+// a view of the hill. A wrong answer says why; the right one closes the card, the camera turns to the field, the panels
+// rise onto their frames, the turbine rises into place and turns, and a few seconds later the school garden loads.
 #include "scenes/energy/missions/green_energy_mission.h"
 
 #include <algorithm>
@@ -58,13 +58,19 @@ constexpr float kPanelLow = 0.14f;
 const Vec3 kTalkAt{0, 0, -1.2f};
 const Vec3 kTalkSize{2.4f, 1.8f, 2.0f};
 const Vec3 kTalkCentre{0, 0.9f, 0};
-// The question's view, in the engineer's frame: from before her and to her right, looking past her at the field
-// and the turbine behind her, so that she stands at the left and the card at the right has the sky behind it.
-const Vec3 kQuestionEye{-3.2f, 2.3f, -5.2f};
-const Vec3 kQuestionAt{1.6f, 2.6f, 4.0f};
-// The closing view: higher and farther back, the whole field and the turbine in the picture.
-const Vec3 kFieldEye{-9.0f, 9.0f, -10.0f};
-const Vec3 kFieldAt{3.0f, 5.0f, 9.0f};
+// The question's view, in the engineer's frame (she faces its -z): from before her and to her left, over the road,
+// looking past her up the hill to the field and the turbine, so that she stands at the left of the picture and
+// the card at the right has the hill behind it.
+const Vec3 kQuestionEye{3.2f, 2.3f, -5.2f};
+const Vec3 kQuestionAt{4.0f, 3.0f, 12.0f};
+/// Where she waits: on the east street's pavement before the hill's path, with the field and the turbine up on the
+/// hill behind her. By the field itself she would be half a minute's walk from the school; here, twenty seconds.
+constexpr float kWaitsAtX = 70.0f;
+constexpr float kWaitsAtZ = 5.3f;
+// The closing view, from the field's middle: up on the hill's side before the field and to its left, looking past
+// the field to the turbine, both whole in the picture.
+const Vec3 kFieldEye{-20.0f, 7.0f, -16.0f};
+const Vec3 kFieldAt{2.0f, 4.0f, 3.0f};
 constexpr float kFieldOfView = 50;  ///< degrees, vertical
 constexpr float kSwapDelay = GreenEnergyMission::kMachinesAfter;
 constexpr const char* kSpeaker = "👷‍♀️";
@@ -220,6 +226,7 @@ void BuildGreenEnergyMission(EnergyMissionContext& context, QuestData& entry) {
     QuestISO& quest = QuestAssets::Quest("energy.green");
     const bool touch = TouchMode(world);
     GameObject& engineer = *town.engineer;
+    engineer.transform().SetPosition({kWaitsAtX, context.plan.GroundHeight(kWaitsAtX, kWaitsAtZ), kWaitsAtZ});
     const engine::Transform& frame = engineer.transform();
     const auto toWorld = [&frame](Vec3 local) { return frame.TransformPoint(local); };
 
@@ -227,8 +234,9 @@ void BuildGreenEnergyMission(EnergyMissionContext& context, QuestData& entry) {
     auto& mission = root.AddComponent<GreenEnergyMission>();
     mission.quest = &quest;
     mission.engineer = figure->GetComponent<engine::Animator>();
-    mission.fieldViewFrom = toWorld(kFieldEye);
-    mission.fieldViewAt = toWorld(kFieldAt);
+    const Vec3 fieldMiddle = town.solarField->transform().position();
+    mission.fieldViewFrom = fieldMiddle + kFieldEye;
+    mission.fieldViewAt = fieldMiddle + kFieldAt;
 
     // The talk: her lines on the dialogue panel, started by the prompt in front of her while the quest runs.
     auto& talk = engineer.AddComponent<NPCTalkController>();
