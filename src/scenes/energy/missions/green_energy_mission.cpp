@@ -65,7 +65,7 @@ const Vec3 kQuestionEye{3.2f, 2.3f, -5.2f};
 const Vec3 kQuestionAt{4.0f, 3.0f, 12.0f};
 /// Where she waits: on the east street's pavement before the hill's path, with the field and the turbine up on the
 /// hill behind her. By the field itself she would be half a minute's walk from the school; here, twenty seconds.
-constexpr float kWaitsAtX = 50.0f;
+constexpr float kWaitsAtX = 42.0f;
 constexpr float kWaitsAtZ = 5.3f;
 // The closing view, from the field's middle: up on the hill's side before the field and to its left, looking past
 // the field to the turbine, both whole in the picture.
