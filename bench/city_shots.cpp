@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "error: {}\n", error);
         return 1;
     }
-    for (int i = 0; i < 30; ++i) host->Frame(1 / 30.0f);
+    // Long enough for the welcome to have gone, so that it hides nothing.
+    for (int i = 0; i < 300; ++i) host->Frame(1 / 30.0f);
     engine::World& world = host->world();
     if (auto* follow = world.FindObjectOfType<filiz::vThirdPersonCamera>()) follow->SetEnabled(false);
     const View views[] = {

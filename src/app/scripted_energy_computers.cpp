@@ -90,7 +90,7 @@ bool PlayComputersMission(ScriptedPlayer& player, std::string& failure) {
             if (++switched == 1) player.Shot(kScene, "computers_switched");
             continue;
         }
-        player.SteerAlongTheGuide();
+        player.WalkToTheGuidesTarget();
         player.Frame();
     }
     player.StopWalking();

@@ -148,7 +148,7 @@ void ScriptedPlayer::Hold(engine::Key key, bool down) {
     }
 }
 
-bool ScriptedPlayer::SteerAlongTheGuide(std::optional<engine::Vec3> straightTo) {
+bool ScriptedPlayer::StepAlongTheGuide(std::optional<engine::Vec3> straightAt) {
     engine::World& world = host_.world();
     PathController* guide = PathController::Instance.Get();
     GameManager* keeper = GameManager::Instance.Get();
@@ -177,7 +177,7 @@ bool ScriptedPlayer::SteerAlongTheGuide(std::optional<engine::Vec3> straightTo) 
             break;
         }
     }
-    if (straightTo) next = *straightTo;
+    if (straightAt) next = *straightAt;
     const engine::Vec3 forward = eye->transform().forward();
     const float lookYaw = std::atan2(forward.x, forward.z);
     const float wantYaw = std::atan2(next.x - me.x, next.z - me.z);
@@ -197,6 +197,34 @@ bool ScriptedPlayer::SteerAlongTheGuide(std::optional<engine::Vec3> straightTo) 
         Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
     }
     return true;
+}
+
+void ScriptedPlayer::WalkToTheGuidesTarget() {
+    // Metres within which the child should be in reach, and the seconds it tries the line before walking straight.
+    constexpr float kNear = 4;
+    constexpr double kPatience = 4;
+    const engine::World& world = host_.world();
+    const PathController* guide = PathController::Instance.Get();
+    const GameManager* keeper = GameManager::Instance.Get();
+    const engine::Transform* target = guide ? guide->TargetMission.Get() : nullptr;
+    std::optional<engine::Vec3> straight;
+    if (target && keeper && keeper->Player && glm::distance(keeper->Player->position(), target->position()) < kNear) {
+        if (nearTarget_ != target) {
+            nearTarget_ = target;
+            nearSince_ = world.time().time;
+        }
+        if (world.time().time - nearSince_ > kPatience) straight = target->position();
+    } else {
+        nearTarget_ = nullptr;
+    }
+    StepAlongTheGuide(straight);
+}
+
+engine::Component* ScriptedPlayer::InReach() {
+    const GameManager* keeper = GameManager::Instance.Get();
+    if (!keeper || !keeper->Player) return nullptr;
+    auto* checker = keeper->Player->gameObject().GetComponent<PlayerInteractableChecker>();
+    return checker ? dynamic_cast<engine::Component*>(checker->CurrentTarget()) : nullptr;
 }
 
 void ScriptedPlayer::StopWalking() {
@@ -240,13 +268,17 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 fmt::print(stderr, "quest {}: not finished after {:.0f} s of game time\n", name, kQuestSeconds);
                 return false;
             }
+            PathController* guide = PathController::Instance.Get();
             GameManager* keeper = GameManager::Instance.Get();
-            if (!SteerAlongTheGuide(closeIn && entry.PathTransform ? std::optional(entry.PathTransform->position())
-                                                                   : std::nullopt)) {
+            engine::Camera* eye = engine::Camera::main(world);
+            if (!guide || !keeper || !keeper->Player || !eye) {
                 Frame();
                 continue;
             }
             const engine::Vec3 me = keeper->Player->position();
+            std::optional<engine::Vec3> straight;
+            if (closeIn && entry.PathTransform) straight = entry.PathTransform->position();
+            StepAlongTheGuide(straight);
             // At the quest's own place, a mission to play there: its script takes over until the quest ends.
             if (const MissionScript script = MissionScriptFor(name); script && AtQuestPlace(*keeper, entry)) {
                 Hold(engine::Key::W, false);

@@ -62,12 +62,18 @@ public:
     bool PushStick(engine::Vec2 direction);
     /// Uses what the child stands at: E, or the use button on a touch device.
     void Use();
-    /// One frame's steering of the walk along the path guide's line, as the quests are walked: the camera turned
-    /// with the mouse and W held, or the move stick pushed; towards `straightTo` instead, when given. Frame()
-    /// then lets it act. False while there is no guide, child or camera to steer by.
-    bool SteerAlongTheGuide(std::optional<engine::Vec3> straightTo = std::nullopt);
-    /// Lets go of W and of the move stick.
+    // Walking, for a mission played over a wide place.
+    /// One frame's steering along the path guide's line, as the walk between quests steers: the camera (or the
+    /// move stick) turns towards the line's next corner, or `straightAt` when given, and the child walks once it
+    /// faces it. The caller lets the frame pass. False when there is no guide, child or camera yet.
+    bool StepAlongTheGuide(std::optional<engine::Vec3> straightAt = std::nullopt);
+    /// Lets go of the walking key and the move stick.
     void StopWalking();
+    /// One frame's steering towards what the path guide leads to: along its line, and straight at it once the child
+    /// has stood near it a few seconds without reaching it. The caller lets the frame pass.
+    void WalkToTheGuidesTarget();
+    /// What the child's checker has found, whose prompt shows; null when nothing is in reach.
+    [[nodiscard]] engine::Component* InReach();
 
 private:
     /// Plays a scene, loading it first unless it is already the active one; with `quests` above 0 it stops after
@@ -85,6 +91,8 @@ private:
     PlaythroughOptions options_;
     std::vector<engine::Key> held_;
     bool stickHeld_ = false;
+    const engine::Transform* nearTarget_ = nullptr;  ///< the guide's target the child stood near
+    double nearSince_ = 0;                           ///< game time it came near
     bool atRandom_ = false;
 };
 

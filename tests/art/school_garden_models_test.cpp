@@ -5,6 +5,7 @@
 
 #include "art/models/garden/garden_buildings.h"
 #include "art/models/garden/hedgerow.h"
+#include "art/models/garden/meadow.h"
 #include "art/models/garden/pond_life.h"
 #include "art/models/garden/village_school.h"
 #include "mesh_checks.h"
@@ -31,6 +32,8 @@ const GardenMesh kMeshes[] = {
     {"compost_bin", MakeCompostBin, {1.2f, 1, 1.2f}, {1.5f, 2.0f, 2}},
     {"reeds", MakeReeds, {0.3f, 0.9f, 0.3f}, {1.6f, 1.7f, 1.6f}},
     {"hedgerow", [](uint64_t s) { return MakeHedgerow(4, s); }, {4, 1.3f, 0.8f}, {4.6f, 2.0f, 1.2f}},
+    {"flower_clump", MakeFlowerClump, {0.2f, 0.2f, 0.2f}, {0.6f, 0.55f, 0.6f}},
+    {"fern", MakeFern, {0.5f, 0.1f, 0.5f}, {0.9f, 0.4f, 0.9f}},
     {"lily_pad", MakeLilyPad, {0.35f, 0.02f, 0.35f}, {0.7f, 0.15f, 0.7f}},
 };
 // clang-format on

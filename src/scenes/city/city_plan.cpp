@@ -420,24 +420,29 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
                   {x + 15, kH - 0.05f, (z0 + z1) / 2}, 0, false);
 
     // The tram stop at the west end of the north pavement, where the child gets off.
+    plan.playerStart = {15.5f, kH, 11.6f};
+    plan.playerStartYaw = 30;
     const Vec3 stop(9.5f, kH, kNorthPavement - kTramShelterDepth / 2 - 0.1f);
     p.Put("tram stop", MakeTramShelter(p.Seed()), stop);
     p.Standing("tram stop", stop + Vec3(0, 0, 0.7f), {kTramShelterLength, 2.7f, 0.3f});
     p.Standing("tram stop sign", stop + Vec3(-kTramShelterLength / 2 - 0.6f, 0, -kTramShelterDepth / 2 + 0.2f),
                {0.2f, 3.2f, 0.2f});
-    plan.playerStart = {15.5f, kH, 11.6f};
-    plan.playerStartYaw = 30;
+    // The tram the child came on waits at the stop, its doors towards it.
+    const Vec3 tram(kWest + 1.2f + kTramLength / 2, 0, roadMid);
+    p.Put("tram", MakeTram(p.Seed()), tram, 180);
+    p.Standing("tram", tram, {kTramLength + 0.6f, 3.4f, kTramWidth});
 
     // Shops and homes facing the street from the south, the row running on past both ends of the quarter.
     p.Terraces({140, kH, kSouth}, {-30, kH, kSouth}, true, true);
     // Street trees and lamps along both pavements, clear of the stop and the lane's mouth.
-    for (float x = 22; x < kEast; x += 14) {
+    // The first ones stand a little way on from the start, so that they never fill the child's first view.
+    for (float x = 26; x < kEast; x += 14) {
         if (std::abs(x - (kLaneX0 + kLaneX1) / 2) < 5) continue;
         p.StreetTree({x, kH, kRoadZ1 + 2.2f});
     }
     for (float x = 4; x < kEast; x += 16) p.StreetTree({x, kH, 0.4f});
     for (float x = -20; x < 140; x += 26) {
-        p.Lamp({x + 13, kH, kRoadZ1 + kKerbStone + 0.6f}, -90);
+        if (std::abs(x + 13 - plan.playerStart.x) > 8) p.Lamp({x + 13, kH, kRoadZ1 + kKerbStone + 0.6f}, -90);
         p.Lamp({x, kH, kRoadZ0 - kKerbStone - 0.6f}, 90);
     }
     // Both ends of the quarter: the street runs on, but a railing and bollards keep the child in.
@@ -504,8 +509,8 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     p.Standing("sandpit", {5.2f, kH, 34}, {3, 0.3f, 3});
 
     // The lane north from the street between the park and the yard, and the quiet lane off it to the east.
-    p.Paving("lane", {{kLaneX0, 0, kNorthPavement}, {kLaneX1, 0, kNorth}}, 0.8f);
-    p.Paving("quiet lane", {{kLaneX1, 0, kQuietZ0}, {kEast, 0, kQuietZ1}}, 0.8f);
+    p.Paving("lane", {{kLaneX0, 0, kNorthPavement}, {kLaneX1, 0, kNorth}}, 1.2f);
+    p.Paving("quiet lane", {{kLaneX1, 0, kQuietZ0}, {kEast, 0, kQuietZ1}}, 1.2f);
 
     // The recycling yard: paved, closed by a railing with gates from the street and the lane.
     p.Paving("yard", {{kYardX0, 0, kYardZ0}, {kYardX1, 0, kYardZ1}}, 1.5f);
@@ -522,6 +527,33 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     for (float z : {36.0f, 41.0f}) {
         p.Put("skip", MakeSkip(p.Seed()), {83, kH, z}, 90);
         p.Standing("skip", {83, kH, z}, {1.9f, 1.4f, 4.1f});
+    }
+    // Yellow lines keep a walkway clear along the shed's front and mark the gates; planters soften the corners,
+    // and a sign of turning arrows stands by the gate from the street.
+    const engine::Color paint = engine::Mix(pal::kSun, pal::kWallLight, 0.2f);
+    for (const auto& [from, to] :
+         {std::pair{Vec3(59, 0, 28.2f), Vec3(64, 0, 28.2f)}, std::pair{Vec3(64, 0, 28.2f), Vec3(64, 0, 29)},
+          std::pair{Vec3(69.5f, 0, 15.2f), Vec3(72.5f, 0, 15.2f)},
+          std::pair{Vec3(70.5f, 0, 45.3f), Vec3(73.5f, 0, 45.3f)}}) {
+        const float length = glm::length(to - from);
+        p.Put("yard line", kit::BevelBox({length + 0.12f, 0.01f, 0.12f}, 0, paint),
+              (from + to) * 0.5f + Vec3(0, kH + 0.005f, 0), Planner::YawAlong(from, to), false);
+    }
+    for (const Vec3& at : {Vec3(59.2f, 0, 45), Vec3(85, 0, 45), Vec3(85, 0, 15.5f)}) {
+        p.Put("planter", p.Pooled("planter", 2, [](uint64_t s) { return MakePlanter(s); }), at + Vec3(0, kH, 0), 0);
+        p.Standing("planter", at + Vec3(0, kH, 0), {1.6f, 0.55f, 0.8f});
+    }
+    {
+        Mesh sign = kit::Lathe({{0.05f, 0}, {0.05f, 2.2f}}, 8, pal::kInk);
+        kit::AppendTransformed(sign, kit::Lathe({{0.45f, -0.04f}, {0.45f, 0.04f}}, 16, pal::kLeaf),
+                               kit::Pose({0, 2.4f, 0}, {-90, 0, 0}));
+        kit::AppendTransformed(sign, kit::Lathe({{0.36f, -0.05f}, {0.36f, 0.05f}}, 16, pal::kWallLight),
+                               kit::Pose({0, 2.4f, 0}, {-90, 0, 0}));
+        for (int i = 0; i < 3; ++i)
+            kit::AppendTransformed(sign, kit::BevelBox({0.3f, 0.08f, 0.12f}, 0, pal::kLeaf),
+                                   kit::Pose({0, 2.4f, 0}, {0, 0, i * 120.0f}) * kit::Pose({0, 0.15f, 0}, {0, 0, -30}));
+        p.Put("yard sign", std::move(sign), {68.8f, kH, 14.2f});
+        p.Standing("yard sign", {68.8f, kH, 14.2f}, {0.2f, 2.8f, 0.2f});
     }
     p.Put("pallets", MakePallets(p.Seed()), {60.5f, kH, 17}, 10);
     p.Put("pallets", MakePallets(p.Seed()), {60.3f, kH, 19}, -8);
@@ -568,7 +600,8 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
             for (float z : {73.5f, 77.0f, 85.5f}) {
                 const Vec3 bed(x0 + 1.6f + i * 3.8f, kH, z);
                 p.Put("raised bed", p.Pooled("raised bed", 4, [](uint64_t s) { return MakeRaisedBed(3.0f, 1.3f, s); }),
-                      bed, 0);
+                      bed, 0)
+                    .cullDistance = 60;
                 p.Standing("raised bed", bed, {3.0f, 0.5f, 1.3f});
             }
     p.Put("tool shed", MakeToolShed(p.Seed()), {21, kH, 87});

@@ -62,9 +62,6 @@ GardenObjects BuildGarden(engine::World& world, const GardenPlan& plan) {
     // Grass is most of the ground's faces: four tufts to the densest cell and a shorter reach keep the frame cheap.
     terrain.maxTuftsPerCell = 4;
     terrain.grassDistance = 26;
-    // Most of the wood is seen from afar: coarser far trees and a shorter reach of full ones halve its faces.
-    terrain.treeCoarseness = 1.3f;
-    terrain.treeDetailDistance = 16;
     ground.AddComponent<engine::TerrainCollider>();
     objects.terrain = &terrain;
 

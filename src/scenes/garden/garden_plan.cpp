@@ -188,7 +188,8 @@ bool Clear(const GardenPlan& plan, float x, float z, float margin) {
     if (kSchoolLot.Contains(x, z, margin)) return true;
     const Rect burnt{f.burntGround.position.x - f.burntSize.x / 2, f.burntGround.position.z - f.burntSize.y / 2,
                      f.burntGround.position.x + f.burntSize.x / 2, f.burntGround.position.z + f.burntSize.y / 2};
-    if (burnt.Contains(x, z, margin)) return true;
+    // A little wider than the burnt ground itself, so that no crown hangs over it in the view from above.
+    if (burnt.Contains(x, z, margin + 1.2f)) return true;
     for (const GardenFixture& fire : f.fires)
         if (std::hypot(x - fire.position.x, z - fire.position.z) < f.fireRadius + 1.2f + margin) return true;
     if (kBeeLot.Contains(x, z, margin - 1)) return true;
@@ -257,7 +258,13 @@ void PlanTrees(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
     // The wood: thick along the northern rim, mixed kinds, with bushes at its edge.
     for (int tries = 0; tries < 4000 && trees.size() < 150; ++tries) {
         const float x = rnd.Range(1.5f, kSize - 1.5f), z = rnd.Range(64.0f, kSize - 1.5f);
-        if (Clear(plan, x, z, 0.4f) || !spaced(x, z, 3.0f)) continue;
+        // Never through a hedge or the fence.
+        const bool onBoundary = std::abs(x - kWest) < 1.6f || std::abs(x - kEast) < 1.6f || std::abs(z - kNorth) < 1.6f;
+        // The burnt ground opens onto the meadow: no tree stands between them.
+        const GardenFixture& burnt = plan.fixtures.burntGround;
+        const bool beforeBurnt =
+            std::abs(x - burnt.position.x) < plan.fixtures.burntSize.x / 2 + 2 && z < burnt.position.z;
+        if (onBoundary || beforeBurnt || Clear(plan, x, z, 0.4f) || !spaced(x, z, 3.0f)) continue;
         const int kind = z < 70 && rnd.Chance(0.5f) ? kBushes[rnd.Int(0, 1)] : rnd.Int(0, 4);
         place(x, z, kind, rnd.Range(0.85f, 1.3f));
     }
@@ -308,12 +315,21 @@ void PlanGrass(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
         flower.maxHeight = 1.0f;
         kinds.push_back(flower);
     }
+    engine::DetailPrototype fern{"ferns", engine::DetailRenderMode::Mesh};
+    fern.mesh = Planner::Share(MakeFern(31));
+    fern.healthyColor = pal::kLeafDark;
+    fern.dryColor = pal::kLeaf;
+    fern.minWidth = 1.4f;
+    fern.maxWidth = 2.0f;
+    fern.minHeight = 1.3f;
+    fern.maxHeight = 1.9f;
+    kinds.push_back(fern);
     data.SetDetailPrototypes(std::move(kinds));
     constexpr int kCells = 96;
     data.SetDetailResolution(kCells);
     const GardenFixtures& f = plan.fixtures;
     kit::KitRandom& rnd = p.Random();
-    std::vector<int> layers[4];
+    std::vector<int> layers[5];
     for (int y = 0; y < kCells; ++y) {
         for (int x = 0; x < kCells; ++x) {
             const float wx = (x + 0.5f) * kSize / kCells, wz = (y + 0.5f) * kSize / kCells;
@@ -334,9 +350,11 @@ void PlanGrass(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
             layers[2].push_back(bare || wood || beeLawn ? 0 : (bloom > 0.9f || border ? 1 : 0));
             layers[3].push_back(bare || wood || beeLawn ? 0
                                                         : (bloom < -1.0f || border ? 1 : (rnd.Chance(0.02f) ? 1 : 0)));
+            // Ferns on the wood's floor, where the grass thins out under the trees.
+            layers[4].push_back(!bare && wood && rnd.Chance(0.22f) ? 1 : 0);
         }
     }
-    for (int l = 0; l < 4; ++l) data.SetDetailLayer(0, 0, l, kCells, kCells, layers[l]);
+    for (int l = 0; l < 5; ++l) data.SetDetailLayer(0, 0, l, kCells, kCells, layers[l]);
 }
 
 void PlanScenery(GardenPlan& plan, Planner& p) {
