@@ -69,8 +69,8 @@ constexpr float kWaitsAtX = 42.0f;
 constexpr float kWaitsAtZ = 5.3f;
 // The closing view, from the field's middle: up on the hill's side before the field and to its left, looking past
 // the field to the turbine, both whole in the picture.
-const Vec3 kFieldEye{-20.0f, 7.0f, -16.0f};
-const Vec3 kFieldAt{2.0f, 4.0f, 3.0f};
+const Vec3 kFieldEye{-28.0f, 9.0f, -22.0f};
+const Vec3 kFieldAt{2.0f, 8.0f, 3.0f};
 constexpr float kFieldOfView = 50;  ///< degrees, vertical
 constexpr float kSwapDelay = GreenEnergyMission::kMachinesAfter;
 constexpr const char* kSpeaker = "👷‍♀️";
@@ -175,6 +175,8 @@ void GreenEnergyMission::Finish() {
     if (MissionCloseUp* view = closeUp.Get()) {
         view->escapeLeaves = false;
         if (view->backButton) view->backButton->gameObject().SetActive(false);
+        // Nothing is left to click or to leave by: the line of controls goes with the card.
+        if (view->controlsHint) view->controlsHint->SetActive(false);
     }
     if (quiz) {
         quiz->SetQuestDone();
