@@ -155,6 +155,9 @@ void World::Wake(GameObject& o) {
 }
 
 void World::Activated(GameObject& o) {
+    // An object torn down is not woken or enabled again, even by an OnDisable of its own scene that shows it: it
+    // would be destroyed enabled, still listed where its OnEnable put it.
+    if (o.destroying_) return;
     if (impl_->wakeDepth > 0) {
         impl_->pendingWake.emplace_back(&o);
         return;

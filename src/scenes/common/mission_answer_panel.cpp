@@ -180,4 +180,20 @@ void ResetAnswers(MissionAnswerPanel& panel) {
     for (const MissionAnswerButton& b : panel.answers) Show(b, Shown::Open);
 }
 
+void MarkWrongAnswer(const MissionAnswerPanel& panel, const IsAnswerTrue& chosen) {
+    for (const MissionAnswerButton& b : panel.answers) {
+        if (b.marker != &chosen) continue;
+        if (auto* image = b.button->gameObject().GetComponent<engine::UiImage>()) image->card.fill = palette::kWrong;
+        b.mark->text = kWrongMark;
+        b.button->interactable = false;
+    }
+}
+
+void MarkRightAnswer(const MissionAnswerPanel& panel) {
+    for (const MissionAnswerButton& b : panel.answers) {
+        if (b.marker->isTrue) b.mark->text = kRightMark;
+        b.button->interactable = false;
+    }
+}
+
 }  // namespace filiz

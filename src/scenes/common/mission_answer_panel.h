@@ -57,5 +57,10 @@ MissionAnswerPanel BuildMissionAnswerPanel(engine::World& world, engine::GameObj
 void RevealAnswers(MissionAnswerPanel& panel, const IsAnswerTrue& chosen);
 /// Makes every button answer again and clears the marks, for another try.
 void ResetAnswers(MissionAnswerPanel& panel);
+/// A wrong answer that was chosen: its button turns the wrong colour with a cross and stops answering, while the
+/// others stay open for another try.
+void MarkWrongAnswer(const MissionAnswerPanel& panel, const IsAnswerTrue& chosen);
+/// The right answer: its tick shows, and no button answers any more.
+void MarkRightAnswer(const MissionAnswerPanel& panel);
 
 }  // namespace filiz

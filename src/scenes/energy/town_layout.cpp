@@ -119,6 +119,9 @@ void BuildSchool(engine::World& world, GameObject& school, const std::shared_ptr
     for (size_t i = 0; i < model->doors.size(); ++i) {
         GameObject& leaf = Child(world, school, names[i], Part(model, model->doors[i].mesh), nullptr, false);
         leaf.transform().SetLocalPosition(model->doors[i].hinge);
+        // A shut leaf stops the child.
+        const engine::Bounds box = model->doors[i].mesh.ComputeBounds();
+        leaf.AddComponent<engine::BoxCollider>(box.Size() + Vec3(0, 0, 0.04f), box.Center());
     }
     GameObject& interior = Child(world, school, "Interior", Part(model, model->interior), nullptr, false);
     Child(world, interior, "Lights", Part(model, model->interiorLights.glow), Glow("school lights"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/scene/scene_test_util.h"
@@ -93,4 +94,31 @@ TEST(Background, DeterministicWorldReportsWorkOnTheNextFrame) {
     EXPECT_EQ(done, 0);
     world.Step(0.0f);
     EXPECT_EQ(done, 1);
+}
+
+namespace {
+
+/// Shows its object again when switched off, as a close-up gives the player back when it closes.
+struct ShowsOnDisable : Component {
+    Ref<GameObject> hidden;
+    void OnDisable() override {
+        if (hidden) hidden->SetActive(true);
+    }
+};
+
+}  // namespace
+
+TEST_F(LoadFixture, WhatTheOldSceneShowsWhileItIsTornDownIsNeitherWokenNorEnabled) {
+    GameObject& hidden = world.CreateObject("hidden");
+    hidden.AddComponent<Recorder>(trace, "hidden");
+    world.Step(0.02f);
+    hidden.SetActive(false);
+    world.CreateObject("closing").AddComponent<ShowsOnDisable>().hidden = hidden;
+    world.Step(0.02f);
+    trace.clear();
+    ASSERT_TRUE(world.LoadScene("Second"));
+    world.Step(0.02f);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "hidden.OnEnable"), 0);
+    EXPECT_EQ(trace.back(), "three.OnEnable");
+    world.Step(0.02f);
 }

@@ -74,9 +74,18 @@ TEST_F(TownWalk, StepsUpTheKerbOntoThePavement) {
     EXPECT_NEAR(end.y, 0.15f, 0.03f);
 }
 
-TEST_F(TownWalk, GoesInAtTheSchoolsDoorAndUpTheHillsPathToItsTop) {
+TEST_F(TownWalk, GoesInAtTheSchoolsOpenDoorAndUpTheHillsPathToItsTop) {
     const TownLot& school = plan_->fixtures.school;
-    // The school's front faces -x: in at the door is along +x.
+    // The school's front faces -x: in at the door is along +x. Its shut leaves stop the child.
+    const Vec3 stopped = Walk(school.door - Vec3(1.5f, 0, 0), 90, 3, [&](Vec3 p) { return p.x > school.origin.x + 3; });
+    EXPECT_LT(stopped.x, school.origin.x + 0.1f) << "the shut door let the child through";
+    for (const char* name : {"Left door", "Right door"}) {
+        engine::GameObject* leaf = world_.Find(name);
+        ASSERT_NE(leaf, nullptr);
+        const float open = name[0] == 'L' ? plan_->buildings.school->doors[0].openDegrees
+                                          : plan_->buildings.school->doors[1].openDegrees;
+        leaf->transform().SetLocalEulerAngles({0, open, 0});
+    }
     const Vec3 inside = Walk(school.door - Vec3(1.5f, 0, 0), 90, 5, [&](Vec3 p) { return p.x > school.origin.x + 3; });
     EXPECT_GT(inside.x, school.origin.x + 2.5f) << "the doorway or its step stopped the child";
     EXPECT_NEAR(inside.y, school.origin.y + 0.15f, 0.03f);

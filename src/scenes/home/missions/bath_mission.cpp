@@ -75,8 +75,6 @@ constexpr Vec3 kHandleHit{0.26f, 0.16f, 0.26f};
 constexpr Vec3 kHandleHitCentre{0, 0.05f, 0};
 
 constexpr const char* kControlsKey = "mission.bath.controls";
-constexpr const char* kRightMark = "✅";
-constexpr const char* kWrongMark = "❌";
 
 /// How long a shower should take: five minutes is right, and both of the others are longer, as the card that a
 /// wrong answer brings says.
@@ -99,25 +97,6 @@ GameObject& Prop(engine::World& world, const char* name, engine::Transform& pare
                                                           std::move(material));
     renderer.castShadows = false;
     return o;
-}
-
-/// A wrong answer that was chosen: its button turns the wrong colour with a cross and stops answering, while the
-/// others stay open for another try.
-void MarkWrong(const MissionAnswerPanel& panel, const IsAnswerTrue& chosen) {
-    for (const MissionAnswerButton& b : panel.answers) {
-        if (b.marker != &chosen) continue;
-        if (auto* image = b.button->gameObject().GetComponent<engine::UiImage>()) image->card.fill = palette::kWrong;
-        b.mark->text = kWrongMark;
-        b.button->interactable = false;
-    }
-}
-
-/// The right answer: its tick shows, and no button answers any more.
-void MarkRight(const MissionAnswerPanel& panel) {
-    for (const MissionAnswerButton& b : panel.answers) {
-        if (b.marker->isTrue) b.mark->text = kRightMark;
-        b.button->interactable = false;
-    }
 }
 
 /// What the mission's events reach, all of it objects of the scene.
@@ -176,9 +155,9 @@ struct Bath {
     void Answered(IsAnswerTrue& chosen) {
         if (!quiz) return;
         if (!chosen.isTrue) {
-            MarkWrong(card, chosen);
+            MarkWrongAnswer(card, chosen);
         } else if (quiz->OneTime) {
-            MarkRight(card);
+            MarkRightAnswer(card);
             // The completion runs on the card for two seconds: the way out waits for it.
             if (MissionCloseUp* view = closeUp.Get()) {
                 view->escapeLeaves = false;
