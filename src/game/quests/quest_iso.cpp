@@ -92,14 +92,19 @@ bool QuestAssets::TouchControls() {
 
 const std::vector<std::string_view>& QuestAssets::ShippedQuests() {
     // The home's water missions in their order, and the walk through the home's rooms.
-    static const std::vector<std::string_view> ids = {"home.tap",    "home.dishwasher", "home.fruit",
-                                                      "home.toilet", "home.laundry",    "home.bath",
-                                                      "home.fruit",  "home.tap",        "home.bath"};
+    static const std::vector<std::string_view> ids = {"home.tap",     "home.dishwasher", "home.fruit",    "home.toilet",
+                                                      "home.laundry", "home.bath",       "home.fruit",    "home.tap",
+                                                      "home.bath",    "city.compost",    "city.zerowaste"};
     return ids;
 }
 
 const std::vector<std::string_view>& QuestAssets::ShippedAnswers() {
-    static const std::vector<std::string_view> ids = {"home.bath"};
+    static const std::vector<std::string_view> ids = {
+        "home.bath",
+        // The zero-waste house's wrong options, each with the reason it makes waste.
+        "city.zerowaste.cling_film", "city.zerowaste.food_bin", "city.zerowaste.soap_bottle",
+        "city.zerowaste.wet_wipes", "city.zerowaste.plastic_cup", "city.zerowaste.paper_cup", "city.zerowaste.new_toy",
+        "city.zerowaste.toy_bin"};
     return ids;
 }
 
