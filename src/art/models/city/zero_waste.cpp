@@ -1,5 +1,6 @@
 #include "art/models/city/zero_waste.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/kit/assembly.h"
@@ -58,16 +59,21 @@ CompostBinModel MakeCompostBin(uint64_t seed) {
             bin.Add(BevelBox({0.04f, 0.13f, kBinDepth}, 0.012f, slat.Scaled(0.95f)), {x * kBinWidth / 2, y, 0});
         if (i < 2) bin.Add(BevelBox({kBinWidth, 0.13f, 0.04f}, 0.012f, slat), {0, y, -kBinDepth / 2});
     }
-    // The heap: dark earth mounded over the front slats, with peels and leaves on it.
-    Mesh heap = FacetedSphere(0.7f, 1, kCompost);
-    Jitter(heap, Vec3(0.08f), seed + 3);
-    bin.Add(heap, {0, 0.45f, 0.02f}, Vec3(0), {1.0f, 0.6f, 0.85f});
-    for (int i = 0; i < 14; ++i) {
-        const float a = dice.Range(0, 6.283f), r = dice.Range(0.05f, 0.5f);
-        const Color bit = dice.Chance(0.5f) ? (dice.Chance(0.5f) ? pal::kLeafLight : pal::kLeaf)
-                                            : (dice.Chance(0.5f) ? pal::kSun : pal::kSand);
-        const Vec3 at{std::cos(a) * r, 0.8f - r * 0.45f, std::sin(a) * r * 0.8f};
-        bin.Add(BevelBox({0.12f, 0.025f, 0.07f}, 0.008f, bit), at, {dice.Range(-20, 20), 0, dice.Range(0, 180)});
+    // The heap: dark earth mounded over the front slats, with peels, leaves and twigs lying on it.
+    const Vec3 heapAt{0, 0.45f, 0.02f}, heapRadii{0.7f, 0.42f, 0.6f};
+    Mesh heap = FacetedSphere(1, 1, kCompost);
+    Jitter(heap, Vec3(0.1f), seed + 3);
+    bin.Add(heap, heapAt, Vec3(0), heapRadii);
+    for (int i = 0; i < 18; ++i) {
+        const float a = dice.Range(0, 6.283f), r = dice.Range(0.05f, 0.8f);
+        const float x = std::cos(a) * r * heapRadii.x * 0.85f, z = std::sin(a) * r * heapRadii.z * 0.85f;
+        const float y = heapAt.y + heapRadii.y * std::sqrt(std::max(0.0f, 1 - r * r * 0.72f)) + 0.01f;
+        const int kind = i % 3;
+        const Color bit = kind == 0   ? (dice.Chance(0.5f) ? pal::kLeafLight : pal::kLeaf)
+                          : kind == 1 ? (dice.Chance(0.5f) ? pal::kSun : pal::kCoral)
+                                      : pal::kWood;
+        const Vec3 size = kind == 2 ? Vec3(0.22f, 0.03f, 0.03f) : Vec3(0.16f, 0.03f, 0.1f);
+        bin.Add(BevelBox(size, 0.01f, bit), {x, y, heapAt.z + z}, {dice.Range(-25, 25), dice.Range(0, 180), 0});
     }
     model.bin = std::move(bin).Finish("compost bin", {.floorReach = 0.5f});
     model.heapTop = {0, 0.95f, 0};

@@ -50,8 +50,8 @@ constexpr int kBalancedNitrogen = 3;
 
 // The close-up's camera, in the heap's frame (its front towards -z, the meter at its front right): before the
 // heap, a little to the meter's side and above, so that the tubes and the heap both show over the panel.
-const Vec3 kEye{0.55f, 1.75f, -2.7f};
-const Vec3 kLookAt{0.45f, 0.62f, -0.2f};
+const Vec3 kEye{0.3f, 2.5f, -3.6f};
+const Vec3 kLookAt{0.35f, 0.15f, 0.1f};
 constexpr float kFieldOfView = 46;  // degrees
 
 // The panel at the bottom of the close-up, canvas units on a 1280×720 layout: the two buttons either side of the
@@ -65,9 +65,8 @@ bool TouchMode(engine::World& world) {
     return world.input().TouchSupported() || StoredMobileMode();
 }
 
-/// What shows follows the rules: each meter's tubes fill to its heap's levels, the panel's ratio line reads the
-/// heap being adjusted, and the panel shows while a heap's close-up plays. A garden built with the quest already
-/// done shows every heap balanced.
+/// What shows follows the rules: each meter's tubes fill to its heap's levels, and the panel shows while a heap's
+/// close-up plays. A garden built with the quest already done shows every heap balanced.
 class CompostHeapsLook : public engine::Component {
 public:
     struct Heap {
@@ -77,9 +76,7 @@ public:
         engine::Ref<MissionCloseUp> closeUp;
     };
     std::vector<Heap> heaps;
-    engine::Ref<RecycleUIElementSetter> setter;
     engine::Ref<engine::GameObject> panel;
-    engine::Ref<engine::Text> ratio;
     QuestISO* quest = nullptr;
     float fillHeight = 1;  ///< metres of a full tube
 
@@ -103,16 +100,6 @@ public:
             if (heap.closeUp && heap.closeUp->IsIn()) in = true;
         }
         if (GameObject* p = panel.Get(); p && p->activeSelf() != in) p->SetActive(in);
-        if (engine::Text* line = ratio.Get(); line && setter) {
-            const int n = setter->AzotLevel, c = setter->KarbonLevel;
-            std::string value = n > 0 ? std::to_string(static_cast<int>(static_cast<float>(c) / n + 0.5f)) : "–";
-            if (value != shown_) {
-                shown_ = value;
-                engine::LocalizedString text("mission.compost.ratio");
-                text.SetArgument("ratio", value);
-                line->text = text.GetLocalizedString();
-            }
-        }
     }
 
 private:
@@ -122,7 +109,6 @@ private:
     }
 
     bool settled_ = false;
-    std::string shown_;
 };
 
 engine::Text& LevelLabel(GameObject& panel, const char* name, const char* key, float y, engine::Color colour) {
@@ -164,7 +150,8 @@ void BuildCompostMission(CityMissionContext& context, QuestData& entry) {
     card.raycastTarget = false;
     engine::Text& nitrogen = LevelLabel(panel, "Nitrogen", city_texts::kCompostNitrogen, -26, palette::kLeafDark);
     engine::Text& carbon = LevelLabel(panel, "Carbon", city_texts::kCompostCarbon, -62, palette::kWoodDark);
-    engine::Text& ratio = Label(panel, "Ratio", look::kBodyText, palette::kInk);
+    engine::Text& ratio = Label(panel, "Aim", look::kBodyText, palette::kInk);
+    Localize(ratio, "mission.compost.aim", "🎯 ");
     engine::RequireRect(ratio.gameObject()).Place({0.5f, 1}, {0, -106}, {kPanelWidth - 2 * kStepButton - 60, 48});
     ratio.horizontal = engine::HorizontalAlign::Center;
     PanelButton less = MakePanelButton(panel, "CompostLess", {0, 0.5f}, {20, 0}, Vec2(kStepButton), 54, true);
@@ -199,9 +186,7 @@ void BuildCompostMission(CityMissionContext& context, QuestData& entry) {
     }();
 
     auto& look = root.AddComponent<CompostHeapsLook>();
-    look.setter = setter;
     look.panel = panel;
-    look.ratio = ratio;
     look.quest = &quest;
     look.fillHeight = models[0]->fillHeight;
 

@@ -56,13 +56,16 @@ namespace {
 constexpr int kQuizSortOrder = 5;
 constexpr int kFadeSortOrder = 15;
 
-// The option buttons along the bottom, each under its thing on the table, above the line of controls; canvas
-// units on a 1280×720 layout.
-constexpr float kOptionWidth = 340;
+// The option buttons along the bottom, each under its thing on the table, above the line of controls, and the
+// question over them, clear of the quest and information cards in the top corners; canvas units on a layout 720
+// high, whose width is 960 at 4:3.
+constexpr float kOptionWidth = 290;
 constexpr float kOptionHeight = 92;
-constexpr float kOptionSpacing = 380;
-constexpr float kOptionBottom = 86;
-constexpr float kQuestionWidth = 620;
+constexpr float kOptionSpacing = 310;
+constexpr float kOptionBottom = 84;
+constexpr float kQuestionWidth = 900;
+constexpr float kQuestionHeight = 60;
+constexpr float kQuestionBottom = kOptionBottom + kOptionHeight + 12;
 
 struct Option {
     const char* key;     ///< "mission.zerowaste.<key>" is its text, "city.zerowaste.<key>" its card when wrong
@@ -132,12 +135,21 @@ public:
     }
 };
 
-/// The question above the things: the one the quiz shows now, and the last one once it is over.
+/// The question over the things, the one the quiz shows now and the last one once it is over; and a wrong choice
+/// marked on its button, by a cross and the colour of a wrong answer, until the next question comes.
 class QuizQuestionLine : public engine::Component {
 public:
     engine::Ref<ZeroWasteQuestioManager> quiz;
     engine::Ref<engine::Text> line;
     std::vector<std::string> keys;
+
+    void MarkWrong(ZeroWasteOptions& option) {
+        if (option.isTrue() || !quiz || !quiz->CanInteract) return;
+        if (engine::Text* label = option.myQuestionText.Get(); label && !label->text.starts_with(kCross))
+            label->text = kCross + label->text;
+        if (auto* card = option.gameObject().GetComponent<engine::UiImage>())
+            card->card.fill = engine::Mix(palette::kWrong, palette::kPaper, 0.8f);
+    }
 
     void Update() override {
         if (!quiz || !line || keys.empty()) return;
@@ -145,9 +157,14 @@ public:
         if (at == shown_) return;
         shown_ = at;
         line->text = engine::LocalizedString(keys[at]).GetLocalizedString();
+        for (const engine::Ref<ZeroWasteOptions>& option : quiz->myOptions)
+            if (option)
+                if (auto* card = option->gameObject().GetComponent<engine::UiImage>())
+                    card->card.fill = look::OptionCard().fill;
     }
 
 private:
+    static constexpr const char* kCross = "❌ ";
     int shown_ = -1;
 };
 
@@ -252,13 +269,12 @@ void BuildZeroWasteMission(CityMissionContext& context, QuestData& entry) {
     engine::RequireRect(quizCanvas);
 
     GameObject& questionCard = Element(quizCanvas, "HouseQuestion");
-    engine::RequireRect(questionCard)
-        .Place({0.5f, 1}, {0, -look::kMargin - look::kTouchTarget - 14}, {kQuestionWidth, 84});
+    engine::RequireRect(questionCard).Place({0.5f, 0}, {0, kQuestionBottom}, {kQuestionWidth, kQuestionHeight});
     auto& questionLook = questionCard.AddComponent<engine::UiImage>();
     questionLook.style = engine::ImageStyle::Card;
     questionLook.card = look::PaperCard();
     questionLook.raycastTarget = false;
-    engine::Text& question = Label(questionCard, "Line", look::kTitleText, palette::kInk, true);
+    engine::Text& question = Label(questionCard, "Line", look::kTitleText - 2, palette::kInk, true);
     engine::RectTransform& questionRect = engine::RequireRect(question.gameObject());
     questionRect.Stretch();
     questionRect.sizeDelta = {-36, -12};
@@ -276,6 +292,11 @@ void BuildZeroWasteMission(CityMissionContext& context, QuestData& entry) {
         auto& option = button.button->gameObject().AddComponent<ZeroWasteOptions>();
         option.myQuestionText = *button.label;
         quiz.myOptions.emplace_back(option);
+        engine::Ref<ZeroWasteOptions> optionRef = option;
+        engine::Ref<QuizQuestionLine> lineRef = questionLine;
+        button.button->onClick.Connect(*button.button, [optionRef, lineRef] {
+            if (optionRef && lineRef) lineRef->MarkWrong(*optionRef);
+        });
     }
     for (const Question& q : kQuestions) {
         DataHolderQuestion data{q.key, {}};
