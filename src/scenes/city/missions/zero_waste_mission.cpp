@@ -66,6 +66,8 @@ constexpr float kOptionBottom = 84;
 constexpr float kQuestionWidth = 900;
 constexpr float kQuestionHeight = 60;
 constexpr float kQuestionBottom = kOptionBottom + kOptionHeight + 12;
+/// How much larger the things on the table are shown than the models are made; they stay 0.62 m apart.
+constexpr float kThingScale = 1.5f;
 
 struct Option {
     const char* key;     ///< "mission.zerowaste.<key>" is its text, "city.zerowaste.<key>" its card when wrong
@@ -215,6 +217,8 @@ void BuildZeroWasteMission(CityMissionContext& context, QuestData& entry) {
         for (int o = 0; o < kQuizOptionCount; ++o) {
             GameObject& thing = world.CreateObject(Key("Option ", kQuestions[i].options[o].key), &room.transform());
             thing.transform().SetLocalPosition(model.optionAt[o]);
+            // Larger than life, so that each reads at a glance above its button.
+            thing.transform().SetLocalScale(Vec3(kThingScale));
             thing.AddComponent<engine::MeshRenderer>(meshes[i][o + 1]);
         }
         GameObject& eye = world.CreateObject("Eye", &room.transform());
