@@ -13,7 +13,7 @@ namespace {
 using engine::Vec3;
 
 TEST(ZeroWasteModels, TheCompostMeterShowsBothLevelsInItsTubesBesideTheBin) {
-    const CompostBinModel bin = MakeCompostBin(1);
+    const CompostHeapModel bin = MakeCompostHeap(1);
     for (const engine::Mesh* mesh : {&bin.bin, &bin.meter, &bin.nitrogenFill, &bin.carbonFill}) {
         EXPECT_FALSE(mesh->vertices.empty()) << mesh->name;
         EXPECT_EQ(testing::SoundnessProblems(*mesh), "") << mesh->name;

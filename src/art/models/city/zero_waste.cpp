@@ -41,9 +41,9 @@ constexpr float kMeterFoot = 0.45f;  // metres above the ground where the tubes 
 
 }  // namespace
 
-CompostBinModel MakeCompostBin(uint64_t seed) {
+CompostHeapModel MakeCompostHeap(uint64_t seed) {
     KitRandom dice(seed);
-    CompostBinModel model;
+    CompostHeapModel model;
 
     Assembly bin;
     // Four corner posts and slats on three sides and half the front, so that the heap shows.

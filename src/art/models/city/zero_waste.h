@@ -12,7 +12,7 @@ namespace filiz {
 /// A slatted wooden compost bin with its heap, and beside it a meter on a post: two glass tubes, green for
 /// nitrogen and brown for carbon, each filled from its foot by a bar of unit height that is scaled in y by its
 /// level, so that both levels read from afar.
-struct CompostBinModel {
+struct CompostHeapModel {
     engine::Mesh bin;    ///< slats, posts and the heap inside
     engine::Mesh meter;  ///< the post, the board and the two empty tubes with their leaf and twig signs
     engine::Mesh nitrogenFill;
@@ -25,7 +25,7 @@ struct CompostBinModel {
     engine::Vec3 obstacleSize{0};  ///< the bin's box, centred at obstacleCentre
     engine::Vec3 obstacleCentre{0};
 };
-[[nodiscard]] CompostBinModel MakeCompostBin(uint64_t seed);
+[[nodiscard]] CompostHeapModel MakeCompostHeap(uint64_t seed);
 
 /// The rooms of the zero-waste house, one a question.
 enum class QuizRoom { Kitchen, Bathroom, LivingRoom, ChildrensRoom };

@@ -169,10 +169,10 @@ void BuildCompostMission(CityMissionContext& context, QuestData& entry) {
     more.button->gameObject().SetActive(false);
     less.button->gameObject().SetActive(false);
 
-    static const std::vector<std::shared_ptr<const CompostBinModel>> models = [] {
-        std::vector<std::shared_ptr<const CompostBinModel>> made;
+    static const std::vector<std::shared_ptr<const CompostHeapModel>> models = [] {
+        std::vector<std::shared_ptr<const CompostHeapModel>> made;
         for (uint64_t seed = 1; seed <= 3; ++seed)
-            made.push_back(std::make_shared<const CompostBinModel>(MakeCompostBin(seed)));
+            made.push_back(std::make_shared<const CompostHeapModel>(MakeCompostHeap(seed)));
         return made;
     }();
     static const std::vector<std::array<engine::MeshPtr, 4>> meshes = [] {
@@ -192,13 +192,13 @@ void BuildCompostMission(CityMissionContext& context, QuestData& entry) {
 
     for (size_t i = 0; i < fixtures.size(); ++i) {
         const CityFixture& fixture = fixtures[i];
-        const CompostBinModel& model = *models[i % models.size()];
+        const CompostHeapModel& model = *models[i % models.size()];
         const auto& parts = meshes[i % meshes.size()];
         const std::string number = std::to_string(i + 1);
 
-        // The heap faces the child who uses it: the fixture's -z is the way the child looks.
+        // The heap faces the garden's path, which reaches it from the fixture's -z.
         GameObject& heap = world.CreateObject("Compost bin " + number, &root.transform());
-        heap.transform().SetPositionAndRotation(fixture.position, engine::EulerToQuat({0, fixture.yaw + 180, 0}));
+        heap.transform().SetPositionAndRotation(fixture.position, engine::EulerToQuat({0, fixture.yaw, 0}));
         engine::Transform& frame = heap.transform();
         GameObject& bin = world.CreateObject("Bin", &frame);
         bin.AddComponent<engine::MeshRenderer>(parts[0]);

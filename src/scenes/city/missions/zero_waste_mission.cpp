@@ -66,6 +66,8 @@ constexpr float kOptionBottom = 84;
 constexpr float kQuestionWidth = 900;
 constexpr float kQuestionHeight = 60;
 constexpr float kQuestionBottom = kOptionBottom + kOptionHeight + 12;
+/// Metres from the door's foot out to where the child stands to use it.
+constexpr float kDoorStep = 1.0f;
 /// How much larger the things on the table are shown than the models are made; they stay 0.62 m apart.
 constexpr float kThingScale = 1.5f;
 
@@ -318,8 +320,10 @@ void BuildZeroWasteMission(CityMissionContext& context, QuestData& entry) {
     // The quiz door at the front, and the way out that the quiz's end fades through: it has no trigger, so the
     // child never uses it, and leads to the main menu.
     GameObject& doorObject = world.CreateObject("Zero-waste quiz door", &root.transform());
-    doorObject.transform().SetPositionAndRotation(context.city.zeroWasteDoor->transform().position(),
-                                                  context.city.zeroWasteDoor->transform().rotation());
+    // A step out from the door, on the path: the way leads there and not into the house's walls.
+    const engine::Transform& doorPlace = context.city.zeroWasteDoor->transform();
+    doorObject.transform().SetPositionAndRotation(
+        doorPlace.position() + doorPlace.TransformDirection({0, 0, kDoorStep}), doorPlace.rotation());
     doorObject.layer = kInteractableLayer;
     auto& trigger = doorObject.AddComponent<engine::BoxCollider>(Vec3(1.6f, 2.2f, 1.2f), Vec3(0, 1.1f, 0));
     trigger.isTrigger = true;
