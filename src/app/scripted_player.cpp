@@ -36,6 +36,12 @@ constexpr int64_t kStickFinger = 1;
 constexpr int64_t kTapFinger = 2;
 constexpr int kQuestsBeforeABreak = 2;   ///< quests of the home played before the whole run leaves and returns
 constexpr double kLeadOnSeconds = 12.0;  ///< game time a finished level may take to load the next one
+/// Game time after a level's last quest within which the run's end opens the leaderboard: the result's upload
+/// has ended by then, or has run out of time.
+constexpr double kBoardSeconds = 3.0;
+/// Game time from the board's opening within which the run's end brings the main menu.
+constexpr double kEndToMenuSeconds = 15.0;
+constexpr const char* kBoardClose = "LeaderboardClose";
 
 /// The name of what the child's checker has found, for a report.
 std::string TargetName(GameManager& keeper) {
@@ -232,6 +238,18 @@ void ScriptedPlayer::StopWalking() {
     PushStick(engine::Vec2(0));
 }
 
+bool ScriptedPlayer::WalkAlongTheGuideUntil(double seconds, const std::function<bool()>& arrived) {
+    const double until = host_.world().time().time + seconds;
+    bool there = arrived();
+    while (!there && host_.world().time().time < until) {
+        StepAlongTheGuide();
+        Frame();
+        there = arrived();
+    }
+    StopWalking();
+    return there;
+}
+
 bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
     engine::World& world = host_.world();
     QuestGiver* giver = QuestGiver::Instance.Get();
@@ -353,6 +371,11 @@ int ScriptedPlayer::Run() {
             return 2;
         }
         if (!PlayScene(options_.scene)) return 2;
+        bool ended = false;
+        if (!MeetTheEndOfTheRun(ended, failure)) {
+            fmt::print(stderr, "{}\n", failure);
+            return 2;
+        }
     } else {
         // The whole run starts at the front door and goes into the home through the menu, as a person's does;
         // the levels that no button or mission reaches yet are then visited by name.
@@ -380,20 +403,28 @@ int ScriptedPlayer::Run() {
         }
         if (!PlayScene(home, false)) return 2;
         // The levels that lead on are followed; those that nothing reaches yet are then visited by name.
+        // The run ends where its last level leads back to the menu, with the leaderboard open.
         std::vector<std::string> played = {FirstSceneName(), home};
-        for (std::string next = FollowTheLevelOn(home); !next.empty(); next = FollowTheLevelOn(next)) {
+        bool ended = false;
+        const auto afterLevel = [&]() {
+            if (MeetTheEndOfTheRun(ended, failure)) return true;
+            fmt::print(stderr, "{}\n", failure);
+            return false;
+        };
+        for (std::string next = FollowTheLevelOn(home); !next.empty() && !ended; next = FollowTheLevelOn(next)) {
             played.push_back(next);
-            if (!PlayScene(next, false)) return 2;
+            if (!PlayScene(next, false) || !afterLevel()) return 2;
         }
         const auto& catalog = host_.world().catalog();
-        for (int i = 0; i < catalog.Count(); ++i) {
+        for (int i = 0; i < catalog.Count() && !ended; ++i) {
             const std::string scene = catalog.PathAt(i).substr(7);
             if (std::find(played.begin(), played.end(), scene) != played.end()) continue;
-            if (!PlayScene(scene)) return 2;
+            if (!PlayScene(scene) || !afterLevel()) return 2;
         }
-        // Out through the pause and the menu; random input, when asked for, comes last, in the menu.
+        // Out through the pause and the menu, unless the run's end has led there already; random input, when
+        // asked for, comes last, in the menu.
         const bool exit = options_.monkeySeconds <= 0;
-        if (!ReturnToMenuThroughPause(*this, failure) || !ComeBackToTheMenu(*this, exit, failure)) {
+        if ((!ended && !ReturnToMenuThroughPause(*this, failure)) || !ComeBackToTheMenu(*this, exit, failure)) {
             fmt::print(stderr, "{}\n", failure);
             return 2;
         }
@@ -517,6 +548,36 @@ std::string ScriptedPlayer::FollowTheLevelOn(const std::string& from) {
     const std::string next = world.ActiveScene().name;
     fmt::print("scene {}: led on to {}\n", from, next);
     return next;
+}
+
+bool ScriptedPlayer::MeetTheEndOfTheRun(bool& ended, std::string& failure) {
+    ended = false;
+    engine::World& world = host_.world();
+    const std::string level = world.ActiveScene().name;
+    if (level == FirstSceneName() || !WaitFor(kBoardSeconds, [&] { return Sees(kBoardClose); })) return true;
+    Shot(level, "board");
+    if (!WaitFor(kEndToMenuSeconds, [&] { return world.ActiveScene().name == FirstSceneName(); })) {
+        failure = fmt::format("{}: the leaderboard opened at the run's end, but the main menu did not come", level);
+        return false;
+    }
+    ended = true;
+    fmt::print("scene {}: the run ended; the main menu came with the leaderboard open\n", level);
+    // The board is the run's, so it is still open over the menu, and the cursor is free to close it.
+    if (!WaitFor(1.0, [&] { return Sees(kBoardClose); })) {
+        failure = "menu: the leaderboard was not open when the run's end brought the menu";
+        return false;
+    }
+    Wait(0.5);
+    Shot(FirstSceneName(), "board");
+    if (!touch() && world.input().CursorLock() != engine::CursorLockMode::None) {
+        failure = "menu: the cursor was not free to close the leaderboard";
+        return false;
+    }
+    if (!Click(kBoardClose) || !WaitFor(2.0, [&] { return !Sees(kBoardClose); })) {
+        failure = "menu: the leaderboard could not be closed";
+        return false;
+    }
+    return true;
 }
 
 bool ScriptedPlayer::PlayScene(const std::string& name, bool load, int quests) {

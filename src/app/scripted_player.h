@@ -6,6 +6,10 @@
 
 #include "engine/input/input_event.h"
 
+namespace engine {
+class Transform;
+}
+
 #include "app/game_host.h"
 #include "app/options.h"
 
@@ -75,6 +79,10 @@ public:
     /// What the child's checker has found, whose prompt shows; null when nothing is in reach.
     [[nodiscard]] engine::Component* InReach();
 
+    /// Walks along the path guide until `arrived` holds, for at most `seconds` of game time, and stands still; false
+    /// when it did not arrive.
+    bool WalkAlongTheGuideUntil(double seconds, const std::function<bool()>& arrived);
+
 private:
     /// Plays a scene, loading it first unless it is already the active one; with `quests` above 0 it stops after
     /// finishing that many of the scene's quests.
@@ -85,6 +93,10 @@ private:
     /// After a level's last quest: the scene that the level leads on to, once it has loaded; empty when none
     /// comes within a few seconds.
     std::string FollowTheLevelOn(const std::string& from);
+    /// After a level: whether it was the run's last, which opens the leaderboard and leads back to the main menu
+    /// with the board still open. Then `ended` is set, the menu has come, and the board has been seen there and
+    /// closed with the free cursor. False with the reason in `failure` when the end went wrong.
+    bool MeetTheEndOfTheRun(bool& ended, std::string& failure);
     void Monkey(double seconds);
 
     GameHost& host_;

@@ -93,10 +93,10 @@ bool QuestAssets::TouchControls() {
 const std::vector<std::string_view>& QuestAssets::ShippedQuests() {
     // Each level's missions in their order, and the walk through the home's rooms.
     static const std::vector<std::string_view> ids = {
-        "home.tap",         "home.dishwasher", "home.fruit",     "home.toilet",  "home.laundry",    "home.bath",
-        "home.fruit",       "home.tap",        "home.bath",      "energy.lamps", "energy.cafe",     "energy.computers",
-        "energy.green",     "garden.animals",  "garden.fires",   "garden.planting", "garden.bees",  "city.trash",
-        "city.board",       "city.compost",    "city.zerowaste"};
+        "home.tap",     "home.dishwasher", "home.fruit",    "home.toilet",     "home.laundry", "home.bath",
+        "home.fruit",   "home.tap",        "home.bath",     "energy.lamps",    "energy.cafe",  "energy.computers",
+        "energy.green", "garden.animals",  "garden.fires",  "garden.planting", "garden.bees",  "city.trash",
+        "city.board",   "city.compost",    "city.zerowaste"};
     return ids;
 }
 

@@ -149,7 +149,8 @@ public:
                                       [&](uint64_t seed) { return MakeRailing(key / 4.0f, seed); });
                 Put("railing", std::move(mesh), a + along * (from + (i + 0.5f) * each) + Vec3(0, kH, 0), yaw);
             }
-            Wall("railing", a + along * from, a + along * to, 1.1f, 0.2f);
+            // Thick enough for the navigation bake to see it, so that no way leads through it.
+            Wall("railing", a + along * from, a + along * to, 1.1f, 0.45f);
         };
         for (float g : gates) {
             stretch(s0, g - gate / 2);

@@ -21,6 +21,7 @@
 #include "game/core/sound_controller.h"
 #include "game/garden/bees/bee_hive_saver.h"
 #include "game/menus/button_level_type_sender.h"
+#include "game/menus/city_return_button.h"
 #include "game/menus/hover_handler.h"
 #include "game/menus/hover_menu_controller.h"
 #include "game/menus/main_menu_button_controller.h"
@@ -167,6 +168,13 @@ void AttachRules(engine::World& world, MenuInterface& ui, const MenuView& view) 
     OnClick(*ui.restart, garden, &BeeHiveSaver::ResetData);
     OnClick(*ui.restart, menu, &MainMenuButtonController::Restart);
     OnClick(*ui.exit, menu, &MainMenuButtonController::ExitGame);
+    // A player who left the city half-way finds the way back into it, and only then.
+    if (ui.backToCity) {
+        auto& city = rules.AddComponent<CityReturnButton>();
+        for (const char* id : {"city.trash", "city.board", "city.compost", "city.zerowaste"})
+            city.cityQuests.push_back(&QuestAssets::Quest(id));
+        city.button = *ui.backToCity;
+    }
 
     engine::Ref<LanguageManager> languageRef = languages;
     ui.turkish->onClick.Connect(*ui.turkish, [languageRef] {

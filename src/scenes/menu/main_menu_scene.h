@@ -27,6 +27,7 @@ inline constexpr const char* kEnergyLevel = "Energy level";
 inline constexpr const char* kColorsLevel = "Colours level";
 inline constexpr const char* kRestart = "Restart";
 inline constexpr const char* kExit = "Exit";
+inline constexpr const char* kBackToCity = "Back to city";
 inline constexpr const char* kTurkish = "Language tr";
 inline constexpr const char* kEnglish = "Language en";
 }  // namespace menu_names

@@ -360,6 +360,8 @@ void BuildLevels(MenuInterface& ui, GameObject& canvas, bool colorsOfLife) {
     Size(more, {0, 70});
     ui.restart = &WordButton(ui, more, names::kRestart, "menu.restart", "🔄", {262, 62}, Look::Paper);
     ui.exit = &WordButton(ui, more, names::kExit, "menu.exit", "🚪", {262, 62}, Look::Paper);
+    ui.backToCity =
+        &WordButton(ui, more, names::kBackToCity, "city.menu.back_to_city", "🏙️", {262, 62}, Look::Action);
 }
 
 /// The game's name in the top left, and the two languages in the top right.

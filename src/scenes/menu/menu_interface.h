@@ -52,6 +52,7 @@ struct MenuInterface {
     engine::Button* colors = nullptr;  ///< null when the build has no scene for it
     engine::Button* restart = nullptr;
     engine::Button* exit = nullptr;
+    engine::Button* backToCity = nullptr;  ///< the way back into the city, for a player who left it half-way
 
     engine::Button* turkish = nullptr;
     engine::Button* english = nullptr;

@@ -423,3 +423,25 @@ TEST_F(MainMenu, ALanguageButtonChangesEveryTextOfTheMenuAtOnce) {
 }
 
 }  // namespace
+
+TEST_F(MainMenu, TheWayBackToTheCityShowsOnlyWhileACityQuestRunsAndLeadsThere) {
+    // Left half-way through the compost, the city's button is among the levels and takes the player back.
+    QuestAssets::Quest("city.compost").isActive = true;
+    world->catalog().Add(StandIn("Greenholm"));
+    Open(true);
+    ReachTheLevels("Deniz");
+    ASSERT_TRUE(Visible(names::kBackToCity));
+    Click(names::kBackToCity, 0);
+    Run(2);
+    EXPECT_EQ(world->ActiveScene().name, "Greenholm");
+
+    // With the city's last quest done, as the run's end leaves it, no way back is offered.
+    world = std::make_unique<World>(World::Options{1, true});
+    world->input().SetScreenSize({1280, 720});
+    QuestAssets::ClearAllFlags();
+    QuestAssets::Quest("city.zerowaste").isCompleted = true;
+    Open(true);
+    ReachTheLevels("Deniz");
+    EXPECT_TRUE(Visible(names::kRestart));
+    EXPECT_FALSE(Visible(names::kBackToCity));
+}
