@@ -148,6 +148,32 @@ void ScriptedPlayer::Hold(engine::Key key, bool down) {
     }
 }
 
+bool ScriptedPlayer::SteerToward(engine::Vec3 next) {
+    GameManager* keeper = GameManager::Instance.Get();
+    engine::Camera* eye = engine::Camera::main(host_.world());
+    if (!keeper || !keeper->Player || !eye) return false;
+    const engine::Vec3 me = keeper->Player->position();
+    const engine::Vec3 forward = eye->transform().forward();
+    const float lookYaw = std::atan2(forward.x, forward.z);
+    const float wantYaw = std::atan2(next.x - me.x, next.z - me.z);
+    float turn = wantYaw - lookYaw;
+    while (turn > engine::kPi) turn -= 2 * engine::kPi;
+    while (turn < -engine::kPi) turn += 2 * engine::kPi;
+    // Turn the camera with the mouse, and walk once it looks roughly the right way.
+    engine::InputEvent look;
+    look.type = engine::InputEvent::Type::MouseMotion;
+    look.delta = {std::clamp(turn * engine::kRadToDeg * 4.0f, -60.0f, 60.0f), 0};
+    const bool far = glm::length(engine::Vec2(next.x - me.x, next.z - me.z)) > 0.2f;
+    if (options_.touch) {
+        // Push the move stick the way to go, as seen from the camera.
+        PushStick(far ? engine::Vec2(std::sin(turn), std::cos(turn)) : engine::Vec2(0));
+    } else {
+        host_.world().input().Push(look);
+        Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
+    }
+    return far;
+}
+
 bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
     engine::World& world = host_.world();
     QuestGiver* giver = QuestGiver::Instance.Get();
@@ -216,24 +242,7 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 }
             }
             if (closeIn && entry.PathTransform) next = entry.PathTransform->position();
-            const engine::Vec3 forward = eye->transform().forward();
-            const float lookYaw = std::atan2(forward.x, forward.z);
-            const float wantYaw = std::atan2(next.x - me.x, next.z - me.z);
-            float turn = wantYaw - lookYaw;
-            while (turn > engine::kPi) turn -= 2 * engine::kPi;
-            while (turn < -engine::kPi) turn += 2 * engine::kPi;
-            // Turn the camera with the mouse, and walk once it looks roughly the right way.
-            engine::InputEvent look;
-            look.type = engine::InputEvent::Type::MouseMotion;
-            look.delta = {std::clamp(turn * engine::kRadToDeg * 4.0f, -60.0f, 60.0f), 0};
-            const bool far = glm::length(engine::Vec2(next.x - me.x, next.z - me.z)) > 0.2f;
-            if (options_.touch) {
-                // Push the move stick the way to go, as seen from the camera.
-                PushStick(far ? engine::Vec2(std::sin(turn), std::cos(turn)) : engine::Vec2(0));
-            } else {
-                world.input().Push(look);
-                Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
-            }
+            SteerToward(next);
             // At the quest's own place, a mission to play there: its script takes over until the quest ends.
             if (const MissionScript script = MissionScriptFor(name); script && AtQuestPlace(*keeper, entry)) {
                 Hold(engine::Key::W, false);
@@ -446,6 +455,11 @@ bool ScriptedPlayer::PushStick(engine::Vec2 direction) {
     Finger(kStickFinger, engine::InputEvent::Type::TouchMove, to);
     stickHeld_ = true;
     return true;
+}
+
+void ScriptedPlayer::Stop() {
+    Hold(engine::Key::W, false);
+    PushStick(engine::Vec2(0));
 }
 
 void ScriptedPlayer::Use() {
