@@ -80,7 +80,24 @@ bool PlayBeesMission(ScriptedPlayer& player, std::string& failure) {
         }
         if (i == 5) player.Shot(kScene, "bee garden half built");
     }
-    player.Wait(8);
+    // Off the plots to the garden's south-west corner, and a look across it at the bees.
+    engine::Vec3 middle(0);
+    for (size_t i = 0; i < kGarden.size(); ++i)
+        middle += world.Find("Plot " + std::to_string(i + 1))->transform().position();
+    middle /= static_cast<float>(kGarden.size());
+    const engine::Vec3 corner = middle + engine::Vec3(-9, 0, -8);
+    for (double until = world.time().time + kWalkSeconds; world.time().time < until && player.SteerToward(corner);)
+        player.Frame();
+    for (double until = world.time().time + 3; world.time().time < until;) {
+        GameManager* keeper = GameManager::Instance.Get();
+        if (!keeper || !keeper->Player ||
+            glm::distance(keeper->Player->position() * engine::Vec3(1, 0, 1), middle * engine::Vec3(1, 0, 1)) < 10.5f)
+            break;
+        player.SteerToward(middle);
+        player.Frame();
+    }
+    player.Stop();
+    player.Wait(6);
     player.Shot(kScene, "bee garden bees");
     // The garden is won when its counters go with the quest.
     const bool won = player.WaitFor(kWatchSeconds, [&] { return !player.Sees("Bee garden counters"); });

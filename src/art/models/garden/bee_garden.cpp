@@ -23,9 +23,9 @@ namespace pal = palette;
 
 namespace {
 
-/// Charcoal and ash, from the palette's darkest earth and its ink.
+/// Charcoal to ash, from the palette's darkest earth, its ink and its stone: 0 is black-brown char, 1 pale ash.
 Color Charcoal(float t) {
-    return Mix(Mix(pal::kWoodDark, pal::kInk, 0.75f), pal::kStone.Scaled(0.55f), t);
+    return Mix(Mix(pal::kWoodDark, pal::kInk, 0.6f).Scaled(0.8f), Mix(pal::kStone, pal::kWoodDark, 0.35f), t);
 }
 
 }  // namespace
@@ -218,6 +218,22 @@ Mesh MakeBurntStump(uint64_t seed) {
     return std::move(stump).Finish("burnt stump", {.floorReach = 0.3f, .cornerReach = 0.1f});
 }
 
+Mesh MakeBurntLog(uint64_t seed) {
+    KitRandom rnd(seed ^ 0x1065ull);
+    const float length = rnd.Range(1.6f, 2.4f);
+    const float r = rnd.Range(0.11f, 0.16f);
+    Assembly log;
+    Mesh trunk = kit::Tube(std::vector<Vec3>{{-length / 2, r, 0}, {0, r * 1.05f, 0}, {length / 2, r * 0.9f, 0}},
+                           std::vector<float>{r, r * 0.95f, r * 0.75f}, 6, Charcoal(rnd.Range(0, 0.15f)));
+    kit::Jitter(trunk, Vec3(0.03f), rnd.Next());
+    log.Add(trunk);
+    log.Add(kit::Tube(std::vector<Vec3>{{length * 0.15f, r * 1.5f, 0}, {length * 0.25f, r * 3.2f, 0.12f}}, r * 0.35f, 4,
+                      Charcoal(0.1f)));
+    // The broken end shows ash.
+    log.Add(Lathe({{r * 0.9f, 0}, {0, 0.02f}}, 6, Charcoal(0.85f)), Pose({-length / 2, r, 0}, {0, 0, 90}));
+    return std::move(log).Finish("burnt log", {.floorReach = 0.3f, .cornerReach = 0.1f});
+}
+
 Mesh MakeScorchedEarth(float width, float depth, float cell, float lift,
                        const std::function<float(float, float)>& ground, uint64_t seed) {
     KitRandom rnd(seed ^ 0xA5E1ull);
@@ -229,13 +245,18 @@ Mesh MakeScorchedEarth(float width, float depth, float cell, float lift,
         const float x = -width / 2 + i * dx, z = -depth / 2 + k * dz;
         return Vec3(x, ground(x, z) + lift, z);
     };
+    // A slow wobble along each edge decides where the burn stops, so that the rim is ragged rather than straight.
+    const float wobble = rnd.Range(0, 6.28f);
     for (int k = 0; k < nz; ++k)
         for (int i = 0; i < nx; ++i) {
-            // Darkest in the middle, ashen towards the edges, where the fire burnt out.
-            const float edge = std::min({i + 0.5f, nx - i - 0.5f, (k + 0.5f) * nx / nz, (nz - k - 0.5f) * nx / nz});
-            const float ash = std::clamp(1 - edge / (nx * 0.25f), 0.0f, 1.0f) * 0.6f + rnd.Range(0, 0.3f);
-            const Color c = Charcoal(std::clamp(ash, 0.0f, 1.0f));
-            earth.Face({at(i, k), at(i, k + 1), at(i + 1, k + 1), at(i + 1, k)}, Vec3(0, 1, 0), c);
+            const float edge = std::min({i + 0.5f, nx - i - 0.5f, k + 0.5f, nz - k - 0.5f});
+            const float reach = 1.5f + 1.2f * std::sin(i * 0.45f + wobble) * std::cos(k * 0.6f + wobble);
+            if (edge < reach && rnd.Unit() > edge / reach * 0.8f) continue;
+            // Char in the middle, ash in patches and towards the rim.
+            const float rim = std::clamp(1 - edge / 5, 0.0f, 1.0f);
+            const float patch = 0.5f + 0.5f * std::sin(i * 0.7f + k * 0.3f) * std::cos(k * 0.9f - i * 0.2f);
+            const float ash = std::clamp(rim * 0.5f + patch * 0.35f + rnd.Range(0, 0.15f), 0.0f, 1.0f);
+            earth.Face({at(i, k), at(i, k + 1), at(i + 1, k + 1), at(i + 1, k)}, Vec3(0, 1, 0), Charcoal(ash));
         }
     return std::move(earth).Build("scorched earth");
 }

@@ -45,8 +45,12 @@ struct BeeModel {
 /// A charred stump with a few burnt roots, 0.3 to 0.7 m high.
 [[nodiscard]] engine::Mesh MakeBurntStump(uint64_t seed);
 
+/// A fallen, charred trunk lying along x, 1.6 to 2.4 m long, with a stub of a branch.
+[[nodiscard]] engine::Mesh MakeBurntLog(uint64_t seed);
+
 /// The scorched earth of a burnt stretch, `width` (x) by `depth` (z) metres about the origin, lying `lift` metres
-/// over the ground whose height `ground(x, z)` gives at each corner of its cells, patched with ash and charcoal.
+/// over the ground whose height `ground(x, z)` gives at each corner of its cells, patched with ash and charcoal, its
+/// rim ragged where the fire burnt out.
 [[nodiscard]] engine::Mesh MakeScorchedEarth(float width, float depth, float cell, float lift,
                                              const std::function<float(float, float)>& ground, uint64_t seed);
 

@@ -254,13 +254,24 @@ void BeeGardenView::Update() {
     const bool running = quest && quest->isActive;
     if (engine::GameObject* c = counters.Get(); c && c->activeSelf() != running) c->SetActive(running);
     const BeeHiveController* g = garden.Get();
-    if (!running || !g || !g->IsMissionContinous || !UIController::Instance) return;
-    if (GardenSelectionController* panel = GardenSelectionController::Instance.Get(); panel && panel->table) return;
     GameManager* keeper = GameManager::Instance.Get();
-    if (!keeper || !keeper->Player) return;
-    auto* checker = keeper->Player->gameObject().GetComponent<PlayerInteractableChecker>();
-    if (checker && dynamic_cast<TableInteractable*>(checker->CurrentTarget()))
-        UIController::Instance->ShowMessage(prompt);
+    auto* checker =
+        keeper && keeper->Player ? keeper->Player->gameObject().GetComponent<PlayerInteractableChecker>() : nullptr;
+    TableInteractable* plot = checker ? dynamic_cast<TableInteractable*>(checker->CurrentTarget()) : nullptr;
+    const GardenSelectionController* panel = GardenSelectionController::Instance.Get();
+    const bool open = panel && panel->table;
+    UIController* messages = UIController::Instance.Get();
+    if (running && g && g->IsMissionContinous && messages) {
+        // The message line is the plot's while the child is at one: what the use key does on arriving, what the
+        // panel wants once it opens, and that the plot is clear again after a removal.
+        if (plot && plot != lastPlot_.Get() && !open) messages->ForceShowMessage(prompt);
+        if (plot && open && !wasOpen_) messages->ForceShowMessage(plot->interactionText);
+        if (plot && plot == lastPlot_.Get() && wasBuilt_ && !plot->IsBuilded && !open)
+            messages->ForceShowMessage(plot->destroyText);
+    }
+    lastPlot_ = plot;
+    wasOpen_ = open;
+    wasBuilt_ = plot && plot->IsBuilded;
 }
 
 void BuildBeesMission(GardenMissionContext& context, QuestData& entry) {

@@ -13,6 +13,7 @@ class BeeBehavior;
 class BeeHiveController;
 class GardenSelectionController;
 class QuestISO;
+class TableInteractable;
 
 /// The bees' colliders, which only the bees' avoidance looks for.
 inline constexpr int kBeeLayer = 14;
@@ -43,6 +44,11 @@ public:
     std::string prompt;                         ///< in the device's wording
 
     void Update() override;
+
+private:
+    engine::Ref<TableInteractable> lastPlot_;
+    bool wasOpen_ = false;
+    bool wasBuilt_ = false;
 };
 
 }  // namespace filiz

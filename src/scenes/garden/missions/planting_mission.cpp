@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/game_manager.h"
+#include "game/core/ui_controller.h"
 #include "game/garden/planting/paint_key_buttons.h"
 #include "game/garden/planting/runtime_vegetation_painter.h"
 #include "game/player/mobile_input.h"
@@ -63,7 +64,9 @@ constexpr engine::TextureId kMeadowGrass = 0x6A01, kClover = 0x6A02;
 /// Detail cells per side when the level's ground has no grass map of its own: half a metre each.
 constexpr int kDetailCells = 192;
 /// Stumps on the burnt ground.
-constexpr int kStumps = 16;
+constexpr int kStumps = 24;
+/// Fallen, charred trunks among them.
+constexpr int kLogs = 5;
 
 constexpr const char* kBrushKeys[] = {"garden.planting.brush.tree_a", "garden.planting.brush.tree_b",
                                       "garden.planting.brush.grass_a", "garden.planting.brush.grass_b"};
@@ -106,37 +109,46 @@ struct BrushPanel {
 
 BrushPanel BuildBrushPanel(engine::World& world, GameObject& parent, PaintKeyButtons& keys) {
     BrushPanel panel;
+    // Bottom right, clear of the quest card, the fact's card above it and the line of controls below.
     GameObject& root = world.CreateObject("Planting brushes", &parent.transform());
-    engine::RequireRect(root).Place({1, 0.5f}, {-look::kMargin, 20}, {250, 0});
+    engine::RequireRect(root).Place({1, 0}, {-look::kMargin, 84}, {392, 0});
     auto& card = root.AddComponent<engine::UiImage>();
     card.style = engine::ImageStyle::Card;
     card.card = look::PaperCard();
     auto& column = root.AddComponent<engine::VerticalLayoutGroup>();
-    column.padding = {12, 12, 12, 12};
+    column.padding = {12, 12, 10, 12};
     column.spacing = 8;
     root.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     panel.root = &root;
     panel.progress = &Label(root, "Planting progress", look::kBodyText, pal::kInk, true);
-    panel.progress->gameObject().AddComponent<engine::LayoutElement>().minHeight = 34;
+    panel.progress->horizontal = engine::HorizontalAlign::Center;
+    panel.progress->gameObject().AddComponent<engine::LayoutElement>().minHeight = 30;
     engine::Ref<PaintKeyButtons> sender = keys;
+    GameObject* row = nullptr;
     for (int i = 0; i < 4; ++i) {
-        GameObject& b = Element(root, ("Brush " + std::to_string(i + 1)).c_str());
+        if (i % 2 == 0) {
+            row = &Element(root, i == 0 ? "Trees" : "Grass");
+            auto& pair = row->AddComponent<engine::HorizontalLayoutGroup>();
+            pair.spacing = 8;
+            pair.childForceExpandWidth = true;
+            row->AddComponent<engine::LayoutElement>().minHeight = 76;
+        }
+        GameObject& b = Element(*row, ("Brush " + std::to_string(i + 1)).c_str());
         auto& image = b.AddComponent<engine::UiImage>();
         image.style = engine::ImageStyle::Card;
         image.card = look::ActionCard();
         image.card.radius = 14;
-        b.AddComponent<engine::LayoutElement>().minHeight = look::kTouchTarget + 4;
-        auto& row = b.AddComponent<engine::HorizontalLayoutGroup>();
-        row.padding = {10, 10, 6, 6};
-        row.spacing = 8;
-        row.childForceExpandWidth = false;
-        row.childAlignment = engine::ChildAlignment::MiddleLeft;
+        auto& lines = b.AddComponent<engine::VerticalLayoutGroup>();
+        lines.padding = {8, 8, 6, 6};
+        lines.spacing = 0;
         engine::Text& key = Label(b, "Key", look::kBodyText, pal::kPaper, true);
         key.text = keys.Label(i) + "  " + kBrushIcons[i];
         key.wrap = false;
-        key.gameObject().AddComponent<engine::LayoutElement>().preferredWidth = 64;
-        engine::Text& name = Label(b, "Name", 20, pal::kPaper, true);
-        name.gameObject().AddComponent<engine::LayoutElement>().preferredWidth = 150;
+        key.horizontal = engine::HorizontalAlign::Center;
+        key.gameObject().AddComponent<engine::LayoutElement>().minHeight = 32;
+        engine::Text& name = Label(b, "Name", 18, pal::kPaper, true);
+        name.horizontal = engine::HorizontalAlign::Center;
+        name.gameObject().AddComponent<engine::LayoutElement>().minHeight = 26;
         Localize(name, kBrushKeys[i]);
         auto& button = b.AddComponent<engine::Button>();
         button.onClick.Connect(button, [sender, i] {
@@ -232,7 +244,7 @@ void BurntGround::Burn() {
     std::vector<engine::TreeInstance> trees = data.treeInstances();
     std::erase_if(trees, [&](const engine::TreeInstance& tree) {
         const float x = origin.x + tree.position.x * extent.x, z = origin.z + tree.position.z * extent.z;
-        return x > lo.x - 1 && x < hi.x + 1 && z > lo.y - 1 && z < hi.y + 1;
+        return x > lo.x - 2 && x < hi.x + 2 && z > lo.y - 2 && z < hi.y + 2;
     });
     data.SetTreeInstances(std::move(trees));
     // So is every blade of grass.
@@ -264,7 +276,7 @@ void BuildPlantingMission(GardenMissionContext& context, QuestData& entry) {
     const auto ground = [&plan, middle](float x, float z) { return plan.GroundHeight(middle.x + x, middle.z + z); };
     static const engine::MeshPtr scorched = [&] {
         return std::make_shared<const engine::Mesh>(
-            MakeScorchedEarth(fx.burntSize.x, fx.burntSize.y, 1.0f, 0.04f, ground, 3));
+            MakeScorchedEarth(fx.burntSize.x + 2, fx.burntSize.y + 2, 0.75f, 0.04f, ground, 3));
     }();
     scorch.AddComponent<engine::MeshRenderer>(scorched).castShadows = false;
     static const std::array<engine::MeshPtr, 4> stumps = [] {
@@ -280,7 +292,18 @@ void BuildPlantingMission(GardenMissionContext& context, QuestData& entry) {
         GameObject& s = world.CreateObject("Burnt stump", &scorch.transform());
         s.transform().SetPosition({middle.x + x, plan.GroundHeight(middle.x + x, middle.z + z) - 0.03f, middle.z + z});
         s.transform().SetEulerAngles({0, layout.Range(0.0f, 360.0f), 0});
+        s.transform().SetLocalScale(Vec3(layout.Range(1.3f, 1.9f)));
         s.AddComponent<engine::MeshRenderer>(stumps[static_cast<size_t>(i % 4)]);
+    }
+    static const std::array<engine::MeshPtr, 2> logs = {std::make_shared<const engine::Mesh>(MakeBurntLog(1)),
+                                                        std::make_shared<const engine::Mesh>(MakeBurntLog(2))};
+    for (int i = 0; i < kLogs; ++i) {
+        const float x = layout.Range(-fx.burntSize.x / 2 + 2, fx.burntSize.x / 2 - 2);
+        const float z = layout.Range(-fx.burntSize.y / 2 + 1.5f, fx.burntSize.y / 2 - 1.5f);
+        GameObject& l = world.CreateObject("Burnt log", &scorch.transform());
+        l.transform().SetPosition({middle.x + x, plan.GroundHeight(middle.x + x, middle.z + z), middle.z + z});
+        l.transform().SetEulerAngles({0, layout.Range(0.0f, 360.0f), 0});
+        l.AddComponent<engine::MeshRenderer>(logs[static_cast<size_t>(i % 2)]);
     }
     scorch.SetActive(false);
     auto& burnt = root.AddComponent<BurntGround>();
@@ -341,8 +364,13 @@ void BuildPlantingMission(GardenMissionContext& context, QuestData& entry) {
     const BrushPanel panel = BuildBrushPanel(world, *context.kit.canvas, keys);
     panel.root->SetActive(false);
     engine::Ref<GameObject> panelRef = *panel.root;
-    closeUp.onEnter.Connect(closeUp, [panelRef] {
+    const engine::LocalizedString hint =
+        water_prompts::ForDevice(engine::LocalizedString("garden.planting.hint"), touch);
+    closeUp.onEnter.Connect(closeUp, [panelRef, hint] {
         if (panelRef) panelRef->SetActive(true);
+        // The step to take now, in place of the entry's prompt.
+        if (UIController* messages = UIController::Instance.Get())
+            messages->ForceShowMessage(hint.GetLocalizedString());
     });
     closeUp.onLeave.Connect(closeUp, [panelRef] {
         if (panelRef) panelRef->SetActive(false);
