@@ -84,7 +84,7 @@ Mesh MakeLavender(uint64_t seed) {
     Assembly bush;
     Mesh mound = FacetedSphere(0.34f, 1, Mix(pal::kLeafDark, pal::kStone, 0.35f));
     kit::Jitter(mound, Vec3(0.04f), rnd.Next());
-    bush.Add(mound, {0, 0.14f, 0}, {}, {1.1f, 0.55f, 1.1f});
+    bush.Add(mound, {0, 0.2f, 0}, {}, {1.1f, 0.55f, 1.1f});
     const int spikes = rnd.Int(14, 18);
     for (int i = 0; i < spikes; ++i) {
         const float a = (i + rnd.Range(0, 0.6f)) * 2 * engine::kPi / spikes;
@@ -102,7 +102,7 @@ Mesh MakeLavender(uint64_t seed) {
 Mesh MakeDaisies(uint64_t seed) {
     KitRandom rnd(seed ^ 0xDA15ull);
     Assembly clump;
-    clump.Add(FacetedSphere(0.16f, 1, pal::kLeaf), {0, 0.04f, 0}, {}, {1.4f, 0.45f, 1.4f});
+    clump.Add(FacetedSphere(0.16f, 1, pal::kLeaf), {0, 0.075f, 0}, {}, {1.4f, 0.45f, 1.4f});
     const int count = rnd.Int(5, 7);
     for (int i = 0; i < count; ++i) {
         const float a = (i + rnd.Range(0, 0.5f)) * 2 * engine::kPi / count;
@@ -112,10 +112,8 @@ Mesh MakeDaisies(uint64_t seed) {
         const Vec3 head(std::cos(a) * r, h, std::sin(a) * r);
         clump.Add(kit::Tube(std::vector<Vec3>{foot, head}, 0.01f, 3, pal::kLeafDark));
         const engine::Mat4 face = Pose(head, {rnd.Range(-20, 20), rnd.Range(0, 360), rnd.Range(-20, 20)});
-        // Petals as a flat star of narrow boxes, the yellow heart domed on top.
-        for (int p = 0; p < 10; ++p)
-            clump.Add(BevelBox({0.028f, 0.008f, 0.075f}, 0.003f, pal::kPaper),
-                      face * Pose({0, 0, 0}, {0, p * 36.0f, 0}) * Pose({0, 0, 0.045f}));
+        // The petals as a flat, many-pointed disc, the yellow heart domed on top.
+        clump.Add(Lathe({{0, -0.004f}, {0.075f, 0.002f}, {0.06f, 0.008f}, {0, 0.006f}}, 12, pal::kPaper), face);
         clump.Add(Lathe({{0.03f, 0}, {0.026f, 0.015f}, {0, 0.025f}}, 6, pal::kSun), face);
     }
     return std::move(clump).Finish("daisies", {.floorReach = 0.2f, .cornerReach = 0.08f});
@@ -177,7 +175,7 @@ Mesh MakePottingTable(uint64_t seed) {
         kit::CurvePoints(can + Vec3(0.06f, 0.2f, 0), can + Vec3(0.02f, 0.34f, 0), can + Vec3(-0.06f, 0.2f, 0), 5),
         0.012f, 4, pal::kTeal));
     // A seed sack leaning on a leg.
-    table.Add(FacetedSphere(0.22f, 1, pal::kSand), {0.95f, 0.22f, -0.1f}, {0, 0, 8}, {0.8f, 1.1f, 0.7f});
+    table.Add(FacetedSphere(0.22f, 1, pal::kSand), {0.95f, 0.26f, -0.1f}, {0, 0, 8}, {0.8f, 1.1f, 0.7f});
     return std::move(table).Finish("potting table", {.floorReach = 0.6f, .cornerReach = 0.15f});
 }
 
@@ -203,7 +201,7 @@ Mesh MakeBurntStump(uint64_t seed) {
     Assembly stump;
     Mesh trunk = Lathe({{r * 1.25f, 0}, {r, 0.12f}, {r * 0.95f, h * 0.8f}, {r * 0.7f, h}, {0, h * 0.92f}}, 7,
                        Charcoal(rnd.Range(0, 0.2f)), rnd.Range(0, 50));
-    kit::Jitter(trunk, Vec3(0.03f, 0.05f, 0.03f), rnd.Next());
+    kit::Jitter(trunk, Vec3(0.03f, 0.015f, 0.03f), rnd.Next());
     stump.Add(trunk);
     // A glowing-free, ashen top ring and a few roots.
     stump.Add(Lathe({{r * 0.72f, 0}, {r * 0.5f, 0.02f}, {0, 0.02f}}, 7, Charcoal(0.8f)), {0, h * 0.9f, 0});

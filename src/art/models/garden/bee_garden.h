@@ -36,7 +36,7 @@ struct BeeModel {
 [[nodiscard]] BeeModel MakeBee();
 
 /// A potting table: a plank top on four legs, terracotta pots and a watering can on it, a seed sack beside;
-/// 1.6 m long along x, its top at 0.9 m.
+/// 1.6 m long along x and 2 m with the sack, its top at 0.9 m.
 [[nodiscard]] engine::Mesh MakePottingTable(uint64_t seed);
 
 /// The planting brush: a thin ring of radius 0.5 m lying flat, 0.04 m high, to be scaled to the brush's size.

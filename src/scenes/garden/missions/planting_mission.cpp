@@ -116,13 +116,13 @@ BrushPanel BuildBrushPanel(engine::World& world, GameObject& parent, PaintKeyBut
     card.style = engine::ImageStyle::Card;
     card.card = look::PaperCard();
     auto& column = root.AddComponent<engine::VerticalLayoutGroup>();
-    column.padding = {12, 12, 10, 12};
-    column.spacing = 8;
+    column.padding = {12, 12, 8, 10};
+    column.spacing = 6;
     root.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     panel.root = &root;
     panel.progress = &Label(root, "Planting progress", look::kBodyText, pal::kInk, true);
     panel.progress->horizontal = engine::HorizontalAlign::Center;
-    panel.progress->gameObject().AddComponent<engine::LayoutElement>().minHeight = 30;
+    panel.progress->gameObject().AddComponent<engine::LayoutElement>().minHeight = 28;
     engine::Ref<PaintKeyButtons> sender = keys;
     GameObject* row = nullptr;
     for (int i = 0; i < 4; ++i) {
@@ -131,7 +131,7 @@ BrushPanel BuildBrushPanel(engine::World& world, GameObject& parent, PaintKeyBut
             auto& pair = row->AddComponent<engine::HorizontalLayoutGroup>();
             pair.spacing = 8;
             pair.childForceExpandWidth = true;
-            row->AddComponent<engine::LayoutElement>().minHeight = 76;
+            row->AddComponent<engine::LayoutElement>().minHeight = 66;
         }
         GameObject& b = Element(*row, ("Brush " + std::to_string(i + 1)).c_str());
         auto& image = b.AddComponent<engine::UiImage>();
@@ -139,16 +139,16 @@ BrushPanel BuildBrushPanel(engine::World& world, GameObject& parent, PaintKeyBut
         image.card = look::ActionCard();
         image.card.radius = 14;
         auto& lines = b.AddComponent<engine::VerticalLayoutGroup>();
-        lines.padding = {8, 8, 6, 6};
+        lines.padding = {8, 8, 4, 4};
         lines.spacing = 0;
         engine::Text& key = Label(b, "Key", look::kBodyText, pal::kPaper, true);
         key.text = keys.Label(i) + "  " + kBrushIcons[i];
         key.wrap = false;
         key.horizontal = engine::HorizontalAlign::Center;
-        key.gameObject().AddComponent<engine::LayoutElement>().minHeight = 32;
+        key.gameObject().AddComponent<engine::LayoutElement>().minHeight = 30;
         engine::Text& name = Label(b, "Name", 18, pal::kPaper, true);
         name.horizontal = engine::HorizontalAlign::Center;
-        name.gameObject().AddComponent<engine::LayoutElement>().minHeight = 26;
+        name.gameObject().AddComponent<engine::LayoutElement>().minHeight = 24;
         Localize(name, kBrushKeys[i]);
         auto& button = b.AddComponent<engine::Button>();
         button.onClick.Connect(button, [sender, i] {
