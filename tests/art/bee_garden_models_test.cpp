@@ -33,6 +33,8 @@ const ModelCase kModels[] = {
     {"plot_frame", [](uint64_t s) { return MakePlotBed(2.4f, s).frame; }, {2.4f, 0.3f, 2.4f}, {2.45f, 0.31f, 2.45f}},
     {"plot_earth", [](uint64_t s) { return MakePlotBed(2.4f, s).earth; }, {2.2f, 0.17f, 2.2f}, {2.3f, 0.22f, 2.3f}, false},
     {"bee", [](uint64_t) { return MakeBee().body; }, {0.08f, 0.08f, 0.2f}, {0.14f, 0.14f, 0.3f}, false},
+    {"young_oak", [](uint64_t s) { return MakeSapling(false, s); }, {0.9f, 1.9f, 0.9f}, {1.5f, 2.5f, 1.5f}},
+    {"young_pine", [](uint64_t s) { return MakeSapling(true, s); }, {1.0f, 1.9f, 1.0f}, {1.4f, 2.5f, 1.4f}},
     {"brush_ring", [](uint64_t) { return MakeBrushRing(); }, {0.98f, 0.03f, 0.98f}, {1.02f, 0.05f, 1.02f}, false},
 };
 // clang-format on
@@ -64,6 +66,10 @@ TEST_P(BeeGardenModels, AreSoundClosedAndOfTheirSizeForEverySeed) {
 
 INSTANTIATE_TEST_SUITE_P(All, BeeGardenModels, ::testing::ValuesIn(kModels),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+TEST(BeeGardenModels, YoungTreesAreLightEnoughForTwoHundredInAView) {
+    for (bool pine : {false, true}) EXPECT_LE(MakeSapling(pine, 1).TriangleCount(), 160u) << pine;
+}
 
 TEST(BeeGardenModels, TheBeeLooksForwardAndItsWingReachesOutFromItsHinge) {
     const BeeModel bee = MakeBee();

@@ -194,6 +194,31 @@ Mesh MakeBrushRing() {
     return std::move(ring).Take("planting brush");
 }
 
+Mesh MakeSapling(bool pine, uint64_t seed) {
+    KitRandom rnd(seed ^ (pine ? 0x5A91ull : 0x0A4Bull));
+    Assembly tree;
+    const float trunk = rnd.Range(0.8f, 1.0f);
+    tree.Add(Lathe({{0.07f, 0}, {0.045f, trunk}, {0, trunk + 0.05f}}, 5, pine ? pal::kWoodDark : pal::kWood));
+    if (pine) {
+        // Three tiers, each narrower, darker below and lighter at the tip.
+        for (int i = 0; i < 3; ++i) {
+            const float y = trunk * 0.55f + i * 0.45f;
+            const float r = 0.62f - i * 0.16f;
+            tree.Add(
+                Lathe({{r, 0}, {0, 0.75f - i * 0.1f}}, 6, Mix(pal::kLeafDark, pal::kLeaf, i * 0.3f), rnd.Range(0, 60)),
+                {0, y, 0});
+        }
+    } else {
+        Mesh crown = FacetedSphere(0.55f, 0, Mix(pal::kLeaf, pal::kLeafLight, rnd.Range(0.2f, 0.7f)));
+        kit::Jitter(crown, Vec3(0.06f), rnd.Next());
+        tree.Add(crown, {0, trunk + 0.45f, 0}, {0, rnd.Range(0, 360), 0}, {1, 0.9f, 1});
+        Mesh top = FacetedSphere(0.36f, 0, Mix(pal::kLeaf, pal::kLeafLight, 0.8f));
+        kit::Jitter(top, Vec3(0.04f), rnd.Next());
+        tree.Add(top, {rnd.Range(-0.15f, 0.15f), trunk + 0.9f, rnd.Range(-0.15f, 0.15f)});
+    }
+    return std::move(tree).Finish(pine ? "young pine" : "young oak", {.floorReach = 0.5f, .cornerReach = 0.1f});
+}
+
 Mesh MakeBurntStump(uint64_t seed) {
     KitRandom rnd(seed ^ 0x57A9ull);
     const float h = rnd.Range(0.3f, 0.7f);

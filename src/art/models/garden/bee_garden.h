@@ -42,6 +42,10 @@ struct BeeModel {
 /// The planting brush: a thin ring of radius 0.5 m lying flat, 0.04 m high, to be scaled to the brush's size.
 [[nodiscard]] engine::Mesh MakeBrushRing();
 
+/// A young tree for replanting, about 2.2 m tall: a round-crowned broadleaf or a slim pine. Kept to about a hundred
+/// faces, since a replanted wood holds two hundred of them.
+[[nodiscard]] engine::Mesh MakeSapling(bool pine, uint64_t seed);
+
 /// A charred stump with a few burnt roots, 0.3 to 0.7 m high.
 [[nodiscard]] engine::Mesh MakeBurntStump(uint64_t seed);
 

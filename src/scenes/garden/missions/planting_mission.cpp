@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "art/models/garden/bee_garden.h"
-#include "art/models/trees.h"
 #include "art/palette.h"
 #include "art/ui_look.h"
 #include "engine/input/input.h"
@@ -57,8 +56,6 @@ constexpr float kViewSize = 9;      // half the view's height, metres
 constexpr float kViewMaxSize = 13;  // zoomed out as far as the wheel goes
 /// Seconds from the last planting to the child's return: long enough to see the ground green.
 constexpr float kReturnDelay = 1.5f;
-/// Young trees: a fraction of the wood's grown ones.
-const Vec2 kSaplingScale{0.3f, 0.5f};
 /// The grass pictures the painter finds its grass kinds by.
 constexpr engine::TextureId kMeadowGrass = 0x6A01, kClover = 0x6A02;
 /// Detail cells per side when the level's ground has no grass map of its own: half a metre each.
@@ -351,12 +348,11 @@ void BuildPlantingMission(GardenMissionContext& context, QuestData& entry) {
     painter.myQuest = &quest;
     painter.placementLayerMask = 1u << terrain.gameObject().layer;
     painter.TransparetnIndicator = indicator;
-    painter.treeTemplatesForKeys[0] = {"young oak", std::make_shared<engine::Mesh>(MakeTree(TreeKind::Round, 41)),
-                                       nullptr};
-    painter.treeTemplatesForKeys[1] = {"young pine", std::make_shared<engine::Mesh>(MakeTree(TreeKind::Conifer, 42)),
-                                       nullptr};
+    static const engine::MeshPtr oak = std::make_shared<const engine::Mesh>(MakeSapling(false, 41));
+    static const engine::MeshPtr pine = std::make_shared<const engine::Mesh>(MakeSapling(true, 42));
+    painter.treeTemplatesForKeys[0] = {"young oak", oak, nullptr};
+    painter.treeTemplatesForKeys[1] = {"young pine", pine, nullptr};
     painter.grassTexturesForKeys = {kMeadowGrass, kClover};
-    painter.treeScaleRange = {kSaplingScale, kSaplingScale};
     painter.SetEnabled(false);
 
     // The brush buttons, which show and send the keys 1 to 4, and the count, over the view.
