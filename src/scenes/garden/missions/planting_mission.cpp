@@ -135,6 +135,10 @@ BrushPanel BuildBrushPanel(engine::World& world, GameObject& parent, PaintKeyBut
         image.style = engine::ImageStyle::Card;
         image.card = look::ActionCard();
         image.card.radius = 14;
+        // Two of a size in a row, whatever their names' lengths.
+        auto& size = b.AddComponent<engine::LayoutElement>();
+        size.preferredWidth = 178;
+        size.flexibleWidth = 1;
         auto& lines = b.AddComponent<engine::VerticalLayoutGroup>();
         lines.padding = {8, 8, 4, 4};
         lines.spacing = 0;
@@ -391,7 +395,8 @@ void BuildPlantingMission(GardenMissionContext& context, QuestData& entry) {
     entryObject.transform().SetPositionAndRotation(fx.plantingSpot.position,
                                                    engine::EulerToQuat({0, fx.plantingSpot.yaw, 0}));
     MissionEntrySettings entrySettings;
-    entrySettings.triggerSize = {2.4f, 1.6f, 2.4f};
+    // Wide along the burnt ground's edge, so that a child who stops anywhere near its middle can start.
+    entrySettings.triggerSize = {8, 1.6f, 3};
     entrySettings.promptKey = "mission.planting.prompt";
     KitchenInteractable& gate = MakeQuestEntry(entryObject, entrySettings, quest);
     gate.localizedInteractionText = water_prompts::ForDevice(engine::LocalizedString(entrySettings.promptKey), touch);
