@@ -59,7 +59,7 @@ namespace {
 constexpr float kBeeSpeed = 3;             // metres a second
 constexpr float kBeeHeight = 1.1f;         // metres above the ground
 constexpr float kBeeRadius = 0.15f;        // metres: the collider the other bees keep away from
-constexpr float kBeeScale = 1.3f;          // of the model, which is already larger than life
+constexpr float kBeeScale = 1.8f;          // of the model, which is already larger than life
 const Vec3 kHiveEntrance{0, 0.3f, -0.3f};  // in the hive's frame: where its bee leaves and comes home
 const Vec3 kLavenderTop{0, 0.72f, 0};      // where a bee lands on a lavender
 constexpr float kPlotLight = 1.4f;         // metres over the bed: the highlight
