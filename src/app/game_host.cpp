@@ -8,6 +8,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/settings.h"
 #include "engine/locale/localization.h"
+#include "engine/net/http_client.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/document_embedded.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/window/frame_limiter.h"
 #include "engine/window/window.h"
+#include "game/chat/gemini_chat_manager.h"
 #include "game/core/language_manager.h"
 #include "scenes/scene_list.h"
 
@@ -121,7 +123,12 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& s, std::string& e
     engine::Clipboard::Install([window] { return window->ClipboardText(); },
                                [window](const std::string& text) { window->SetClipboardText(text); });
     RegisterScenes(world.catalog(), {.verbose = s.verbose, .dataDir = paths.dataDir});
-    CreateRunServices(world, {.verbose = s.verbose, .dataDir = paths.dataDir});
+    // A run that replays a seed never reaches out to the chat's service either.
+    engine::ChatSettings chat = s.deterministic ? engine::ChatSettings{} : settings.Chat();
+    if (!chat.key.empty())
+        engine::LogInfo("Chat: questions go to {}",
+                        engine::AddressForLog(chat.url.empty() ? GeminiChatManager::kDefaultEndpoint : chat.url));
+    CreateRunServices(world, {.verbose = s.verbose, .dataDir = paths.dataDir, .chat = std::move(chat)});
     return host;
 }
 

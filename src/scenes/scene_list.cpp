@@ -4,6 +4,7 @@
 #include "game/core/scene_load_manager.h"
 #include "game/player/mobile_input.h"
 #include "scenes/city/greenholm_scene.h"
+#include "scenes/common/chat_panel.h"
 #include "scenes/common/leaderboard_panel.h"
 #include "scenes/energy/energy_scene.h"
 #include "scenes/garden/school_scene.h"
@@ -29,6 +30,7 @@ void CreateRunServices(engine::World& world, const SceneOptions& options) {
     // Touch or desktop is decided here, as the start screen would have, before any level reads it.
     services.AddComponent<MobileInputChecker>();
     BuildLeaderboardPanel(world);
+    BuildChatPanel(world, options.chat);
     // The run's record: the nickname, the wrong answers and the result, kept from the menu into every level,
     // and there already for a level started by name.
     world.CreateObject("Nickname holder").AddComponent<NickNameHolder>();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/settings.h"
 #include "engine/scene/world.h"
 
 namespace filiz {
@@ -10,6 +11,8 @@ namespace filiz {
 struct SceneOptions {
     bool verbose = false;  ///< shows the load overlay and the frame-rate counter
     std::filesystem::path dataDir;
+    /// The chat assistant's key and endpoint; without a key no question leaves the computer.
+    engine::ChatSettings chat;
 };
 
 /// Adds every scene of the build to the catalog, the first scene first.

@@ -27,7 +27,7 @@ float RmsStep(const std::vector<float>& x) {
 
 TEST(Sounds, NoneClipsAndEachIsShortAudibleAndSeamless) {
     const auto all = sounds::All();
-    ASSERT_EQ(all.size(), 11u + sounds::kFootstepVariants);
+    ASSERT_EQ(all.size(), 15u + sounds::kFootstepVariants);
     for (const auto& clip : all) {
         SCOPED_TRACE(clip->name);
         ASSERT_FALSE(clip->samples.empty());
@@ -52,7 +52,8 @@ TEST(Sounds, NoneClipsAndEachIsShortAudibleAndSeamless) {
 TEST(Sounds, WhatRunsOnLoopsAndFootstepsVary) {
     for (const auto& clip : {sounds::Tap(), sounds::Fire(), sounds::Bees()}) EXPECT_TRUE(clip->loop) << clip->name;
     for (const auto& clip : {sounds::Click(), sounds::Chime(), sounds::Fanfare(), sounds::Drip(), sounds::Hen(),
-                             sounds::Cow(), sounds::Sheep(), sounds::Bird(), sounds::Footstep(0)})
+                             sounds::Cow(), sounds::Sheep(), sounds::Bird(), sounds::Fox(), sounds::Stork(),
+                             sounds::Squirrel(), sounds::Hedgehog(), sounds::Footstep(0)})
         EXPECT_FALSE(clip->loop) << clip->name;
     EXPECT_NE(sounds::Footstep(0)->samples, sounds::Footstep(1)->samples);
     EXPECT_EQ(sounds::Footstep(sounds::kFootstepVariants), sounds::Footstep(0));

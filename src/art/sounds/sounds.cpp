@@ -272,9 +272,89 @@ engine::AudioClipPtr Bird() {
     return clip;
 }
 
+engine::AudioClipPtr Fox() {
+    static const auto clip = [] {
+        std::vector<float> x;
+        // Two barks that fall in pitch, roughened with a little noise.
+        Noise noise(7);
+        for (int k = 0; k < 2; ++k) {
+            const float len = 0.16f;
+            auto bark = Harmonic(len, [len](float t) { return 520 - 180 * t / len; },
+                                 {0.6f, 1.0f, 0.7f, 0.5f, 0.35f, 0.2f, 0.1f});
+            for (size_t i = 0; i < bark.size(); ++i) {
+                const float t = Time(i);
+                bark[i] = (bark[i] + 0.25f * noise.White()) * Pluck(t, 0.012f, 0.09f);
+            }
+            BandPass(bark, 1100, 0.7f);
+            Mix(x, bark, Samples(k * 0.32f));
+        }
+        return Make("fox", x, 0.55f, false);
+    }();
+    return clip;
+}
+
+engine::AudioClipPtr Stork() {
+    static const auto clip = [] {
+        // A run of dry knocks that speeds up and slows again, as the bill claps.
+        std::vector<float> x(Samples(1.1f));
+        Noise noise(11);
+        float at = 0;
+        for (int k = 0; at < 1.0f; ++k) {
+            std::vector<float> knock(Samples(0.03f));
+            for (size_t i = 0; i < knock.size(); ++i) {
+                const float t = Time(i);
+                knock[i] = (0.6f * std::sin(kTau * 900 * t) + 0.4f * noise.White()) * Pluck(t, 0.001f, 0.008f);
+            }
+            Mix(x, knock, Samples(at));
+            at += 0.05f + 0.04f * std::abs(std::sin(static_cast<float>(k) * 0.35f));
+        }
+        BandPass(x, 1400, 0.8f);
+        return Make("stork", x, 0.5f, false);
+    }();
+    return clip;
+}
+
+engine::AudioClipPtr Squirrel() {
+    static const auto clip = [] {
+        std::vector<float> x;
+        for (int k = 0; k < 7; ++k) {
+            const float len = 0.05f;
+            std::vector<float> chirr(Samples(len));
+            double phase = 0;
+            for (size_t i = 0; i < chirr.size(); ++i) {
+                const float t = Time(i);
+                phase += kTau * (2600 - 900 * t / len) / kRate;
+                chirr[i] = std::sin(kTau / 2 * t / len) * static_cast<float>(std::sin(phase));
+            }
+            Mix(x, chirr, Samples(k * 0.075f));
+        }
+        return Make("squirrel", x, 0.4f, false);
+    }();
+    return clip;
+}
+
+engine::AudioClipPtr Hedgehog() {
+    static const auto clip = [] {
+        // Three soft snuffles of breathy noise and a small squeak at the end.
+        std::vector<float> x(Samples(0.9f));
+        Noise noise(5);
+        for (int k = 0; k < 3; ++k) {
+            std::vector<float> sniff(Samples(0.12f));
+            for (size_t i = 0; i < sniff.size(); ++i) sniff[i] = noise.White() * std::sin(kTau / 2 * Time(i) / 0.12f);
+            BandPass(sniff, 1800, 1.2f);
+            Mix(x, sniff, Samples(k * 0.2f));
+        }
+        auto squeak = Harmonic(0.1f, [](float t) { return 2200 + 3000 * t; }, {1.0f, 0.3f});
+        for (size_t i = 0; i < squeak.size(); ++i) squeak[i] *= 0.4f * std::sin(kTau / 2 * Time(i) / 0.1f);
+        Mix(x, squeak, Samples(0.72f));
+        return Make("hedgehog", x, 0.4f, false);
+    }();
+    return clip;
+}
+
 std::vector<engine::AudioClipPtr> All() {
-    std::vector<engine::AudioClipPtr> all = {Click(), Chime(), Fanfare(), Tap(),   Drip(), Fire(),
-                                             Bees(),  Hen(),   Cow(),     Sheep(), Bird()};
+    std::vector<engine::AudioClipPtr> all = {Click(), Chime(), Fanfare(), Tap(), Drip(),  Fire(),     Bees(),    Hen(),
+                                             Cow(),   Sheep(), Bird(),    Fox(), Stork(), Squirrel(), Hedgehog()};
     for (int v = 0; v < kFootstepVariants; ++v) all.push_back(Footstep(v));
     return all;
 }

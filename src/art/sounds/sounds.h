@@ -22,6 +22,10 @@ engine::AudioClipPtr Hen();
 engine::AudioClipPtr Cow();
 engine::AudioClipPtr Sheep();
 engine::AudioClipPtr Bird();
+engine::AudioClipPtr Fox();       ///< two short, hoarse barks
+engine::AudioClipPtr Stork();     ///< the clatter of a stork's bill
+engine::AudioClipPtr Squirrel();  ///< a quick, chattering chirr
+engine::AudioClipPtr Hedgehog();  ///< snuffles and a little squeak
 
 /// Every sound above, footsteps included; to load them all at the start and for checks.
 std::vector<engine::AudioClipPtr> All();

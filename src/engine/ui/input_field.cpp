@@ -258,7 +258,7 @@ void InputField::HandleKeys() {
     if (enter && (!multiLine || ctrl)) {
         const std::string submitted = text_;
         onSubmit.Raise(submitted);
-        DeactivateInputField();
+        if (deactivateOnSubmit) DeactivateInputField();
     }
 }
 

@@ -19,6 +19,9 @@ public:
     /// Characters (not bytes) the text may hold; 0 for no limit.
     int characterLimit = 0;
     bool multiLine = false;
+    /// Whether Enter in a one-line field drops the focus after the submit action; a chat's field keeps it, so that
+    /// the next line can be typed at once.
+    bool deactivateOnSubmit = true;
     Color caretColor = Color::Hex(0x26332E);
     Color selectionColor = Color::Hex(0x4FC3E8, 0.4f);
     float caretWidth = 2;         ///< canvas units

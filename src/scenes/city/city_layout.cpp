@@ -2,10 +2,13 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "scenes/common/chimney_smoke.h"
+#include "scenes/common/first_corner.h"
 #include "scenes/common/outdoor_light.h"
 
 namespace filiz {
@@ -46,13 +49,25 @@ CityObjects BuildCity(engine::World& world, const CityPlan& plan) {
     GameObject& groundLook = world.CreateObject("Ground", &scenery.transform());
     groundLook.isStatic = true;
     groundLook.AddComponent<engine::MeshRenderer>(plan.ground);
+    // The quarter is only ever seen by day, so the windows are batched with the rest; clouds move and stay apart.
+    auto cloudTint = std::make_shared<engine::Material>("cloud");
+    cloudTint->unlit = true;
+    int clouds = 0;
     for (const CityPiece& piece : plan.pieces) {
         GameObject& o = world.CreateObject(piece.name, &scenery.transform());
-        o.isStatic = true;
+        const bool cloud = piece.kind == CityPiece::Kind::Cloud;
+        o.isStatic = !cloud;
         o.transform().SetPosition(piece.position);
         o.transform().SetEulerAngles({0, piece.yaw, 0});
         o.transform().SetLocalScale(Vec3(piece.scale));
-        o.AddComponent<engine::MeshRenderer>(piece.mesh).castShadows = piece.castsShadow;
+        auto& renderer = o.AddComponent<engine::MeshRenderer>(piece.mesh, cloud ? cloudTint : nullptr);
+        renderer.castShadows = piece.castsShadow;
+        renderer.cullDistance = piece.cullDistance;
+        if (cloud) {
+            auto& drift = o.AddComponent<Drift>();
+            drift.velocity *= 0.8f + 0.1f * static_cast<float>(clouds++ % 5);
+            drift.wrapX = 200;
+        }
     }
 
     // One collider for all the ground, so that the child never hops at a seam; solid boxes for the rest.
@@ -67,6 +82,11 @@ CityObjects BuildCity(engine::World& world, const CityPlan& plan) {
         o.transform().SetEulerAngles({0, block.yaw, 0});
         o.AddComponent<engine::BoxCollider>(block.size);
     }
+
+    // Something always moves: butterflies at the flowers, a wisp from a few chimneys.
+    for (size_t i = 0; i < plan.butterflies.size(); ++i)
+        AddButterfly(world, parent, plan.butterflies[i], static_cast<int>(i));
+    for (const Vec3& top : plan.chimneys) AddChimneySmoke(world, parent, top, {.rate = 2.0f, .maxParticles = 24});
 
     GameObject& places = world.CreateObject("Mission places", parent);
     engine::Transform* f = &places.transform();

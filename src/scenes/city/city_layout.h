@@ -5,11 +5,18 @@
 // the active scene: batched static scenery, one ground collider, solid blocks and the markers the missions' rules
 // go on.
 //
-// Seen from above (x to the right, z away from the viewer; streets at y = 0, pavements and yards a kerb higher):
+// Seen from above (x to the right, z away from the viewer; the main street's road at y = 0, everything else a
+// kerb higher). Terraces of three and four storeys close every side; the shops face the main street.
 //
-//      community garden: compost heaps          zero-waste house
-//      park: litter on the lawns                recycling yard: bins, the shed with the cork board
-//      tram stop, start ====== main street of tall fronts and shops ======
+//   z 92  ======================= terraces ==========================
+//         community garden: beds, compost heaps |  | zero-waste house
+//   z 68  ------- hedge, gate ---------------   |l | - quiet lane z 50..56 -
+//         park: lawns, paths, playground,       |a | recycling yard:    | little
+//               benches, the litter             |n | shed with the cork | square
+//   z 14  ---- railing, gates ---------------   |e | board, five bins   |
+//         tram stop, start ====== main street with the tram's rails ======
+//   z -1  =========== shops and terraces facing the street =============
+//         x 0                                   50 58                   86        110
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +24,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
+#include "scenes/common/corner_plan.h"
 
 namespace engine {
 struct NavMeshBuildSettings;
@@ -28,12 +36,20 @@ namespace filiz {
 
 /// A piece of the city's look that never moves: batched and cast into the cached shadow map.
 struct CityPiece {
+    enum class Kind : uint8_t {
+        Scenery,
+        Windows,  ///< window panes, which glow at night
+        Cloud,    ///< drifts with the wind
+    };
     std::string name;
     engine::MeshPtr mesh;
     engine::Vec3 position{0};
     float yaw = 0;  ///< degrees about y
     float scale = 1;
     bool castsShadow = true;
+    Kind kind = Kind::Scenery;
+    /// Metres from the camera beyond which a small prop is not drawn; 0 draws it at any distance.
+    float cullDistance = 0;
 };
 
 /// A solid box that stops the character: a building, a wall, a fence, a trunk.
@@ -79,9 +95,20 @@ struct CityPlan {
     float playerStartYaw = 0;     ///< degrees
     engine::Bounds playArea;      ///< what the fronts, fences and walls close in
 
+    std::vector<CornerButterfly> butterflies;  ///< round the park's flowers and the garden's beds
+    std::vector<engine::Vec3> chimneys;        ///< tops of the chimneys that smoke, a few along the street
+
+    /// The raised parts of the ground (pavements, the park, the yard, the gardens), each at `kCityKerbHeight`.
+    std::vector<engine::Bounds> raised;
+
     /// Height of the walkable ground at a point, from the same shape as `ground`.
     [[nodiscard]] float GroundHeight(float x, float z) const;
+    /// Mesh triangles in the plan, counting every copy.
+    [[nodiscard]] size_t TriangleCount() const;
 };
+
+/// Metres: how much higher than the road the pavements and everything beyond them stand.
+inline constexpr float kCityKerbHeight = 0.15f;
 
 /// The city for a seed: the same seed always gives the same quarter. Safe to call off the main thread.
 [[nodiscard]] std::shared_ptr<CityPlan> PlanCity(uint64_t seed);

@@ -60,7 +60,7 @@ engine::SceneDefinition GreenholmSceneDefinition(const SceneOptions& options) {
         navigation.layerMask &= ~(1u << kCameraCushionLayer);
         ConfigureCityNavigation(navigation.settings);
         navigation.BakeNow();
-        world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";
+        world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.city_welcome.body";
     };
     return def;
 }

@@ -58,6 +58,23 @@ void Flutter::Update() {
     if (leftWing) leftWing->SetLocalEulerAngles({0, 0, -beat});
 }
 
+GameObject& AddButterfly(engine::World& world, engine::Transform* parent, const CornerButterfly& b, int index) {
+    GameObject& body = world.CreateObject("butterfly", parent);
+    body.AddComponent<MeshRenderer>(b.body).castShadows = false;
+    auto& flutter = body.AddComponent<Flutter>();
+    flutter.home = b.home;
+    flutter.phase = 2.1f * static_cast<float>(index);
+    flutter.speed *= 1 + 0.15f * static_cast<float>(index % 4);
+    for (float side : {1.0f, -1.0f}) {
+        GameObject& wing = world.CreateObject(side > 0 ? "right wing" : "left wing", &body.transform());
+        wing.transform().SetLocalScale({side, 1, 1});
+        wing.AddComponent<MeshRenderer>(b.wing).castShadows = false;
+        (side > 0 ? flutter.rightWing : flutter.leftWing) = wing.transform();
+    }
+    body.transform().SetLocalScale(Vec3(1.6f));  // larger than life, to be seen from the street
+    return body;
+}
+
 GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
     auto& render = world.System<engine::RenderSystem>();
     // The day and night switch selects these by name.
@@ -106,22 +123,8 @@ GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
         lighting.lamps.push_back(light);
     }
 
-    for (size_t i = 0; i < plan.butterflies.size(); ++i) {
-        const CornerButterfly& b = plan.butterflies[i];
-        GameObject& body = world.CreateObject("butterfly", parent);
-        body.AddComponent<MeshRenderer>(b.body).castShadows = false;
-        auto& flutter = body.AddComponent<Flutter>();
-        flutter.home = b.home;
-        flutter.phase = 2.1f * static_cast<float>(i);
-        flutter.speed *= 1 + 0.15f * static_cast<float>(i);
-        for (float side : {1.0f, -1.0f}) {
-            GameObject& wing = world.CreateObject(side > 0 ? "right wing" : "left wing", &body.transform());
-            wing.transform().SetLocalScale({side, 1, 1});
-            wing.AddComponent<MeshRenderer>(b.wing).castShadows = false;
-            (side > 0 ? flutter.rightWing : flutter.leftWing) = wing.transform();
-        }
-        body.transform().SetLocalScale(Vec3(1.6f));  // larger than life, to be seen from the street
-    }
+    for (size_t i = 0; i < plan.butterflies.size(); ++i)
+        AddButterfly(world, parent, plan.butterflies[i], static_cast<int>(i));
     // A thin wisp from each chimney, so that the houses look lived in.
     for (const Vec3& top : plan.chimneys) AddChimneySmoke(world, parent, top, {.rate = 3, .maxParticles = 40});
     return root;

@@ -67,6 +67,10 @@ public:
     void Update() override;
 };
 
+/// A butterfly circling `butterfly.home` under `parent`, its wings beating; `index` keeps neighbours out of step.
+engine::GameObject& AddButterfly(engine::World& world, engine::Transform* parent, const CornerButterfly& butterfly,
+                                 int index);
+
 /// Builds the corner under one root object in the active scene, lit for day; returns the root, which carries the
 /// CornerLighting. Scenery is marked static. The world's RenderSystem gains the "Day" and "Night" scenarios.
 engine::GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan);

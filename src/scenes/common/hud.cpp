@@ -94,6 +94,7 @@ GameObject& BuildKeyHints(engine::World& w, GameObject& canvas) {
         {{"key.space"}, 84, "hint.jump"},
         {{"E"}, 0, "hint.use"},
         {{"H"}, 0, "hint.path"},
+        {{"C"}, 0, "hint.chat"},
         {{"Esc"}, 50, "hint.pause"},
     };
     bool first = true;

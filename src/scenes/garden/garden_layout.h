@@ -37,6 +37,7 @@ struct GardenPiece {
     float yaw = 0;  ///< degrees about y
     float scale = 1;
     bool castsShadow = true;
+    bool cloud = false;  ///< drifts with the wind instead of standing
 };
 
 /// A solid box that stops the character: a wall, a fence, a trunk.
@@ -74,6 +75,17 @@ struct GardenFixtures {
     float plotSize = 2.4f;
 };
 
+/// A closed loop that butterflies fly round, in world space, and the butterflies on it.
+struct GardenButterflyRoute {
+    std::vector<engine::Vec3> knots;
+    struct Butterfly {
+        engine::MeshPtr body;
+        engine::MeshPtr wing;  ///< the right wing about its hinge; the left is its mirror image
+        float start = 0;       ///< fraction of the loop where it starts
+    };
+    std::vector<Butterfly> butterflies;
+};
+
 struct GardenPlan {
     /// The ground as the level's asset: heights, the trees of the wood and the meadows, the grass layers.
     /// Building plays on a run-time copy, so that a replanted wood never leaks into the next visit's asset.
@@ -86,6 +98,7 @@ struct GardenPlan {
     float playerStartYaw = 0;     ///< degrees; facing into the garden
     engine::Vec3 pond{0};         ///< the middle of the pond's surface
     float pondRadius = 9;
+    std::vector<GardenButterflyRoute> butterflies;
 
     /// Height of the ground at a point, from the same heights as the terrain.
     [[nodiscard]] float GroundHeight(float x, float z) const;
@@ -108,6 +121,9 @@ struct GardenObjects {
     engine::GameObject* beeTable = nullptr;
     std::vector<engine::GameObject*> plots;
     engine::GameObject* start = nullptr;
+    /// The butterflies on their routes and the animals' calls, which play no part in any mission.
+    std::vector<engine::GameObject*> butterflies;
+    std::vector<engine::GameObject*> animalCalls;  ///< one an animal, at its fixture, in the fixtures' order
 };
 
 /// Builds the garden under one root object of the active scene, lit for a spring day.

@@ -19,27 +19,9 @@ namespace {
 using engine::HttpClient;
 using engine::HttpRequest;
 using engine::HttpResponse;
+using filiz_test::LocalServer;
 using filiz_test::RawServer;
-
-// An HTTP server on a loopback port of its own, served on a thread until the test ends.
-struct LocalServer {
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
-
-    LocalServer() = default;
-    void Start() {
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });  // the port listens already
-    }
-    ~LocalServer() {
-        server.stop();
-        if (thread.joinable()) thread.join();
-    }
-    [[nodiscard]] std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-};
+using filiz_test::WriteSelfSignedCertificate;
 
 // Sends one request and collects its end, counting how often `done` came.
 struct Outcome {
@@ -169,30 +151,6 @@ TEST(HttpClient, FailuresEndOnceWithinTheLimitAndNameTheAddressWithoutItsQuery) 
     }
     EXPECT_NE(hung.response.error.find("/slow"), std::string::npos) << hung.response.error;
     EXPECT_NE(closed.response.error.find(refused + "/none"), std::string::npos) << closed.response.error;
-}
-
-// Writes a certificate for 127.0.0.1 that signs itself, and its key, as PEM files.
-void WriteSelfSignedCertificate(const std::string& certFile, const std::string& keyFile) {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
-    X509* cert = X509_new();
-    X509_set_version(cert, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
-    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
-    X509_set_pubkey(cert, key);
-    X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(cert, name);
-    X509_sign(cert, key, EVP_sha256());
-    FILE* c = std::fopen(certFile.c_str(), "w");
-    PEM_write_X509(c, cert);
-    std::fclose(c);
-    FILE* k = std::fopen(keyFile.c_str(), "w");
-    PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr);
-    std::fclose(k);
-    X509_free(cert);
-    EVP_PKEY_free(key);
 }
 
 TEST(HttpClient, RefusesAServerWhoseCertificateNobodyVouchesFor) {

@@ -1,7 +1,11 @@
 #pragma once
-// Servers on loopback that misbehave at the socket, below what an HTTP library would let a test do: one that holds
-// every connection without answering, one that cuts an answer off, and a port where nothing listens.
+// Servers on loopback for the network tests: a well-behaved HTTP server, and servers that misbehave at the socket,
+// below what an HTTP library would let a test do: one that holds every connection without answering, one that cuts
+// an answer off, and a port where nothing listens.
+#include <httplib.h>
+
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -10,6 +14,31 @@
 #include <vector>
 
 namespace filiz_test {
+
+// An HTTP server on a loopback port of its own, served on a thread until the test ends.
+struct LocalServer {
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+
+    LocalServer() = default;
+    void Start() {
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });  // the port listens already
+        // A stop before the loop runs would be missed, and the loop would never end.
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LocalServer() {
+        server.stop();
+        if (thread.joinable()) thread.join();
+    }
+    [[nodiscard]] std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+};
+
+/// Writes a certificate for 127.0.0.1 that signs itself, and its key, as PEM files.
+void WriteSelfSignedCertificate(const std::string& certFile, const std::string& keyFile);
 
 class RawServer {
 public:

@@ -69,6 +69,16 @@ TEST_F(Field, TakesTurkishLettersAndEditsByCharacter) {
     EXPECT_TRUE(world.input().GetKeyDown(engine::Key::Return));
     EXPECT_EQ(submits, (std::vector<std::string>{"ğŞrı İö"}));
     EXPECT_FALSE(field.isFocused());
+    // A field told to keep the focus after Enter goes on taking the keys.
+    field.deactivateOnSubmit = false;
+    field.ActivateInputField();
+    Step();
+    Push({.type = InputEvent::Type::KeyUp, .key = engine::Key::Return});
+    Push({.type = InputEvent::Type::KeyDown, .key = engine::Key::Return});
+    Step();
+    EXPECT_EQ(submits.size(), 2u);
+    EXPECT_TRUE(field.isFocused());
+    EXPECT_TRUE(world.input().TextFocus());
 }
 
 TEST_F(Field, ShowsMarkupAsTypedAndKeepsToItsLimit) {

@@ -402,7 +402,8 @@ TEST_F(MainMenu, ALanguageButtonChangesEveryTextOfTheMenuAtOnce) {
     Open();
     Run(4.5);
     // Written the same in both languages: the game's name, the languages' own names, a key's cap and a cross.
-    const std::set<std::string> same = {"🌱 Filiz", "Filiz", "🌱", "Türkçe", "English", "Enter", "💧", "⚡", "🌻", "×", ""};
+    const std::set<std::string> same = {"🌱 Filiz", "Filiz", "🌱", "Türkçe", "English", "Enter",
+                                        "💧",       "⚡",     "🌻", "×",      "💬",       ""};
     std::map<Text*, std::string> before;
     for (Text* t : Labels()) before[t] = t->text;
     ASSERT_GT(before.size(), 30u);

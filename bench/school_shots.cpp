@@ -1,0 +1,60 @@
+// Pictures of the school garden from where a child walks and from above, for judging by eye; run by hand:
+// filiz_school_shots DIR
+#include <fmt/format.h>
+
+#include "app/game_host.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "game/player/v_third_person_camera.h"
+#include "picture_tool.h"
+
+namespace {
+
+struct View {
+    const char* name;
+    engine::Vec3 eye;
+    engine::Vec3 target;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dir;
+    if (!filiz::PictureFolder(argc, argv, "", dir)) return 2;
+    filiz::TuneAllocator();
+    std::string error;
+    auto host = filiz::GameHost::Create(filiz::HostSettings::Offscreen(), error);
+    if (!host || !host->StartScene("SchoolScene", error)) {
+        fmt::print(stderr, "error: {}\n", error);
+        return 1;
+    }
+    for (int i = 0; i < 30; ++i) host->Frame(1 / 30.0f);
+    engine::World& world = host->world();
+    if (auto* follow = world.FindObjectOfType<filiz::vThirdPersonCamera>()) follow->SetEnabled(false);
+    const View views[] = {
+        {"start", {48, 6.5f, 16}, {50, 3, 40}},      {"school", {46, 5, 34}, {48, 5, 12}},
+        {"pond", {36, 5.5f, 40}, {20, 2, 52}},       {"bee_garden", {64, 6, 20}, {80, 3, 30}},
+        {"wood_edge", {52, 6, 58}, {52, 4, 80}},     {"meadow", {30, 5.5f, 30}, {60, 3, 55}},
+        {"greenhouse", {74, 4.5f, 46}, {84, 3, 40}}, {"above", {48, 70, -20}, {48, 0, 52}},
+        {"from_wood", {48, 8, 86}, {48, 4, 20}},     {"butterflies", {41, 5.2f, 39}, {44, 4.6f, 44}},
+        {"north_rim", {52, 6, 71}, {52, 7, 130}},    {"east_rim", {80, 5.5f, 52}, {140, 6, 52}},
+        {"west_rim", {14, 5.5f, 30}, {-40, 6, 40}},
+    };
+    engine::Camera* camera = engine::Camera::main(world);
+    for (const View& v : views) {
+        camera->transform().SetPosition(v.eye);
+        camera->transform().LookAt(v.target);
+        for (int i = 0; i < 3; ++i) host->Frame(1 / 30.0f);
+        engine::SavePng(host->Screenshot(), fmt::format("{}/school_{}.png", dir, v.name));
+    }
+    // Close by a butterfly, wherever its loop has taken it.
+    if (engine::GameObject* butterfly = world.Find("Butterfly")) {
+        const engine::Vec3 at = butterfly->transform().position();
+        camera->transform().SetPosition(at + engine::Vec3(-1.6f, 0.5f, -1.6f));
+        camera->transform().LookAt(at);
+        host->Frame(1 / 30.0f);
+        engine::SavePng(host->Screenshot(), fmt::format("{}/school_butterfly_close.png", dir));
+    }
+    return 0;
+}
