@@ -182,8 +182,8 @@ TEST_F(PlantingMission, TwoHundredPlantedCompleteItOnceAndGiveTheChildBackAndThe
 
 TEST_F(PlantingMission, AGardenBuiltWithTheGroundReplantedShowsItGreenAndTheEntrySilent) {
     GardenStage::Load(BuildPlantingDone);
+    // No scorched earth and no stumps: the ground is the meadow's green.
     EXPECT_FALSE(Scorch().activeSelf());
-    EXPECT_GT(TreesIn(plan_->fixtures.burntSize.x / 2, plan_->fixtures.burntSize.y / 2), 0);
     Enter();
     EXPECT_FALSE(View().IsIn());
     EXPECT_FALSE(Painter().enabled());

@@ -73,13 +73,19 @@ bool TouchMode(engine::World& world) {
     return world.input().TouchSupported() || StoredMobileMode();
 }
 
-/// The two grass kinds the painter plants, added to the ground's kinds if they are not there yet.
+/// The two grass kinds the painter plants: the ground's own kinds of those names, or added to them.
 void AddPlantingGrass(engine::TerrainData& data) {
     std::vector<engine::DetailPrototype> kinds = data.detailPrototypes();
     const auto add = [&](const char* name, engine::TextureId texture, engine::Color healthy, engine::Color dry,
                          float height) {
-        for (const engine::DetailPrototype& k : kinds)
+        for (engine::DetailPrototype& k : kinds) {
             if (k.texture == texture) return;
+            // The meadow's own kind of the same name, so that what is planted grows as the meadow around it does.
+            if (k.texture == 0 && k.name == name) {
+                k.texture = texture;
+                return;
+            }
+        }
         engine::DetailPrototype p;
         p.name = name;
         p.texture = texture;
