@@ -112,9 +112,10 @@ struct BrushPanel {
 
 BrushPanel BuildBrushPanel(engine::World& world, GameObject& parent, PaintKeyButtons& keys) {
     BrushPanel panel;
-    // Bottom right, clear of the quest card, the fact's card above it and the line of controls below.
+    // Bottom right, clear of the quest card, the fact's card above it, the message line beside it and the line of
+    // controls below.
     GameObject& root = world.CreateObject("Planting brushes", &parent.transform());
-    engine::RequireRect(root).Place({1, 0}, {-look::kMargin, 84}, {392, 0});
+    engine::RequireRect(root).Place({1, 0}, {-look::kMargin, 84}, {334, 0});
     auto& card = root.AddComponent<engine::UiImage>();
     card.style = engine::ImageStyle::Card;
     card.card = look::PaperCard();
@@ -143,7 +144,7 @@ BrushPanel BuildBrushPanel(engine::World& world, GameObject& parent, PaintKeyBut
         image.card.radius = 14;
         // Two of a size in a row, whatever their names' lengths.
         auto& size = b.AddComponent<engine::LayoutElement>();
-        size.preferredWidth = 178;
+        size.preferredWidth = 150;
         size.flexibleWidth = 1;
         auto& lines = b.AddComponent<engine::VerticalLayoutGroup>();
         lines.padding = {8, 8, 4, 4};
