@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "error: {}\n", error);
         return 1;
     }
-    for (int i = 0; i < 30; ++i) host->Frame(1 / 30.0f);
+    // Long enough for the welcome to have faded, so that the pictures show the garden alone.
+    for (int i = 0; i < 300; ++i) host->Frame(1 / 30.0f);
     engine::World& world = host->world();
     if (auto* follow = world.FindObjectOfType<filiz::vThirdPersonCamera>()) follow->SetEnabled(false);
     const View views[] = {
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
         {"greenhouse", {74, 4.5f, 46}, {84, 3, 40}}, {"above", {48, 70, -20}, {48, 0, 52}},
         {"from_wood", {48, 8, 86}, {48, 4, 20}},     {"butterflies", {41, 5.2f, 39}, {44, 4.6f, 44}},
         {"north_rim", {52, 6, 71}, {52, 7, 130}},    {"east_rim", {80, 5.5f, 52}, {140, 6, 52}},
-        {"west_rim", {14, 5.5f, 30}, {-40, 6, 40}},
+        {"west_rim", {14, 5.5f, 30}, {-40, 6, 40}},  {"burnt_above", {52, 24, 60}, {52, 4, 75}},
+        {"overview", {22, 9.5f, 62}, {54, 3, 24}},
     };
     engine::Camera* camera = engine::Camera::main(world);
     for (const View& v : views) {

@@ -62,12 +62,27 @@ public:
     bool PushStick(engine::Vec2 direction);
     /// Uses what the child stands at: E, or the use button on a touch device.
     void Use();
+<<<<<<< HEAD
     /// One frame's steering of the child towards a point of the ground, as the walk along the path guide steers:
     /// the view turned with the mouse and W held, or the move stick pushed on a touch device. False once the child
     /// stands there (or there is no child to steer); the keys stay as they are until the next call or `Stop`.
     bool SteerToward(engine::Vec3 next);
     /// Lets go of the move keys and the stick.
     void Stop();
+=======
+    // Walking, for a mission played over a wide place.
+    /// One frame's steering along the path guide's line, as the walk between quests steers: the camera (or the
+    /// move stick) turns towards the line's next corner, or `straightAt` when given, and the child walks once it
+    /// faces it. The caller lets the frame pass. False when there is no guide, child or camera yet.
+    bool StepAlongTheGuide(std::optional<engine::Vec3> straightAt = std::nullopt);
+    /// Lets go of the walking key and the move stick.
+    void StopWalking();
+    /// One frame's steering towards what the path guide leads to: along its line, and straight at it once the child
+    /// has stood near it a few seconds without reaching it. The caller lets the frame pass.
+    void WalkToTheGuidesTarget();
+    /// What the child's checker has found, whose prompt shows; null when nothing is in reach.
+    [[nodiscard]] engine::Component* InReach();
+>>>>>>> main
 
 private:
     /// Plays a scene, loading it first unless it is already the active one; with `quests` above 0 it stops after
@@ -85,6 +100,8 @@ private:
     PlaythroughOptions options_;
     std::vector<engine::Key> held_;
     bool stickHeld_ = false;
+    const engine::Transform* nearTarget_ = nullptr;  ///< the guide's target the child stood near
+    double nearSince_ = 0;                           ///< game time it came near
     bool atRandom_ = false;
 };
 

@@ -34,12 +34,14 @@ TerraceSettings Terrace(int storeys, float width, ShopKind shop) {
 
 // clang-format off
 const CityMesh kMeshes[] = {
-    // Three storeys of 3.2 metres and a parapet, or four; a shop's awning and stand reach out over the pavement.
-    {"terrace_three", [](uint64_t s) { return MakeTerraceHouse(Terrace(3, 7, ShopKind::None), s).shell; }, {7, 10.5f, 10}, {7.6f, 12.5f, 11}},
-    {"terrace_four", [](uint64_t s) { return MakeTerraceHouse(Terrace(4, 9, ShopKind::None), s).shell; }, {9, 13.7f, 10}, {9.6f, 15.5f, 11}},
-    {"terrace_grocer", [](uint64_t s) { return MakeTerraceHouse(Terrace(3, 8, ShopKind::Grocer), s).shell; }, {8, 10.5f, 11}, {8.6f, 12.5f, 12}},
-    {"terrace_cafe", [](uint64_t s) { return MakeTerraceHouse(Terrace(4, 8, ShopKind::Cafe), s).shell; }, {8, 13.7f, 11}, {8.6f, 15.5f, 12}},
+    // Three storeys of 3.2 metres and a parapet, or four, some with a roof and chimney above; a shop's awning and
+    // stand reach out over the pavement.
+    {"terrace_three", [](uint64_t s) { return MakeTerraceHouse(Terrace(3, 7, ShopKind::None), s).shell; }, {7, 10.5f, 10}, {7.6f, 14.5f, 11}},
+    {"terrace_four", [](uint64_t s) { return MakeTerraceHouse(Terrace(4, 9, ShopKind::None), s).shell; }, {9, 13.7f, 10}, {9.6f, 17.5f, 11}},
+    {"terrace_grocer", [](uint64_t s) { return MakeTerraceHouse(Terrace(3, 8, ShopKind::Grocer), s).shell; }, {8, 10.5f, 11}, {8.6f, 14.5f, 12}},
+    {"terrace_cafe", [](uint64_t s) { return MakeTerraceHouse(Terrace(4, 8, ShopKind::Cafe), s).shell; }, {8, 13.7f, 11}, {8.6f, 17.5f, 12}},
     {"tram_shelter", [](uint64_t s) { return MakeTramShelter(s); }, {5.5f, 3.3f, 2.2f}, {7, 3.6f, 3.2f}},
+    {"tram", [](uint64_t s) { return MakeTram(s); }, {14, 4.2f, 2.4f}, {15, 4.7f, 2.6f}, 0.03f},
     {"tram_track", [](uint64_t s) { return MakeTramTrack(20, s); }, {20, 0.02f, 2}, {20.1f, 0.06f, 2.3f}, -0.01f},
     {"tree_grate", [](uint64_t s) { return MakeTreeGrate(s); }, {1.4f, 0.6f, 1.4f}, {1.5f, 0.8f, 1.5f}, -0.01f},
     {"railing", [](uint64_t s) { return MakeRailing(8, s); }, {8, 0.95f, 0.08f}, {8.2f, 1.1f, 0.15f}},

@@ -92,9 +92,15 @@ bool QuestAssets::TouchControls() {
 
 const std::vector<std::string_view>& QuestAssets::ShippedQuests() {
     // The home's water missions in their order, and the walk through the home's rooms.
+<<<<<<< HEAD
     static const std::vector<std::string_view> ids = {"home.tap",     "home.dishwasher", "home.fruit", "home.toilet",
                                                       "home.laundry", "home.bath",       "home.fruit", "home.tap",
                                                       "home.bath",    "garden.planting", "garden.bees"};
+=======
+    static const std::vector<std::string_view> ids = {
+        "home.tap", "home.dishwasher", "home.fruit",   "home.toilet", "home.laundry",   "home.bath",   "home.fruit",
+        "home.tap", "home.bath",       "energy.lamps", "energy.cafe", "garden.animals", "garden.fires"};
+>>>>>>> main
     return ids;
 }
 

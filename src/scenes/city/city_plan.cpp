@@ -420,24 +420,29 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
                   {x + 15, kH - 0.05f, (z0 + z1) / 2}, 0, false);
 
     // The tram stop at the west end of the north pavement, where the child gets off.
+    plan.playerStart = {15.5f, kH, 11.6f};
+    plan.playerStartYaw = 30;
     const Vec3 stop(9.5f, kH, kNorthPavement - kTramShelterDepth / 2 - 0.1f);
     p.Put("tram stop", MakeTramShelter(p.Seed()), stop);
     p.Standing("tram stop", stop + Vec3(0, 0, 0.7f), {kTramShelterLength, 2.7f, 0.3f});
     p.Standing("tram stop sign", stop + Vec3(-kTramShelterLength / 2 - 0.6f, 0, -kTramShelterDepth / 2 + 0.2f),
                {0.2f, 3.2f, 0.2f});
-    plan.playerStart = {15.5f, kH, 11.6f};
-    plan.playerStartYaw = 30;
+    // The tram the child came on waits at the stop, its doors towards it.
+    const Vec3 tram(kWest + 1.2f + kTramLength / 2, 0, roadMid);
+    p.Put("tram", MakeTram(p.Seed()), tram, 180);
+    p.Standing("tram", tram, {kTramLength + 0.6f, 3.4f, kTramWidth});
 
     // Shops and homes facing the street from the south, the row running on past both ends of the quarter.
     p.Terraces({140, kH, kSouth}, {-30, kH, kSouth}, true, true);
     // Street trees and lamps along both pavements, clear of the stop and the lane's mouth.
-    for (float x = 22; x < kEast; x += 14) {
+    // The first ones stand a little way on from the start, so that they never fill the child's first view.
+    for (float x = 26; x < kEast; x += 14) {
         if (std::abs(x - (kLaneX0 + kLaneX1) / 2) < 5) continue;
         p.StreetTree({x, kH, kRoadZ1 + 2.2f});
     }
     for (float x = 4; x < kEast; x += 16) p.StreetTree({x, kH, 0.4f});
     for (float x = -20; x < 140; x += 26) {
-        p.Lamp({x + 13, kH, kRoadZ1 + kKerbStone + 0.6f}, -90);
+        if (std::abs(x + 13 - plan.playerStart.x) > 8) p.Lamp({x + 13, kH, kRoadZ1 + kKerbStone + 0.6f}, -90);
         p.Lamp({x, kH, kRoadZ0 - kKerbStone - 0.6f}, 90);
     }
     // Both ends of the quarter: the street runs on, but a railing and bollards keep the child in.

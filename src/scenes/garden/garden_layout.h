@@ -1,15 +1,17 @@
 #pragma once
 // The school garden: rolling ground behind the village school, a pond in a hollow to the west, a meadow in the
 // middle where animals roam, a wood along the northern rim where the fires break out, and to the east the bee
-// garden's plots round a potting table. Planning makes the terrain and every mesh off the main thread; building
-// turns the plan into objects of the active scene: the terrain with its collider, batched static scenery, solid
-// blocks and the markers the missions' rules go on.
+// garden's plots round a potting table, inside a rail fence with a greenhouse. Hedges close the west, the east and
+// the south either side of the school, a rail fence runs through the wood, and the rim rises into hills beyond.
+// Planning makes the terrain and every mesh off the main thread; building turns the plan into objects of the active
+// scene: the terrain with its collider, batched static scenery, solid blocks, the markers the missions' rules go
+// on, and the garden's butterflies and animal calls.
 //
 // Seen from above (x to the right, z away from the viewer; heights from the terrain):
 //
-//            wood on the northern rim: the fires, the burnt ground to replant
-//      pond         meadow: the animals           bee garden: plots, table
-//                   start, in front of the school
+//            wood on the northern rim: the fires, the burnt ground to replant at its edge
+//      pond         meadow: the animals           bee garden: plots, table, greenhouse
+//                   start, in the school's yard
 //                          school
 #include <cstdint>
 #include <memory>

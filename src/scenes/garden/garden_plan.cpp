@@ -188,7 +188,8 @@ bool Clear(const GardenPlan& plan, float x, float z, float margin) {
     if (kSchoolLot.Contains(x, z, margin)) return true;
     const Rect burnt{f.burntGround.position.x - f.burntSize.x / 2, f.burntGround.position.z - f.burntSize.y / 2,
                      f.burntGround.position.x + f.burntSize.x / 2, f.burntGround.position.z + f.burntSize.y / 2};
-    if (burnt.Contains(x, z, margin)) return true;
+    // A little wider than the burnt ground itself, so that no crown hangs over it in the view from above.
+    if (burnt.Contains(x, z, margin + 1.2f)) return true;
     for (const GardenFixture& fire : f.fires)
         if (std::hypot(x - fire.position.x, z - fire.position.z) < f.fireRadius + 1.2f + margin) return true;
     if (kBeeLot.Contains(x, z, margin - 1)) return true;
@@ -259,7 +260,11 @@ void PlanTrees(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
         const float x = rnd.Range(1.5f, kSize - 1.5f), z = rnd.Range(64.0f, kSize - 1.5f);
         // Never through a hedge or the fence.
         const bool onBoundary = std::abs(x - kWest) < 1.6f || std::abs(x - kEast) < 1.6f || std::abs(z - kNorth) < 1.6f;
-        if (onBoundary || Clear(plan, x, z, 0.4f) || !spaced(x, z, 3.0f)) continue;
+        // The burnt ground opens onto the meadow: no tree stands between them.
+        const GardenFixture& burnt = plan.fixtures.burntGround;
+        const bool beforeBurnt =
+            std::abs(x - burnt.position.x) < plan.fixtures.burntSize.x / 2 + 2 && z < burnt.position.z;
+        if (onBoundary || beforeBurnt || Clear(plan, x, z, 0.4f) || !spaced(x, z, 3.0f)) continue;
         const int kind = z < 70 && rnd.Chance(0.5f) ? kBushes[rnd.Int(0, 1)] : rnd.Int(0, 4);
         place(x, z, kind, rnd.Range(0.85f, 1.3f));
     }

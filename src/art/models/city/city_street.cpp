@@ -64,6 +64,52 @@ Mesh MakeTramShelter(uint64_t seed) {
     return std::move(a).Finish("tram shelter", {.floorReach = 0.6f, .cornerReach = 0.2f});
 }
 
+Mesh MakeTram(uint64_t seed) {
+    KitRandom rnd(seed ^ 0x7A44ull);
+    const float car = kTramLength / 2, w = kTramWidth, floor = 0.45f, roof = 3.1f;
+    const Color livery = pal::kTeal, white = pal::kWallLight, glass = Mix(pal::kWater, pal::kInk, 0.35f);
+    Assembly a;
+    for (int c = 0; c < 2; ++c) {
+        const float x = (c - 0.5f) * (car + 0.15f);
+        // The body: a skirt in the livery, white sides, a roof; the outer end rounded and leaning.
+        a.Add(BevelBox({car - 0.2f, 0.9f, w}, 0.08f, livery), {x, floor + 0.45f, 0});
+        a.Add(BevelBox({car - 0.2f, roof - floor - 0.9f, w - 0.04f}, 0.08f, white),
+              {x, floor + 0.9f + (roof - floor - 0.9f) / 2, 0});
+        a.Add(BevelBox({car - 0.4f, 0.2f, w - 0.3f}, 0.08f, Mix(pal::kStone, pal::kWallLight, 0.3f)),
+              {x, roof + 0.1f, 0});
+        const float end = c == 0 ? -1.0f : 1.0f;
+        a.Add(Lathe({{w / 2, 0}, {w / 2 - 0.05f, roof - floor - 0.4f}, {w / 2 - 0.4f, roof - floor}}, 8, white, 22.5f),
+              {x + end * (car / 2 - 0.3f), floor, 0}, {0, 0, 0}, {0.5f, 1, 1});
+        a.Add(BevelBox({0.1f, 1.1f, w - 0.5f}, 0.03f, glass), {x + end * (car / 2 + 0.27f), floor + 1.75f, 0},
+              {0, 0, end * 6});
+        for (float z : {-0.7f, 0.7f})
+            a.Add(FacetedSphere(0.1f, 0, pal::kLampLight), {x + end * (car / 2 + 0.33f), floor + 0.65f, z});
+        // A band of windows down both sides, and two doors on the -z side.
+        for (float side : {-1.0f, 1.0f}) {
+            for (int i = 0; i < 4; ++i) {
+                const float wx = x - car / 2 + 0.9f + i * (car - 1.8f) / 3.0f;
+                a.Add(BevelBox({1.2f, 0.95f, 0.04f}, 0, glass), {wx, floor + 1.75f, side * (w / 2 + 0.01f)});
+            }
+            a.Add(BevelBox({car - 0.3f, 0.12f, 0.03f}, 0, livery), {x, floor + 2.45f, side * (w / 2 + 0.01f)});
+        }
+        for (float dx : {-car / 4, car / 4}) {
+            a.Add(BevelBox({1.3f, 2.1f, 0.05f}, 0.02f, livery.Scaled(0.85f)), {x + dx, floor + 1.05f, -w / 2 - 0.02f});
+            a.Add(BevelBox({0.5f, 1.3f, 0.03f}, 0, glass), {x + dx - 0.3f, floor + 1.4f, -w / 2 - 0.05f});
+            a.Add(BevelBox({0.5f, 1.3f, 0.03f}, 0, glass), {x + dx + 0.3f, floor + 1.4f, -w / 2 - 0.05f});
+        }
+        // Bogies under it.
+        for (float bx : {-car / 3, car / 3})
+            a.Add(BevelBox({1.8f, 0.4f, 1.6f}, 0.05f, Mix(pal::kRoad, pal::kInk, 0.5f)), {x + bx, 0.23f, 0});
+    }
+    // The joint between the cars and the pantograph on the roof.
+    a.Add(BevelBox({0.5f, roof - floor - 0.3f, w - 0.4f}, 0.05f, Mix(pal::kRoad, pal::kInk, 0.4f)),
+          {0, floor + (roof - floor - 0.3f) / 2 + 0.1f, 0});
+    const Vec3 arm[] = {{-1.2f, roof + 0.2f, 0}, {-0.2f, roof + 1.0f, 0}, {0.6f, roof + 1.2f, 0}};
+    a.Add(Tube(arm, 0.04f, 5, pal::kInk), {-car / 2, 0, 0});
+    a.Add(BevelBox({0.2f, 0.05f, 1.4f}, 0, pal::kInk), {-car / 2 + 0.6f, roof + 1.22f, 0});
+    return std::move(a).Finish("tram", {.floorReach = 0.6f, .cornerReach = 0.2f});
+}
+
 Mesh MakeTramTrack(float length, uint64_t seed) {
     KitRandom rnd(seed ^ 0x7AC4ull);
     const float gauge = 1.435f;

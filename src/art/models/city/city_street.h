@@ -16,6 +16,12 @@ inline constexpr float kTramShelterDepth = 1.6f;   ///< metres
 /// One track along x: two rails 1.435 metres apart in a paved bed, their tops just above y = 0 (the road).
 [[nodiscard]] engine::Mesh MakeTramTrack(float length, uint64_t seed);
 
+/// A tram of two cars, 14 metres along x and 2.4 wide, standing on its track: a band of windows, doors on its
+/// -z side, rounded ends with their lamps and a pantograph on the roof.
+[[nodiscard]] engine::Mesh MakeTram(uint64_t seed);
+inline constexpr float kTramLength = 14.0f;  ///< metres
+inline constexpr float kTramWidth = 2.4f;    ///< metres
+
 /// A square iron grate of 1.4 metres round a street tree's foot, with a low guard of hoops.
 [[nodiscard]] engine::Mesh MakeTreeGrate(uint64_t seed);
 

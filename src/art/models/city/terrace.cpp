@@ -267,20 +267,31 @@ TerraceHouseModel MakeTerraceHouse(const TerraceSettings& settings, uint64_t see
             AddWindow(shell, glass, s, x, 1.7f, 1.0f, 1.4f, false);
         }
     }
-    // On the roof: a chimney stack with pots and, on some, a skylight box; seen from the street and the park.
+    // On the roof: on some a slate roof rising behind the parapet, so that the skyline is not one flat line; a
+    // chimney stack with pots on its ridge or on the flat roof, and on flat roofs sometimes a skylight box.
+    const bool pitched = rnd.Chance(0.45f);
+    const float ridge = pitched ? std::min(2.4f, d * 0.25f) : 0;
+    if (pitched) {
+        const Color slate =
+            rnd.Chance(0.5f) ? Mix(pal::kRoad, pal::kLavender, 0.3f) : Mix(pal::kCoral, pal::kWoodDark, 0.3f);
+        // The outline lies in the depth and height of the house and is pushed out along its width.
+        const Vec2 gable[] = {{0.2f, 0}, {d - 0.2f, 0}, {d / 2, ridge + 0.3f}};
+        shell.Add(Extrude(std::span<const Vec2>(gable), w - 0.1f, 0, slate), Pose({0, height - 0.3f, 0}, {0, -90, 0}));
+    }
     const float stackX = rnd.Range(-w / 2 + 1.0f, w / 2 - 1.0f);
+    const float stackBase = height + (pitched ? ridge * 0.8f : 0);
     const Color brick = Mix(pal::kCoral, pal::kWoodDark, 0.5f);
-    shell.Add(BevelBox({1.2f, 1.2f, 0.6f}, 0.04f, brick), {stackX, height + 0.4f, d * 0.6f});
+    shell.Add(BevelBox({1.2f, 1.2f, 0.6f}, 0.04f, brick), {stackX, stackBase + 0.4f, d * 0.6f});
     for (float px : {-0.3f, 0.3f})
         shell.Add(Lathe({{0.12f, 0}, {0.1f, 0.35f}, {0.13f, 0.4f}}, 6, Mix(pal::kCoral, pal::kSand, 0.3f)),
-                  {stackX + px, height + 1.0f, d * 0.6f});
-    if (rnd.Chance(0.5f))
+                  {stackX + px, stackBase + 1.0f, d * 0.6f});
+    if (!pitched && rnd.Chance(0.5f))
         shell.Add(BevelBox({1.6f, 0.7f, 1.4f}, 0.05f, s.roof.Scaled(1.15f)), {-stackX * 0.5f, height, d * 0.35f});
 
     model.shell = std::move(shell).Finish("terrace house", {.floorReach = 1.4f, .cornerReach = 0.3f});
     model.windows = std::move(glass).Take("terrace windows");
     model.size = {w, height, d};
-    model.chimneyTop = {stackX, height + 1.45f, d * 0.6f};
+    model.chimneyTop = {stackX, stackBase + 1.45f, d * 0.6f};
     return model;
 }
 
