@@ -52,14 +52,14 @@ bool PlayBeesMission(ScriptedPlayer& player, std::string& failure) {
         const double began = world.time().time;
         while (!OnPlot(player, *plot)) {
             if (world.time().time - began > kWalkSeconds) {
-                player.Stop();
+                player.StopWalking();
                 failure = "the child did not reach " + name;
                 return false;
             }
-            player.SteerToward(plot->transform().position());
+            player.StepAlongTheGuide(plot->transform().position());
             player.Frame();
         }
-        player.Stop();
+        player.StopWalking();
         player.Wait(0.3);
         player.Use();
         if (!player.WaitFor(3, [&] { return player.Sees(kGarden[i]); })) {
@@ -86,17 +86,24 @@ bool PlayBeesMission(ScriptedPlayer& player, std::string& failure) {
         middle += world.Find("Plot " + std::to_string(i + 1))->transform().position();
     middle /= static_cast<float>(kGarden.size());
     const engine::Vec3 corner = middle + engine::Vec3(-9, 0, -8);
-    for (double until = world.time().time + kWalkSeconds; world.time().time < until && player.SteerToward(corner);)
+    const auto flatDistance = [](engine::Vec3 a, engine::Vec3 b) {
+        return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
+    };
+    for (double until = world.time().time + kWalkSeconds; world.time().time < until;) {
+        GameManager* keeper = GameManager::Instance.Get();
+        if (keeper && keeper->Player && flatDistance(keeper->Player->position(), corner) < 0.5f) break;
+        player.StepAlongTheGuide(corner);
         player.Frame();
+    }
     for (double until = world.time().time + 3; world.time().time < until;) {
         GameManager* keeper = GameManager::Instance.Get();
         if (!keeper || !keeper->Player ||
             glm::distance(keeper->Player->position() * engine::Vec3(1, 0, 1), middle * engine::Vec3(1, 0, 1)) < 10.5f)
             break;
-        player.SteerToward(middle);
+        player.StepAlongTheGuide(middle);
         player.Frame();
     }
-    player.Stop();
+    player.StopWalking();
     player.Wait(6);
     player.Shot(kScene, "bee garden bees");
     // The garden is won when its counters go with the quest.

@@ -148,13 +148,6 @@ void ScriptedPlayer::Hold(engine::Key key, bool down) {
     }
 }
 
-<<<<<<< HEAD
-bool ScriptedPlayer::SteerToward(engine::Vec3 next) {
-    GameManager* keeper = GameManager::Instance.Get();
-    engine::Camera* eye = engine::Camera::main(host_.world());
-    if (!keeper || !keeper->Player || !eye) return false;
-    const engine::Vec3 me = keeper->Player->position();
-=======
 bool ScriptedPlayer::StepAlongTheGuide(std::optional<engine::Vec3> straightAt) {
     engine::World& world = host_.world();
     PathController* guide = PathController::Instance.Get();
@@ -185,7 +178,6 @@ bool ScriptedPlayer::StepAlongTheGuide(std::optional<engine::Vec3> straightAt) {
         }
     }
     if (straightAt) next = *straightAt;
->>>>>>> main
     const engine::Vec3 forward = eye->transform().forward();
     const float lookYaw = std::atan2(forward.x, forward.z);
     const float wantYaw = std::atan2(next.x - me.x, next.z - me.z);
@@ -201,12 +193,6 @@ bool ScriptedPlayer::StepAlongTheGuide(std::optional<engine::Vec3> straightAt) {
         // Push the move stick the way to go, as seen from the camera.
         PushStick(far ? engine::Vec2(std::sin(turn), std::cos(turn)) : engine::Vec2(0));
     } else {
-<<<<<<< HEAD
-        host_.world().input().Push(look);
-        Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
-    }
-    return far;
-=======
         world.input().Push(look);
         Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
     }
@@ -244,7 +230,6 @@ engine::Component* ScriptedPlayer::InReach() {
 void ScriptedPlayer::StopWalking() {
     Hold(engine::Key::W, false);
     PushStick(engine::Vec2(0));
->>>>>>> main
 }
 
 bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
@@ -291,37 +276,9 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 continue;
             }
             const engine::Vec3 me = keeper->Player->position();
-<<<<<<< HEAD
-            // The end of the guide's segment nearest the child, or the corner after it when that is underfoot: the
-            // line may still start at a corner already passed.
-            engine::Vec3 next = me;
-            const std::vector<engine::Vec3>& corners = guide->path.corners;
-            size_t nearest = 0;
-            float nearestDistance = std::numeric_limits<float>::max();
-            for (size_t i = 0; i + 1 < corners.size(); ++i) {
-                const engine::Vec2 a(corners[i].x, corners[i].z), b(corners[i + 1].x, corners[i + 1].z);
-                const engine::Vec2 p(me.x, me.z), ab = b - a;
-                const float t =
-                    glm::dot(ab, ab) > 1e-6f ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0;
-                const float d = glm::length(p - (a + ab * t));
-                if (d < nearestDistance) {
-                    nearestDistance = d;
-                    nearest = i + 1;
-                }
-            }
-            for (size_t i = nearest; i < corners.size(); ++i) {
-                if (glm::length(engine::Vec2(corners[i].x - me.x, corners[i].z - me.z)) > 0.4f) {
-                    next = corners[i];
-                    break;
-                }
-            }
-            if (closeIn && entry.PathTransform) next = entry.PathTransform->position();
-            SteerToward(next);
-=======
             std::optional<engine::Vec3> straight;
             if (closeIn && entry.PathTransform) straight = entry.PathTransform->position();
             StepAlongTheGuide(straight);
->>>>>>> main
             // At the quest's own place, a mission to play there: its script takes over until the quest ends.
             if (const MissionScript script = MissionScriptFor(name); script && AtQuestPlace(*keeper, entry)) {
                 Hold(engine::Key::W, false);
@@ -534,11 +491,6 @@ bool ScriptedPlayer::PushStick(engine::Vec2 direction) {
     Finger(kStickFinger, engine::InputEvent::Type::TouchMove, to);
     stickHeld_ = true;
     return true;
-}
-
-void ScriptedPlayer::Stop() {
-    Hold(engine::Key::W, false);
-    PushStick(engine::Vec2(0));
 }
 
 void ScriptedPlayer::Use() {

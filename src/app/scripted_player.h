@@ -62,14 +62,6 @@ public:
     bool PushStick(engine::Vec2 direction);
     /// Uses what the child stands at: E, or the use button on a touch device.
     void Use();
-<<<<<<< HEAD
-    /// One frame's steering of the child towards a point of the ground, as the walk along the path guide steers:
-    /// the view turned with the mouse and W held, or the move stick pushed on a touch device. False once the child
-    /// stands there (or there is no child to steer); the keys stay as they are until the next call or `Stop`.
-    bool SteerToward(engine::Vec3 next);
-    /// Lets go of the move keys and the stick.
-    void Stop();
-=======
     // Walking, for a mission played over a wide place.
     /// One frame's steering along the path guide's line, as the walk between quests steers: the camera (or the
     /// move stick) turns towards the line's next corner, or `straightAt` when given, and the child walks once it
@@ -82,7 +74,6 @@ public:
     void WalkToTheGuidesTarget();
     /// What the child's checker has found, whose prompt shows; null when nothing is in reach.
     [[nodiscard]] engine::Component* InReach();
->>>>>>> main
 
 private:
     /// Plays a scene, loading it first unless it is already the active one; with `quests` above 0 it stops after

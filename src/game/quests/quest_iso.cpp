@@ -92,15 +92,10 @@ bool QuestAssets::TouchControls() {
 
 const std::vector<std::string_view>& QuestAssets::ShippedQuests() {
     // The home's water missions in their order, and the walk through the home's rooms.
-<<<<<<< HEAD
-    static const std::vector<std::string_view> ids = {"home.tap",     "home.dishwasher", "home.fruit", "home.toilet",
-                                                      "home.laundry", "home.bath",       "home.fruit", "home.tap",
-                                                      "home.bath",    "garden.planting", "garden.bees"};
-=======
     static const std::vector<std::string_view> ids = {
-        "home.tap", "home.dishwasher", "home.fruit",   "home.toilet", "home.laundry",   "home.bath",   "home.fruit",
-        "home.tap", "home.bath",       "energy.lamps", "energy.cafe", "garden.animals", "garden.fires"};
->>>>>>> main
+        "home.tap",    "home.dishwasher", "home.fruit",   "home.toilet",     "home.laundry",
+        "home.bath",   "home.fruit",      "home.tap",     "home.bath",       "energy.lamps",
+        "energy.cafe", "garden.animals",  "garden.fires", "garden.planting", "garden.bees"};
     return ids;
 }
 
