@@ -13,10 +13,15 @@
 #include "app/game_host.h"
 #include "engine/core/device_info.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 #include "engine/storage/document_embedded.h"
 #include "engine/terrain/terrain.h"
+#include "game/quests/quest_iso.h"
 #include "scenes/common/bench_scenes.h"
+#include "scenes/common/mission_closeup.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -167,6 +172,60 @@ void MeasurePlanting(filiz::GameHost& host) {
         host.renderer().Stats().triangles);
 }
 
+// The school garden's replanting as a child plays it: the view from above over the burnt ground, and 40 clicks
+// of five young trees each through it, each click one frame, against the frames between clicks and the frames
+// after, with the 200 trees standing in the view.
+void MeasureReplanting(filiz::GameHost& host) {
+    using Clock = std::chrono::steady_clock;
+    std::string error;
+    if (!host.StartScene("SchoolScene", error)) return;
+    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    engine::World& world = host.world();
+    auto* view = world.FindObjectOfType<filiz::MissionCloseUp>(true);
+    engine::GameObject* burnt = world.Find("Burnt ground");
+    if (!view || !burnt) return;
+    // The quest is made to run here, whichever comes before it in the level, so that the view plants.
+    filiz::QuestAssets::Quest("garden.planting").isActive = true;
+    view->gameObject().SetActive(true);
+    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    engine::Camera* eye = engine::Camera::main(world);
+    if (!eye) return;
+    const engine::Vec3 middle = burnt->transform().position();
+    engine::Random random(5);
+    std::vector<double> clickMs, plainMs;
+    for (int click = 0; click < 40; ++click) {
+        const engine::Vec3 at = middle + engine::Vec3(random.Range(-10.0f, 8.0f), 0, random.Range(-4.0f, 4.0f));
+        const engine::Vec3 p = eye->WorldToScreenPoint(at);
+        engine::InputEvent e;
+        e.position = {p.x, p.y};
+        e.button = engine::MouseButton::Left;
+        e.type = engine::InputEvent::Type::MouseMove;
+        world.input().Push(e);
+        e.type = engine::InputEvent::Type::MouseDown;
+        world.input().Push(e);
+        auto a = Clock::now();
+        host.Frame(1.0f / 60);
+        clickMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+        e.type = engine::InputEvent::Type::MouseUp;
+        world.input().Push(e);
+        a = Clock::now();
+        host.Frame(1.0f / 60);
+        plainMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+    }
+    std::vector<double> afterMs;
+    for (int i = 0; i < 120; ++i) {
+        const auto a = Clock::now();
+        host.Frame(1.0f / 60);
+        afterMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+    }
+    const engine::Terrain* terrain = world.FindObjectOfType<engine::Terrain>();
+    fmt::print(
+        "school garden, 40 clicks of young trees in the planting view: {:.2f} ms a click's frame, {:.2f} ms "
+        "between, {:.2f} ms after (medians), {} trees, {} triangles\n",
+        Percentile(clickMs, 0.5), Percentile(plainMs, 0.5), Percentile(afterMs, 0.5),
+        terrain ? terrain->terrainData()->treeInstanceCount() : 0, host.renderer().Stats().triangles);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -218,6 +277,7 @@ int main(int argc, char** argv) {
                    f.medianMs, f.p99Ms, f.outsideDrawingShare * 100, f.triangles, f.drawCalls, f.peakMiB);
     }
     if (std::find(scenes.begin(), scenes.end(), filiz::kTerrainGardenScene) != scenes.end()) MeasurePlanting(*host);
+    if (std::find(scenes.begin(), scenes.end(), "SchoolScene") != scenes.end()) MeasureReplanting(*host);
     if (records > 0) MeasureLeaderboard(records);
     return 0;
 }

@@ -11,6 +11,10 @@
 #include "engine/render/camera.h"
 #include "engine/terrain/terrain.h"
 #include "engine/terrain/terrain_collider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_image.h"
 #include "game/garden/planting/paint_key_buttons.h"
 #include "game/garden/planting/runtime_vegetation_painter.h"
 
@@ -184,6 +188,28 @@ TEST_F(PlantingStage, ClicksOffTheTerrainPlantNothingButTheBrushFollows) {
     EXPECT_EQ(painter->placedCount, 0);
     EXPECT_NEAR(indicator->transform().position().y, 4.1f, 0.01f);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(PlantingStage, APressOnTheInterfacePlantsNothingBehindIt) {
+    Build();
+    // A brush button over the ground where (30, 40) shows: its click is the button's, not the ground's.
+    GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    RequireRect(canvas).Stretch();
+    GameObject& button = world.CreateObject("Brush button", &canvas.transform());
+    const Vec2 at = ScreenOf({30, 2, 40});
+    RequireRect(button).Place({0, 0}, at - Vec2(40), {80, 80});
+    button.AddComponent<UiImage>();
+    int clicks = 0;
+    button.AddComponent<Button>().onClick.ConnectForever([&clicks] { ++clicks; });
+    world.Step(0.02f);
+    ClickAt(30, 40);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(painter->placedCount, 0);
+    EXPECT_EQ(painter->runtimeData->treeInstanceCount(), 1);
+    // Beside the button the ground takes the click.
+    ClickAt(60, 40);
+    EXPECT_EQ(painter->placedCount, 5);
 }
 
 TEST_F(PlantingStage, TheBrushLiesOnTheGroundAndFacesTheCamera) {

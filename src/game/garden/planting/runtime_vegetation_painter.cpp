@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/terrain/terrain.h"
 #include "game/quests/quest_manager.h"
+#include "game/water/common/close_up_pointer.h"
 
 namespace filiz {
 
@@ -68,7 +69,9 @@ void RuntimeVegetationPainter::Update() {
         world().System<engine::PhysicsWorld>().Raycast(ray.origin, ray.direction, kRayLength, placementLayerMask);
     if (!hit) return;
 
-    if (input.GetMouseButtonDown(0)) {
+    // A press on the interface (a brush button, the back button, a stick) is the interface's: planting behind it
+    // would put trees where the child never pointed.
+    if (input.GetMouseButtonDown(0) && !PointerOnInterface(world(), input.TouchSupported())) {
         engine::GameObject& hitObject = hit->collider->gameObject();
         const engine::Terrain* hitTerrain = hitObject.GetComponent<engine::Terrain>();
         if (hitTerrain == terrain.Get() || &hitObject == &terrain->gameObject()) PlaceAt(hit->point);

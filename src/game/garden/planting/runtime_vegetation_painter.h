@@ -2,8 +2,8 @@
 // The replanting of the burnt ground: the child points at the terrain and clicks to plant a group of trees or a
 // patch of grass, chosen with the keys 1 to 4. Every click adds to a count; at the threshold the quest is removed
 // and the event raised, and planting stops. Planting edits a run-time copy of the terrain's data, so the asset
-// keeps its vegetation and each visit starts afresh. The painter looks at neither the quest nor the interface:
-// the scene enables it only while its quest runs.
+// keeps its vegetation and each visit starts afresh. The painter does not look at the quest: the scene enables it
+// only while its quest runs. A press on an element of the interface plants nothing.
 #include <array>
 #include <cstdint>
 #include <vector>
