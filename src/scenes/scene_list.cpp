@@ -7,9 +7,9 @@
 #include "scenes/common/chat_panel.h"
 #include "scenes/common/leaderboard_panel.h"
 #include "scenes/energy/energy_scene.h"
-#include "scenes/garden/school_scene.h"
 #include "scenes/home/main_scene.h"
 #include "scenes/menu/main_menu_scene.h"
+#include "scenes/school/school_scene.h"
 
 namespace filiz {
 

@@ -1,4 +1,4 @@
-#include "scenes/garden/garden_stage.h"
+#include "scenes/school/garden_stage.h"
 
 #include "engine/terrain/terrain.h"
 

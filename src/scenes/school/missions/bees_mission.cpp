@@ -5,7 +5,7 @@
 // The panel says the garden's rule every time it opens: a garden whose plots are all used needs a hive, a lavender
 // and three daisies, or it is cleared. With a hundred flowers pollinated and three daisies standing, the fact shows
 // and, a few seconds later, the city loads. The layout is kept between visits until the garden is won.
-#include "scenes/garden/missions/bees_mission.h"
+#include "scenes/school/missions/bees_mission.h"
 
 #include <array>
 #include <cmath>
@@ -43,8 +43,8 @@
 #include "game/water/common/water_prompts.h"
 #include "scenes/common/level_kit.h"
 #include "scenes/common/ui_elements.h"
-#include "scenes/garden/garden_layout.h"
-#include "scenes/garden/garden_missions.h"
+#include "scenes/school/garden_layout.h"
+#include "scenes/school/garden_missions.h"
 
 namespace filiz {
 

@@ -8,8 +8,8 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/terrain/terrain.h"
 #include "game/garden/ambient/butterfly_path.h"
-#include "scenes/garden/garden_ambient.h"
-#include "scenes/garden/garden_stage.h"
+#include "scenes/school/garden_ambient.h"
+#include "scenes/school/garden_stage.h"
 
 namespace filiz::testing {
 namespace {

@@ -4,7 +4,7 @@
 // of trees or a patch of grass where the brush shows. The move keys or the stick pan the view, the wheel zooms it.
 // When two hundred have been planted the fact behind it shows, the child is back in the garden and the bee garden
 // is given.
-#include "scenes/garden/missions/planting_mission.h"
+#include "scenes/school/missions/planting_mission.h"
 
 #include <algorithm>
 #include <memory>
@@ -38,8 +38,8 @@
 #include "scenes/common/mission_closeup.h"
 #include "scenes/common/mission_entry.h"
 #include "scenes/common/ui_elements.h"
-#include "scenes/garden/garden_layout.h"
-#include "scenes/garden/garden_missions.h"
+#include "scenes/school/garden_layout.h"
+#include "scenes/school/garden_missions.h"
 
 namespace filiz {
 

@@ -1,4 +1,4 @@
-#include "scenes/garden/garden_ambient.h"
+#include "scenes/school/garden_ambient.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #include "game/player/path_controller.h"
 #include "game/quests/quest_panels.h"
 #include "scenes/common/mission_tip_arrow.h"
-#include "scenes/garden/garden_stage.h"
+#include "scenes/school/garden_stage.h"
 
 namespace filiz::testing {
 namespace {

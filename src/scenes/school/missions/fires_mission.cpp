@@ -32,10 +32,10 @@
 #include "game/quests/quest_iso.h"
 #include "game/water/common/water_prompts.h"
 #include "scenes/common/level_kit.h"
-#include "scenes/garden/garden_layout.h"
-#include "scenes/garden/garden_missions.h"
-#include "scenes/garden/missions/animal_motion.h"
-#include "scenes/garden/missions/fires_mission.h"
+#include "scenes/school/garden_layout.h"
+#include "scenes/school/garden_missions.h"
+#include "scenes/school/missions/animal_motion.h"
+#include "scenes/school/missions/fires_mission.h"
 
 namespace filiz {
 

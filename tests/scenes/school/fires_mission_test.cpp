@@ -11,7 +11,7 @@
 #include "game/garden/fire/forest_fire_mission_controller.h"
 #include "game/player/path_controller.h"
 #include "game/quests/quest_panels.h"
-#include "scenes/garden/garden_stage.h"
+#include "scenes/school/garden_stage.h"
 
 namespace filiz::testing {
 namespace {

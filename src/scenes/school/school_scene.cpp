@@ -1,4 +1,4 @@
-#include "scenes/garden/school_scene.h"
+#include "scenes/school/school_scene.h"
 
 #include <mutex>
 
@@ -8,8 +8,8 @@
 #include "game/player/path_controller.h"
 #include "scenes/common/level_kit.h"
 #include "scenes/common/start_message.h"
-#include "scenes/garden/garden_layout.h"
-#include "scenes/garden/garden_missions.h"
+#include "scenes/school/garden_layout.h"
+#include "scenes/school/garden_missions.h"
 
 namespace filiz {
 

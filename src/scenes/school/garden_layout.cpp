@@ -1,4 +1,4 @@
-#include "scenes/garden/garden_layout.h"
+#include "scenes/school/garden_layout.h"
 
 #include "art/kit/shapes.h"
 #include "art/palette.h"
@@ -17,7 +17,7 @@
 #include "game/garden/ambient/sound_mixer.h"
 #include "scenes/common/first_corner.h"
 #include "scenes/common/outdoor_light.h"
-#include "scenes/garden/garden_ambient.h"
+#include "scenes/school/garden_ambient.h"
 
 namespace filiz {
 

@@ -3,7 +3,7 @@
 // its spot and stops to look at a child who comes near. While the quest runs a yellow arrow bobs over each animal
 // not met yet and the path guide leads to the first of them; pressing E beside one slides in its card with a true
 // fact about it. When all five are met the quest is done and the forest fires' quest is given.
-#include "scenes/garden/missions/animals_mission.h"
+#include "scenes/school/missions/animals_mission.h"
 
 #include <memory>
 #include <string>
@@ -38,9 +38,9 @@
 #include "scenes/common/mission_entry.h"
 #include "scenes/common/mission_tip_arrow.h"
 #include "scenes/common/ui_elements.h"
-#include "scenes/garden/garden_layout.h"
-#include "scenes/garden/garden_missions.h"
-#include "scenes/garden/missions/animal_motion.h"
+#include "scenes/school/garden_layout.h"
+#include "scenes/school/garden_missions.h"
+#include "scenes/school/missions/animal_motion.h"
 
 namespace filiz {
 

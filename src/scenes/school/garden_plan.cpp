@@ -18,7 +18,7 @@
 #include "art/models/town/town_square.h"
 #include "art/models/trees.h"
 #include "art/palette.h"
-#include "scenes/garden/garden_layout.h"
+#include "scenes/school/garden_layout.h"
 
 namespace filiz {
 

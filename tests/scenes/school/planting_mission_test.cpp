@@ -13,8 +13,8 @@
 #include "game/quests/kitchen_interactable.h"
 #include "game/quests/quest_manager.h"
 #include "scenes/common/mission_closeup.h"
-#include "scenes/garden/garden_stage.h"
-#include "scenes/garden/missions/planting_mission.h"
+#include "scenes/school/garden_stage.h"
+#include "scenes/school/missions/planting_mission.h"
 
 namespace filiz::testing {
 namespace {

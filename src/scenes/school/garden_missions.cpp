@@ -1,4 +1,4 @@
-#include "scenes/garden/garden_missions.h"
+#include "scenes/school/garden_missions.h"
 
 #include "scenes/common/level_missions.h"
 

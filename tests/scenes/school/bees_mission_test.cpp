@@ -13,7 +13,7 @@
 #include "game/player/v_third_person_camera.h"
 #include "game/player/v_third_person_controller.h"
 #include "game/quests/quest_manager.h"
-#include "scenes/garden/garden_stage.h"
+#include "scenes/school/garden_stage.h"
 
 namespace filiz::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/garden/missions/animal_motion.h"
+#include "scenes/school/missions/animal_motion.h"
 
 #include <algorithm>
 #include <cmath>

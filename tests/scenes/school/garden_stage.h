@@ -4,9 +4,9 @@
 #include "engine/navigation/navigation_system.h"
 #include "game/player/camera_cushion.h"
 #include "scenes/common/level_stage.h"
-#include "scenes/garden/garden_layout.h"
-#include "scenes/garden/garden_missions.h"
-#include "scenes/garden/school_scene.h"
+#include "scenes/school/garden_layout.h"
+#include "scenes/school/garden_missions.h"
+#include "scenes/school/school_scene.h"
 
 namespace filiz::testing {
 
