@@ -1,39 +1,9 @@
 // Pictures of the school garden from where a child walks and from above, for judging by eye; run by hand:
 // filiz_school_shots DIR
-#include <fmt/format.h>
-
-#include "app/game_host.h"
-#include "engine/render/camera.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/world.h"
-#include "game/player/v_third_person_camera.h"
-#include "picture_tool.h"
-
-namespace {
-
-struct View {
-    const char* name;
-    engine::Vec3 eye;
-    engine::Vec3 target;
-};
-
-}  // namespace
+#include "place_views.h"
 
 int main(int argc, char** argv) {
-    std::string dir;
-    if (!filiz::PictureFolder(argc, argv, "", dir)) return 2;
-    filiz::TuneAllocator();
-    std::string error;
-    auto host = filiz::GameHost::Create(filiz::HostSettings::Offscreen(), error);
-    if (!host || !host->StartScene("SchoolScene", error)) {
-        fmt::print(stderr, "error: {}\n", error);
-        return 1;
-    }
-    // Long enough for the welcome to have faded, so that the pictures show the garden alone.
-    for (int i = 0; i < 300; ++i) host->Frame(1 / 30.0f);
-    engine::World& world = host->world();
-    if (auto* follow = world.FindObjectOfType<filiz::vThirdPersonCamera>()) follow->SetEnabled(false);
-    const View views[] = {
+    static constexpr filiz::PlaceView kViews[] = {
         {"start", {48, 6.5f, 16}, {50, 3, 40}},      {"school", {46, 5, 34}, {48, 5, 12}},
         {"pond", {36, 5.5f, 40}, {20, 2, 52}},       {"bee_garden", {64, 6, 20}, {80, 3, 30}},
         {"wood_edge", {52, 6, 58}, {52, 4, 80}},     {"meadow", {30, 5.5f, 30}, {60, 3, 55}},
@@ -43,20 +13,15 @@ int main(int argc, char** argv) {
         {"west_rim", {14, 5.5f, 30}, {-40, 6, 40}},  {"burnt_above", {52, 24, 60}, {52, 4, 75}},
         {"overview", {22, 9.5f, 62}, {54, 3, 24}},
     };
-    engine::Camera* camera = engine::Camera::main(world);
-    for (const View& v : views) {
-        camera->transform().SetPosition(v.eye);
-        camera->transform().LookAt(v.target);
-        for (int i = 0; i < 3; ++i) host->Frame(1 / 30.0f);
-        engine::SavePng(host->Screenshot(), fmt::format("{}/school_{}.png", dir, v.name));
-    }
     // Close by a butterfly, wherever its loop has taken it.
-    if (engine::GameObject* butterfly = world.Find("Butterfly")) {
-        const engine::Vec3 at = butterfly->transform().position();
-        camera->transform().SetPosition(at + engine::Vec3(-1.6f, 0.5f, -1.6f));
-        camera->transform().LookAt(at);
-        host->Frame(1 / 30.0f);
-        engine::SavePng(host->Screenshot(), fmt::format("{}/school_butterfly_close.png", dir));
-    }
-    return 0;
+    const auto butterfly = [](filiz::GameHost& host, engine::Camera& camera, const std::string& dir) {
+        engine::GameObject* found = host.world().Find("Butterfly");
+        if (!found) return;
+        const engine::Vec3 at = found->transform().position();
+        camera.transform().SetPosition(at + engine::Vec3(-1.6f, 0.5f, -1.6f));
+        camera.transform().LookAt(at);
+        host.Frame(1 / 30.0f);
+        engine::SavePng(host.Screenshot(), fmt::format("{}/school_butterfly_close.png", dir));
+    };
+    return filiz::ShootPlaceViews(argc, argv, {"SchoolScene", "school", kViews, false, butterfly});
 }

@@ -539,7 +539,10 @@ void ScriptedPlayer::Frame() {
 void ScriptedPlayer::Shot(const std::string& scene, const std::string& moment) {
     if (options_.shotsDir.empty()) return;
     std::filesystem::create_directories(options_.shotsDir);
-    engine::SavePng(host_.Screenshot(), fmt::format("{}/{}_{}.png", options_.shotsDir, scene, moment));
+    // File names without spaces, whatever a script calls its moment.
+    std::string name = moment;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    engine::SavePng(host_.Screenshot(), fmt::format("{}/{}_{}.png", options_.shotsDir, scene, name));
 }
 
 std::string ScriptedPlayer::FollowTheLevelOn(const std::string& from) {
