@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "app/scripted_answers.h"
 #include "app/scripted_missions.h"
 #include "app/scripted_player.h"
 #include "engine/scene/transform.h"
@@ -20,20 +21,6 @@ constexpr int kAnswers = 3;
 constexpr int kMostLines = 12;        ///< more presses than that, and the talk does not end
 constexpr double kReadSeconds = 0.8;  ///< a look at a line once it is all written
 
-std::string AnswerName(int i) {
-    return "Answer " + std::to_string(i + 1);
-}
-
-/// The words on an answer's button, as the eye reads them.
-std::string AnswerWords(engine::World& world, int i) {
-    engine::GameObject* button = world.Find(AnswerName(i));
-    if (!button) return {};
-    for (engine::Transform* child : button->transform().children())
-        if (child->gameObject().name == "Words")
-            if (auto* text = child->gameObject().GetComponent<engine::Text>()) return text->text;
-    return {};
-}
-
 /// The answer that names the wind, in either language.
 bool NamesTheWind(std::string words) {
     std::transform(words.begin(), words.end(), words.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -43,7 +30,6 @@ bool NamesTheWind(std::string words) {
 }  // namespace
 
 bool PlayGreenEnergyMission(ScriptedPlayer& player, std::string& failure) {
-    engine::World& world = player.world();
     player.Shot(kScene, "green_engineer");
     player.Use();
     if (!player.WaitFor(3, [&] { return player.Sees(kDialogue); })) {
@@ -72,37 +58,8 @@ bool PlayGreenEnergyMission(ScriptedPlayer& player, std::string& failure) {
     }
     player.Wait(1.0);
     player.Shot(kScene, "green_question");
-    int right = -1, wrong = -1;
-    for (int i = 0; i < kAnswers; ++i) {
-        if (NamesTheWind(AnswerWords(world, i)))
-            right = i;
-        else if (wrong < 0)
-            wrong = i;
-    }
-    if (right < 0 || wrong < 0) {
-        failure = "the question's answers do not read as expected";
-        return false;
-    }
-    if (!player.Click(AnswerName(wrong))) {
-        failure = "a wrong answer could not be pressed";
-        return false;
-    }
-    player.Wait(1.5);
-    player.Shot(kScene, "green_wrong");
-    if (!player.Click(AnswerName(right))) {
-        failure = "the right answer could not be pressed";
-        return false;
-    }
-    player.Wait(0.5);
-    player.Shot(kScene, "green_right");
-    // The card goes, and the camera watches the panels rise and the turbine turn.
-    if (!player.WaitFor(3, [&] { return !player.Sees(AnswerName(right)); })) {
-        failure = "the question stayed after the right answer";
-        return false;
-    }
-    player.Wait(2.0);
-    player.Shot(kScene, "green_field");
-    return true;
+    // The card goes after the right answer, and the camera watches the panels rise and the turbine turn.
+    return AnswerWrongThenRight(player, kScene, kAnswers, NamesTheWind, "green", 2.0, failure);
 }
 
 }  // namespace filiz

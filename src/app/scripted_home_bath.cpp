@@ -2,6 +2,7 @@
 // question wrong once, read why, and answer again.
 #include <string>
 
+#include "app/scripted_answers.h"
 #include "app/scripted_missions.h"
 #include "app/scripted_player.h"
 #include "engine/scene/transform.h"
@@ -14,20 +15,6 @@ namespace {
 constexpr const char* kScene = "MainScene";
 constexpr const char* kBack = "Back";
 constexpr int kAnswers = 3;
-
-std::string AnswerName(int i) {
-    return "Answer " + std::to_string(i + 1);
-}
-
-/// The words on an answer's button, as the eye reads them.
-std::string AnswerWords(engine::World& world, int i) {
-    engine::GameObject* button = world.Find(AnswerName(i));
-    if (!button) return {};
-    for (engine::Transform* child : button->transform().children())
-        if (child->gameObject().name == "Words")
-            if (auto* text = child->gameObject().GetComponent<engine::Text>()) return text->text;
-    return {};
-}
 
 /// Five minutes, in either language, begins with the figure.
 bool SaysFiveMinutes(const std::string& words) {
@@ -67,42 +54,8 @@ bool PlayBathMission(ScriptedPlayer& player, std::string& failure) {
     player.Wait(1.5);
     player.Shot(kScene, "bath_question");
 
-    int right = -1, wrong = -1;
-    for (int i = 0; i < kAnswers; ++i) {
-        if (SaysFiveMinutes(AnswerWords(world, i)))
-            right = i;
-        else if (wrong < 0)
-            wrong = i;
-    }
-    if (right < 0 || wrong < 0) {
-        failure = "the question's answers do not read as expected";
-        return false;
-    }
-    // A first guess that is too long, and its card.
-    if (!player.Click(AnswerName(wrong))) {
-        failure = "a wrong answer could not be pressed";
-        return false;
-    }
-    player.Wait(1.5);
-    player.Shot(kScene, "bath_wrong");
-    if (!player.WaitFor(3, [&] { return player.SeesReady(AnswerName(right)); })) {
-        failure = "after a wrong answer the right one cannot be pressed";
-        return false;
-    }
-    if (!player.Click(AnswerName(right))) {
-        failure = "the right answer could not be pressed";
-        return false;
-    }
-    player.Wait(1.0);
-    player.Shot(kScene, "bath_right");
-    // The question goes, and the close-up gives the child back, once the quest is done.
-    if (!player.WaitFor(4, [&] { return !player.Sees(AnswerName(right)); })) {
-        failure = "the close-up stayed after the right answer";
-        return false;
-    }
-    player.Wait(0.5);
-    player.Shot(kScene, "bath_done");
-    return true;
+    // A first guess that is too long, and its card, then five minutes; the close-up gives the child back.
+    return AnswerWrongThenRight(player, kScene, kAnswers, SaysFiveMinutes, "bath", 0.5, failure);
 }
 
 }  // namespace filiz
