@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "engine/core/allocator.h"
 #include "engine/core/device_info.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -229,7 +230,7 @@ void MeasureReplanting(filiz::GameHost& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    filiz::TuneAllocator();
+    engine::TuneAllocator();
     int frames = 300;
     int width = 1280, height = 720;
     std::vector<std::string> only;

@@ -2,9 +2,10 @@
 
 #include "app/game_host.h"
 #include "app/options.h"
+#include "engine/core/allocator.h"
 
 int main(int argc, char** argv) {
-    filiz::TuneAllocator();
+    engine::TuneAllocator();
     const auto parsed = filiz::ParseGameOptions(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const filiz::GameOptions& o = *parsed.options;

@@ -1,7 +1,5 @@
 #include "app/game_host.h"
 
-#include <malloc.h>
-
 #include "engine/audio/audio_device.h"
 #include "engine/core/device_info.h"
 #include "engine/core/log.h"
@@ -24,13 +22,6 @@
 #include "scenes/scene_list.h"
 
 namespace filiz {
-
-void TuneAllocator() {
-    // With the default thresholds the allocator returns memory to the system and maps large blocks anew all the
-    // time, which made frames erratically three times slower.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-}
 
 namespace {
 

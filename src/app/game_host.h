@@ -83,7 +83,4 @@ private:
     bool mouseFingerDown_ = false;
 };
 
-/// Tunes the allocator so that frames keep an even pace; call first in main.
-void TuneAllocator();
-
 }  // namespace filiz
