@@ -167,6 +167,15 @@ void GameHost::StandInForFinger(engine::InputEvent& e) {
     }
 }
 
+void GameHost::Deliver(engine::InputEvent e) {
+    if (e.type == engine::InputEvent::Type::Resized) {
+        engine::CurrentDeviceInfo().screenWidth = static_cast<int>(e.size.x);
+        engine::CurrentDeviceInfo().screenHeight = static_cast<int>(e.size.y);
+        world_->System<engine::RenderSystem>().SetScreenSize(e.size);
+    }
+    world_->input().Push(std::move(e));
+}
+
 void GameHost::Frame(float seconds) {
     engine::World& world = *world_;
     std::vector<engine::InputEvent> events;
@@ -175,12 +184,7 @@ void GameHost::Frame(float seconds) {
         if (e.type == engine::InputEvent::Type::Quit) quit_ = true;
         // On a touch device the mouse stands in for a finger.
         if (settings_.touch) StandInForFinger(e);
-        if (e.type == engine::InputEvent::Type::Resized) {
-            engine::CurrentDeviceInfo().screenWidth = static_cast<int>(e.size.x);
-            engine::CurrentDeviceInfo().screenHeight = static_cast<int>(e.size.y);
-            world.System<engine::RenderSystem>().SetScreenSize(e.size);
-        }
-        world.input().Push(std::move(e));
+        Deliver(std::move(e));
     }
     world.Step(seconds);
     // The game asks to quit with the same event that closing the window sends.

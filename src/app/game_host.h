@@ -59,6 +59,9 @@ public:
     /// Loads the named scene (the first of the build when empty) with what the menu would have given it;
     /// false with a message when there is no such scene.
     bool StartScene(const std::string& name, std::string& error);
+    /// Queues an event as the window would have delivered it: a resize also reaches the renderer and the
+    /// device's screen size.
+    void Deliver(engine::InputEvent e);
     /// Moves the window's events into the input queue, runs a frame of `seconds` and shows it.
     void Frame(float seconds);
     /// Runs frames at the real pace until the window closes.

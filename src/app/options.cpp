@@ -76,7 +76,8 @@ Parsed<PlaythroughOptions> ParsePlaythroughOptions(int argc, char** argv) {
     AddSize(app, o.width, o.height);
     app.add_option("--shots", o.shotsDir, "save pictures of each quest's approach, play and end here")
         ->type_name("DIR");
-    app.add_option("--monkey", o.monkeySeconds, "press random keys and click at random for this many seconds")
+    app.add_option("--monkey", o.monkeySeconds,
+                   "at the start of each quest, this many seconds of random input, from the seed")
         ->check(CLI::Range(0.0, 36000.0));
     app.add_flag("--verbose", o.verbose, "show information on the console");
     return Run(app, o, argc, argv);

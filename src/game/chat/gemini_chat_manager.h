@@ -90,6 +90,7 @@ private:
     std::string apiUrl = kDefaultEndpoint;
     std::vector<Content> chatHistory;
     bool isSending = false;
+    /// The lock when the panel opened; on closing the cursor keeper, not this, decides where the cursor goes.
     engine::CursorLockMode lastLockMode = engine::CursorLockMode::None;
     std::unique_ptr<engine::HttpClient> client_;
     bool warnedNoKey_ = false;

@@ -81,10 +81,10 @@ constexpr GroupClosing kClosing[] = {{"Sign light", 0.7f, 1.6f, 3.5f},
 constexpr size_t kLightsPerGroup = 2;
 
 // The cards, in canvas units of the 1280×720 layout: low and near the middle, clear of the touch buttons on the
-// right and of the line of controls below, with the confirm button over them.
+// right, above the message line and the line of controls, with the confirm button over them.
 constexpr Vec2 kCardSize{280, 212};
 constexpr float kCardX = 200;
-constexpr float kCardBottom = 80;
+constexpr float kCardBottom = 148;
 constexpr Vec2 kStepSize{64, 52};
 constexpr float kDigits = 58;
 
