@@ -31,6 +31,8 @@ struct PlaythroughOptions {
     int height = 720;
     std::string shotsDir;
     double monkeySeconds = 0;
+    int runs = 1;           ///< whole runs played one after the other in one process, as one registered player
+    std::string stateFile;  ///< where the digest of the end state is written; empty: nowhere
     bool verbose = false;
 };
 

@@ -13,6 +13,7 @@ namespace filiz {
 namespace {
 
 constexpr double kAnimalsSeconds = 100;  ///< game time for all five, walking included
+constexpr int kTries = 3;                ///< presses at an animal before the mission counts as broken
 
 /// The arrows over the animals still to meet, as seen: each is up while its animal waits.
 int ArrowsUp(ScriptedPlayer& player) {
@@ -46,6 +47,7 @@ bool PlayAnimalsMission(ScriptedPlayer& player, std::string& failure) {
     engine::World& world = player.world();
     const double began = world.time().time;
     int met = 0;
+    int misses = 0;  ///< presses in a row that met no animal
     while (ArrowsUp(player) > 0) {
         if (world.time().time - began > kAnimalsSeconds) {
             player.StopWalking();
@@ -56,15 +58,18 @@ bool PlayAnimalsMission(ScriptedPlayer& player, std::string& failure) {
         const engine::Transform* next = guide ? guide->TargetMission.Get() : nullptr;
         engine::Component* reach = player.InReach();
         if (next && reach && &reach->transform() == next) {
-            player.StopWalking();
-            player.Wait(0.3);
-            player.Shot("SchoolScene", "animal met " + std::to_string(met + 1));
+            // The animals wander: one may walk out of reach as the child stops, and is followed on.
             const int before = ArrowsUp(player);
-            player.Use();
+            if (!player.StopAndUse(*next)) continue;
+            player.Shot("SchoolScene", "animal met " + std::to_string(met + 1));
             if (!player.WaitFor(2, [&] { return ArrowsUp(player) < before; })) {
+                // The press may have come as the last card slid away, or as the animal turned from reach: a
+                // person walks up and tries again, a few times.
+                if (++misses < kTries) continue;
                 failure = "using an animal did not mark it met";
                 return false;
             }
+            misses = 0;
             ++met;
             player.Wait(0.5);
             if (met == 1 || met == 5) player.Shot("SchoolScene", "animal card " + std::to_string(met));

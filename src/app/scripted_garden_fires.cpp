@@ -12,6 +12,7 @@ namespace filiz {
 namespace {
 
 constexpr double kFiresSeconds = 100;  ///< game time for every fire, walking included
+constexpr int kTries = 3;              ///< presses at a fire before the mission counts as broken
 
 /// The fires still burning, as seen: their flames are up.
 int Burning(ScriptedPlayer& player) {
@@ -30,6 +31,7 @@ bool PlayFiresMission(ScriptedPlayer& player, std::string& failure) {
     engine::World& world = player.world();
     const double began = world.time().time;
     int putOut = 0;
+    int misses = 0;  ///< presses in a row that put out no fire
     player.Shot("SchoolScene", "fires burning");
     while (Burning(player) > 0) {
         if (world.time().time - began > kFiresSeconds) {
@@ -42,14 +44,15 @@ bool PlayFiresMission(ScriptedPlayer& player, std::string& failure) {
         engine::Component* reach = player.InReach();
         // The prompt shows for the fire the guide leads to.
         if (next && reach && &reach->transform() == next) {
-            player.StopWalking();
-            player.Wait(0.3);
             const int before = Burning(player);
-            player.Use();
+            if (!player.StopAndUse(*next)) continue;
             if (!player.WaitFor(2, [&] { return Burning(player) < before; })) {
+                // The press may have come as the child turned from the fire: walk up and try again, a few times.
+                if (++misses < kTries) continue;
                 failure = "using a fire did not put it out";
                 return false;
             }
+            misses = 0;
             ++putOut;
             player.Wait(1.0);
             if (putOut == 1) player.Shot("SchoolScene", "fire out, animal running");
