@@ -2,10 +2,10 @@
 // prompt shows, read its card and close it, and walk on to the next until no arrow is left over any animal.
 #include <string>
 
+#include "app/scripted_guided_uses.h"
 #include "app/scripted_missions.h"
 #include "app/scripted_player.h"
 #include "engine/scene/world.h"
-#include "game/player/path_controller.h"
 #include "scenes/common/mission_tip_arrow.h"
 
 namespace filiz {
@@ -13,7 +13,6 @@ namespace filiz {
 namespace {
 
 constexpr double kAnimalsSeconds = 100;  ///< game time for all five, walking included
-constexpr int kTries = 3;                ///< presses at an animal before the mission counts as broken
 
 /// The arrows over the animals still to meet, as seen: each is up while its animal waits.
 int ArrowsUp(ScriptedPlayer& player) {
@@ -44,43 +43,18 @@ bool CloseTheCard(ScriptedPlayer& player, std::string& failure) {
 }  // namespace
 
 bool PlayAnimalsMission(ScriptedPlayer& player, std::string& failure) {
-    engine::World& world = player.world();
-    const double began = world.time().time;
-    int met = 0;
-    int misses = 0;  ///< presses in a row that met no animal
-    while (ArrowsUp(player) > 0) {
-        if (world.time().time - began > kAnimalsSeconds) {
-            player.StopWalking();
-            failure = "not every animal was met in time (" + std::to_string(met) + " were)";
-            return false;
-        }
-        const PathController* guide = PathController::Instance.Get();
-        const engine::Transform* next = guide ? guide->TargetMission.Get() : nullptr;
-        engine::Component* reach = player.InReach();
-        if (next && reach && &reach->transform() == next) {
-            // The animals wander: one may walk out of reach as the child stops, and is followed on.
-            const int before = ArrowsUp(player);
-            if (!player.StopAndUse(*next)) continue;
-            player.Shot("SchoolScene", "animal met " + std::to_string(met + 1));
-            if (!player.WaitFor(2, [&] { return ArrowsUp(player) < before; })) {
-                // The press may have come as the last card slid away, or as the animal turned from reach: a
-                // person walks up and tries again, a few times.
-                if (++misses < kTries) continue;
-                failure = "using an animal did not mark it met";
-                return false;
-            }
-            misses = 0;
-            ++met;
-            player.Wait(0.5);
-            if (met == 1 || met == 5) player.Shot("SchoolScene", "animal card " + std::to_string(met));
-            if (!CloseTheCard(player, failure)) return false;
-            continue;
-        }
-        player.WalkToTheGuidesTarget();
-        player.Frame();
-    }
-    player.StopWalking();
-    return true;
+    GuidedUses round;
+    round.seconds = kAnimalsSeconds;
+    round.left = [&] { return ArrowsUp(player); };
+    round.notAllInTime = "not every animal was met in time";
+    round.useShowedNothing = "using an animal did not mark it met";
+    round.before = [&](int met) { player.Shot("SchoolScene", "animal met " + std::to_string(met + 1)); };
+    round.after = [&](int met, std::string& why) {
+        player.Wait(0.5);
+        if (met == 1 || met == 5) player.Shot("SchoolScene", "animal card " + std::to_string(met));
+        return CloseTheCard(player, why);
+    };
+    return UseEachPlaceTheGuideLeadsTo(player, round, failure);
 }
 
 }  // namespace filiz

@@ -2,17 +2,16 @@
 // shows, watch the animal run, and go on to the next until no flames are left.
 #include <string>
 
+#include "app/scripted_guided_uses.h"
 #include "app/scripted_missions.h"
 #include "app/scripted_player.h"
 #include "engine/scene/world.h"
-#include "game/player/path_controller.h"
 
 namespace filiz {
 
 namespace {
 
 constexpr double kFiresSeconds = 100;  ///< game time for every fire, walking included
-constexpr int kTries = 3;              ///< presses at a fire before the mission counts as broken
 
 /// The fires still burning, as seen: their flames are up.
 int Burning(ScriptedPlayer& player) {
@@ -28,41 +27,18 @@ int Burning(ScriptedPlayer& player) {
 }  // namespace
 
 bool PlayFiresMission(ScriptedPlayer& player, std::string& failure) {
-    engine::World& world = player.world();
-    const double began = world.time().time;
-    int putOut = 0;
-    int misses = 0;  ///< presses in a row that put out no fire
     player.Shot("SchoolScene", "fires burning");
-    while (Burning(player) > 0) {
-        if (world.time().time - began > kFiresSeconds) {
-            player.StopWalking();
-            failure = "not every fire was put out in time (" + std::to_string(putOut) + " were)";
-            return false;
-        }
-        const PathController* guide = PathController::Instance.Get();
-        const engine::Transform* next = guide ? guide->TargetMission.Get() : nullptr;
-        engine::Component* reach = player.InReach();
-        // The prompt shows for the fire the guide leads to.
-        if (next && reach && &reach->transform() == next) {
-            const int before = Burning(player);
-            if (!player.StopAndUse(*next)) continue;
-            if (!player.WaitFor(2, [&] { return Burning(player) < before; })) {
-                // The press may have come as the child turned from the fire: walk up and try again, a few times.
-                if (++misses < kTries) continue;
-                failure = "using a fire did not put it out";
-                return false;
-            }
-            misses = 0;
-            ++putOut;
-            player.Wait(1.0);
-            if (putOut == 1) player.Shot("SchoolScene", "fire out, animal running");
-            continue;
-        }
-        player.WalkToTheGuidesTarget();
-        player.Frame();
-    }
-    player.StopWalking();
-    return true;
+    GuidedUses round;
+    round.seconds = kFiresSeconds;
+    round.left = [&] { return Burning(player); };
+    round.notAllInTime = "not every fire was put out in time";
+    round.useShowedNothing = "using a fire did not put it out";
+    round.after = [&](int putOut, std::string&) {
+        player.Wait(1.0);
+        if (putOut == 1) player.Shot("SchoolScene", "fire out, animal running");
+        return true;
+    };
+    return UseEachPlaceTheGuideLeadsTo(player, round, failure);
 }
 
 }  // namespace filiz

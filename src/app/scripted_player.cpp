@@ -34,6 +34,7 @@ namespace filiz {
 namespace {
 constexpr double kLookSeconds = 5.0;     ///< game time spent in a scene that has no quests to play
 constexpr double kQuestSeconds = 120.0;  ///< game time a quest may take before the run fails
+constexpr double kGivenSeconds = 5.0;    ///< game time within which a quest is given once the last one ended
 constexpr int64_t kStickFinger = 1;
 constexpr int64_t kTapFinger = 2;
 constexpr int kQuestsBeforeABreak = 2;   ///< quests of the home played before the whole run leaves and returns
@@ -274,6 +275,19 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
         std::string name = quest.localizedTitle.key();
         if (name.rfind("quest.", 0) == 0) name = name.substr(6);
         if (name.ends_with(".title")) name.resize(name.size() - 6);
+        if (options_.monkeySeconds > 0) {
+            // Random input once the quest is given, then what it left put right, before the walk to the quest.
+            WaitFor(kGivenSeconds, [&quest] { return quest.isActive || quest.isCompleted; });
+            atRandom_ = true;
+            Monkey(options_.monkeySeconds);
+            std::string failure;
+            const bool tidy = TidyUpAfterTheMonkey(failure);
+            atRandom_ = false;
+            if (!tidy) {
+                fmt::print(stderr, "quest {}: {}\n", name, failure);
+                return false;
+            }
+        }
         const double began = world.time().time;
         double lastProgress = began;
         engine::Vec3 lastPlace{0};
@@ -363,7 +377,7 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
 
 int ScriptedPlayer::Run() {
     // Without pictures to take, nothing needs drawing: the frames run the same, only faster.
-    host_.SetDrawing(!options_.shotsDir.empty());
+    host_.SetDrawing(options_.draw || !options_.shotsDir.empty());
     std::string failure;
     if (!options_.scene.empty()) {
         // What the menu would have given a level started by name: the child chosen and a registered nickname.
@@ -391,18 +405,11 @@ int ScriptedPlayer::Run() {
                 return 2;
             }
         }
-        // Out by the menu's exit button, unless random input is to come, in the menu.
-        if (!ComeBackToTheMenu(*this, options_.monkeySeconds <= 0, failure)) {
+        // Out by the menu's exit button.
+        if (!ComeBackToTheMenu(*this, true, failure)) {
             fmt::print(stderr, "{}\n", failure);
             return 2;
         }
-    }
-    if (options_.monkeySeconds > 0) {
-        atRandom_ = true;
-        Monkey(options_.monkeySeconds);
-        // What random presses started (a level's load) ends before the run does.
-        Wait(1.0);
-        atRandom_ = false;
     }
     if (!NoteTheState("end", failure)) {
         fmt::print(stderr, "error: {}\n", failure);
@@ -548,12 +555,13 @@ bool ScriptedPlayer::PushStick(engine::Vec2 direction) {
     return true;
 }
 
-bool ScriptedPlayer::StopAndUse(const engine::Transform& target) {
+bool ScriptedPlayer::StopAndUse(const engine::Transform& target, const std::function<void()>& before) {
     constexpr double kSettleSeconds = 0.3;
     StopWalking();
     Wait(kSettleSeconds);
     engine::Component* reach = InReach();
     if (!reach || &reach->transform() != &target) return false;
+    if (before) before();
     Use();
     return true;
 }
@@ -664,39 +672,6 @@ bool ScriptedPlayer::PlayScene(const std::string& name, bool load, int quests) {
     Shot(name, "end");
     fmt::print("scene {}: looked around for {:.0f} s of game time; it has no quests yet\n", name, kLookSeconds);
     return true;
-}
-
-void ScriptedPlayer::Monkey(double seconds) {
-    engine::World& world = host_.world();
-    engine::Random& dice = world.random();
-    const engine::Key keys[] = {engine::Key::W, engine::Key::A,     engine::Key::S,  engine::Key::D,
-                                engine::Key::E, engine::Key::Space, engine::Key::Up, engine::Key::Left,
-                                engine::Key::H, engine::Key::Escape};
-    const engine::Vec2 screen = world.input().ScreenSize();
-    const int frames = static_cast<int>(seconds * options_.fps);
-    for (int i = 0; i < frames; ++i) {
-        engine::InputEvent e;
-        switch (dice.Range(0, 4)) {
-            case 0:
-                e.type = dice.Value() < 0.5f ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-                e.key = keys[dice.Range(0, static_cast<int>(std::size(keys)))];
-                break;
-            case 1:
-                e.type = engine::InputEvent::Type::MouseMove;
-                e.position = {dice.Range(0.0f, screen.x), dice.Range(0.0f, screen.y)};
-                break;
-            case 2:
-                e.type = dice.Value() < 0.5f ? engine::InputEvent::Type::MouseDown : engine::InputEvent::Type::MouseUp;
-                e.position = world.input().MousePosition();
-                break;
-            default:
-                e.type = engine::InputEvent::Type::MouseMotion;
-                e.delta = {dice.Range(-20.0f, 20.0f), dice.Range(-20.0f, 20.0f)};
-        }
-        world.input().Push(e);
-        Frame();
-    }
-    fmt::print("monkey: {:.0f} s of random keys and clicks\n", seconds);
 }
 
 }  // namespace filiz
