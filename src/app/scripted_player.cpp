@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
@@ -26,6 +27,7 @@
 #include "game/player/openable_furniture.h"
 #include "game/player/path_controller.h"
 #include "game/player/player_interactable_checker.h"
+#include "game/player/v_third_person_controller.h"
 #include "game/quests/quest_giver.h"
 #include "scenes/scene_list.h"
 
@@ -67,6 +69,22 @@ bool AtQuestPlace(GameManager& keeper, const QuestData& entry) {
     return false;
 }
 }  // namespace
+
+std::string ScriptedPlayer::WhatTheChildSees() {
+    engine::World& world = host_.world();
+    GameManager* keeper = GameManager::Instance.Get();
+    if (!keeper || !keeper->Player) return "there is no child";
+    const engine::Vec3 at = keeper->Player->position();
+    const auto* controller = keeper->Player->gameObject().GetComponent<vThirdPersonController>();
+    const PathController* guide = PathController::Instance.Get();
+    return fmt::format(
+        "the child stands at ({:.1f}, {:.1f}, {:.1f}) before {}, {}{}; the cursor is {}; the way is {}", at.x, at.y,
+        at.z, TargetName(*keeper), controller && controller->enabled() ? "free to walk" : "held",
+        controller && controller->forceStop ? " and stopped" : "", world.input().CursorCaptured() ? "captured" : "free",
+        guide && guide->lineRenderer && guide->lineRenderer->gameObject().activeInHierarchy()
+            ? fmt::format("shown, {} corners", guide->path.corners.size())
+            : std::string("not shown"));
+}
 
 void ScriptedPlayer::Press(engine::Key key) {
     engine::InputEvent down;
@@ -299,7 +317,9 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
         while (!quest.isCompleted) {
             if (world.time().time - began > kQuestSeconds) {
                 for (engine::Key k : std::vector<engine::Key>(held_)) Hold(k, false);
-                fmt::print(stderr, "quest {}: not finished after {:.0f} s of game time\n", name, kQuestSeconds);
+                Shot(scene, name + "_stuck");
+                fmt::print(stderr, "quest {}: not finished after {:.0f} s of game time; {}\n", name, kQuestSeconds,
+                           WhatTheChildSees());
                 return false;
             }
             PathController* guide = PathController::Instance.Get();

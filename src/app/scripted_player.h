@@ -126,6 +126,8 @@ private:
     /// After the random input, as a person would: the window back to its size, and the pause, panels and close-ups
     /// that it opened closed again. False with the reason in `failure` when something stays open.
     bool TidyUpAfterTheMonkey(std::string& failure);
+    /// Where the child stands and what holds it, for a report of a quest that did not end.
+    [[nodiscard]] std::string WhatTheChildSees();
     /// Whether a press at this screen point would reach a button that leaves the run (the main menu, the exit).
     [[nodiscard]] bool LeavesTheRun(engine::Vec2 at);
 
