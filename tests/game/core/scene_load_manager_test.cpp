@@ -161,6 +161,22 @@ TEST_F(LoaderFixture, CleanUpKeepsTheFiveNewestLogsWhateverTheSceneNames) {
     EXPECT_TRUE(std::filesystem::exists(folder / "SceneLoad_Zoo_20200107_120000.log"));
 }
 
+TEST_F(LoaderFixture, ALogThatCannotBeSavedGivesOneErrorAndTheLoadsGoOn) {
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the data folder should be";
+    LogCapture log;
+    for (const char* scene : {"EnergyScene", "SchoolScene", "Greenholm"}) {
+        loader->LoadScene(scene);
+        RunFrames(40);
+        EXPECT_EQ(world.ActiveScene().name, scene);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("[SceneLoad] Failed to save log: ", LogLevel::Error));
+    std::ifstream in(folder);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a file where the data folder should be");
+    std::filesystem::remove(folder);
+}
+
 TEST_F(LoaderFixture, ASceneNameNeverMovesTheLogOutOfItsFolder) {
     loader->LoadScene("../../escape");
     RunFrames(12);
