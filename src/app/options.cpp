@@ -59,6 +59,8 @@ Parsed<GameOptions> ParseGameOptions(int argc, char** argv) {
     app.add_option("--config", o.configFile, "the settings file to read")->type_name("FILE");
     app.add_option("--seed", o.seed, "seed of the random source");
     app.add_flag("--verbose", o.verbose, "show information on the console, and the load and frame-rate overlays");
+    app.add_flag("--time-to-play", o.timeToPlay,
+                 "quit after the first frame the child can act in, printing the seconds since the process started");
     return Run(app, o, argc, argv);
 }
 
@@ -76,7 +78,8 @@ Parsed<PlaythroughOptions> ParsePlaythroughOptions(int argc, char** argv) {
     AddSize(app, o.width, o.height);
     app.add_option("--shots", o.shotsDir, "save pictures of each quest's approach, play and end here")
         ->type_name("DIR");
-    app.add_option("--monkey", o.monkeySeconds, "press random keys and click at random for this many seconds")
+    app.add_option("--monkey", o.monkeySeconds,
+                   "at the start of each quest, this many seconds of random input, from the seed")
         ->check(CLI::Range(0.0, 36000.0));
     app.add_flag("--verbose", o.verbose, "show information on the console");
     return Run(app, o, argc, argv);

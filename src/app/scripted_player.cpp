@@ -32,6 +32,7 @@ namespace filiz {
 namespace {
 constexpr double kLookSeconds = 5.0;     ///< game time spent in a scene that has no quests to play
 constexpr double kQuestSeconds = 120.0;  ///< game time a quest may take before the run fails
+constexpr double kGivenSeconds = 5.0;    ///< game time within which a quest is given once the last one ended
 constexpr int64_t kStickFinger = 1;
 constexpr int64_t kTapFinger = 2;
 constexpr int kQuestsBeforeABreak = 2;   ///< quests of the home played before the whole run leaves and returns
@@ -272,6 +273,19 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
         std::string name = quest.localizedTitle.key();
         if (name.rfind("quest.", 0) == 0) name = name.substr(6);
         if (name.ends_with(".title")) name.resize(name.size() - 6);
+        if (options_.monkeySeconds > 0) {
+            // Random input once the quest is given, then what it left put right, before the walk to the quest.
+            WaitFor(kGivenSeconds, [&quest] { return quest.isActive || quest.isCompleted; });
+            atRandom_ = true;
+            Monkey(options_.monkeySeconds);
+            std::string failure;
+            const bool tidy = TidyUpAfterTheMonkey(failure);
+            atRandom_ = false;
+            if (!tidy) {
+                fmt::print(stderr, "quest {}: {}\n", name, failure);
+                return false;
+            }
+        }
         const double began = world.time().time;
         double lastProgress = began;
         engine::Vec3 lastPlace{0};
@@ -361,7 +375,7 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
 
 int ScriptedPlayer::Run() {
     // Without pictures to take, nothing needs drawing: the frames run the same, only faster.
-    host_.SetDrawing(!options_.shotsDir.empty());
+    host_.SetDrawing(options_.draw || !options_.shotsDir.empty());
     std::string failure;
     if (!options_.scene.empty()) {
         // What the menu would have given a level started by name: the child chosen and a registered nickname.
@@ -421,20 +435,11 @@ int ScriptedPlayer::Run() {
             if (std::find(played.begin(), played.end(), scene) != played.end()) continue;
             if (!PlayScene(scene) || !afterLevel()) return 2;
         }
-        // Out through the pause and the menu, unless the run's end has led there already; random input, when
-        // asked for, comes last, in the menu.
-        const bool exit = options_.monkeySeconds <= 0;
-        if ((!ended && !ReturnToMenuThroughPause(*this, failure)) || !ComeBackToTheMenu(*this, exit, failure)) {
+        // Out through the pause and the menu, unless the run's end has led there already.
+        if ((!ended && !ReturnToMenuThroughPause(*this, failure)) || !ComeBackToTheMenu(*this, true, failure)) {
             fmt::print(stderr, "{}\n", failure);
             return 2;
         }
-    }
-    if (options_.monkeySeconds > 0) {
-        atRandom_ = true;
-        Monkey(options_.monkeySeconds);
-        // What random presses started (a level's load) ends before the run does.
-        Wait(1.0);
-        atRandom_ = false;
     }
     return 0;
 }
@@ -620,39 +625,6 @@ bool ScriptedPlayer::PlayScene(const std::string& name, bool load, int quests) {
     Shot(name, "end");
     fmt::print("scene {}: looked around for {:.0f} s of game time; it has no quests yet\n", name, kLookSeconds);
     return true;
-}
-
-void ScriptedPlayer::Monkey(double seconds) {
-    engine::World& world = host_.world();
-    engine::Random& dice = world.random();
-    const engine::Key keys[] = {engine::Key::W, engine::Key::A,     engine::Key::S,  engine::Key::D,
-                                engine::Key::E, engine::Key::Space, engine::Key::Up, engine::Key::Left,
-                                engine::Key::H, engine::Key::Escape};
-    const engine::Vec2 screen = world.input().ScreenSize();
-    const int frames = static_cast<int>(seconds * options_.fps);
-    for (int i = 0; i < frames; ++i) {
-        engine::InputEvent e;
-        switch (dice.Range(0, 4)) {
-            case 0:
-                e.type = dice.Value() < 0.5f ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-                e.key = keys[dice.Range(0, static_cast<int>(std::size(keys)))];
-                break;
-            case 1:
-                e.type = engine::InputEvent::Type::MouseMove;
-                e.position = {dice.Range(0.0f, screen.x), dice.Range(0.0f, screen.y)};
-                break;
-            case 2:
-                e.type = dice.Value() < 0.5f ? engine::InputEvent::Type::MouseDown : engine::InputEvent::Type::MouseUp;
-                e.position = world.input().MousePosition();
-                break;
-            default:
-                e.type = engine::InputEvent::Type::MouseMotion;
-                e.delta = {dice.Range(-20.0f, 20.0f), dice.Range(-20.0f, 20.0f)};
-        }
-        world.input().Push(e);
-        Frame();
-    }
-    fmt::print("monkey: {:.0f} s of random keys and clicks\n", seconds);
 }
 
 }  // namespace filiz

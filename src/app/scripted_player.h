@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/input/input_event.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ namespace filiz {
 /// Plays scenes as a person would: only key, mouse and touch events into the input queue.
 class ScriptedPlayer {
 public:
-    ScriptedPlayer(GameHost& host, const PlaythroughOptions& options) : host_(host), options_(options) {}
+    ScriptedPlayer(GameHost& host, const PlaythroughOptions& options)
+        : host_(host), options_(options), dice_(options.seed) {}
     /// Plays the chosen scenes; returns the exit code.
     int Run();
 
@@ -44,7 +46,7 @@ public:
     [[nodiscard]] bool touch() const { return options_.touch; }
     [[nodiscard]] bool QuitRequested() const { return host_.QuitRequested(); }
     [[nodiscard]] const PlaythroughOptions& options() const { return options_; }
-    /// Random keys and clicks are being pressed, after the scripted run.
+    /// Random input is being fed at a quest's start, or what it left is being put right.
     [[nodiscard]] bool PlayingAtRandom() const { return atRandom_; }
     /// Saves a picture named for the scene and the moment, when pictures were asked for.
     void Shot(const std::string& scene, const std::string& moment);
@@ -97,7 +99,15 @@ private:
     /// with the board still open. Then `ended` is set, the menu has come, and the board has been seen there and
     /// closed with the free cursor. False with the reason in `failure` when the end went wrong.
     bool MeetTheEndOfTheRun(bool& ended, std::string& failure);
+    /// Seeded random input for `seconds` of game time: keys held and let go, the mouse moved, clicked and
+    /// dragged, fingers tapped and dragged, text typed and the window resized. It never presses what leaves the
+    /// run, and it lets go of everything at the end.
     void Monkey(double seconds);
+    /// After the random input, as a person would: the window back to its size, and the pause, panels and close-ups
+    /// that it opened closed again. False with the reason in `failure` when something stays open.
+    bool TidyUpAfterTheMonkey(std::string& failure);
+    /// Whether a press at this screen point would reach a button that leaves the run (the main menu, the exit).
+    [[nodiscard]] bool LeavesTheRun(engine::Vec2 at);
 
     GameHost& host_;
     PlaythroughOptions options_;
@@ -106,6 +116,7 @@ private:
     const engine::Transform* nearTarget_ = nullptr;  ///< the guide's target the child stood near
     double nearSince_ = 0;                           ///< game time it came near
     bool atRandom_ = false;
+    engine::Random dice_{1};  ///< the random input's own source, seeded from the run's seed
 };
 
 }  // namespace filiz

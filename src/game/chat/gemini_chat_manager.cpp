@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/cursor_keeper.h"
 
 namespace filiz {
 
@@ -159,19 +160,24 @@ void GeminiChatManager::Update() {
 }
 
 void GeminiChatManager::ActiveChat() {
-    engine::Input& input = world().input();
-    lastLockMode = input.CursorLock();
+    lastLockMode = world().input().CursorLock();
     if (ChatParent) ChatParent->SetActive(true);
-    input.SetCursorLock(engine::CursorLockMode::None);
-    input.SetCursorVisible(true);
+    // The panel holds the cursor free while it is open, whatever else opens or closes meanwhile: the pause
+    // closing under it must not capture the cursor away from its cross.
+    CursorKeeper::Of(world()).Claim(*this);
     // Ready for typing; the letter that opened the panel is not typed into it.
     if (inputField) inputField->ActivateInputField();
 }
 
 void GeminiChatManager::DeActiveChat() {
-    world().input().SetCursorLock(lastLockMode);
     if (inputField) inputField->DeactivateInputField();
     if (ChatParent) ChatParent->SetActive(false);
+    // Not the lock saved at opening, which may no longer fit (a close-up, the pause, another panel came since):
+    // captured only for a player walking under no panel.
+    CursorKeeper& keeper = CursorKeeper::Of(world());
+    if (!keeper.IsClaimedBy(*this)) return;
+    keeper.Release(*this);
+    keeper.Settle();
 }
 
 void GeminiChatManager::OnSendClicked() {

@@ -60,7 +60,6 @@ public:
     /// Takes the key and the endpoint from the settings; an empty endpoint keeps the default. The endpoint is a
     /// whole address, model included, since models are retired.
     void UseSettings(const engine::ChatSettings& settings);
-    [[nodiscard]] const std::string& Endpoint() const { return apiUrl; }
 
     void ActiveChat();
     void DeActiveChat();
@@ -90,6 +89,7 @@ private:
     std::string apiUrl = kDefaultEndpoint;
     std::vector<Content> chatHistory;
     bool isSending = false;
+    /// The lock when the panel opened; on closing the cursor keeper, not this, decides where the cursor goes.
     engine::CursorLockMode lastLockMode = engine::CursorLockMode::None;
     std::unique_ptr<engine::HttpClient> client_;
     bool warnedNoKey_ = false;

@@ -11,6 +11,7 @@
 #include "game/player/path_controller.h"
 #include "scenes/common/level_kit.h"
 #include "scenes/common/outdoor_light.h"
+#include "scenes/common/resume_start.h"
 #include "scenes/common/start_message.h"
 #include "scenes/energy/energy_missions.h"
 #include "scenes/energy/town_layout.h"
@@ -91,6 +92,8 @@ engine::SceneDefinition EnergySceneDefinition(const SceneOptions& options) {
         navigation.layerMask &= ~(1u << kCameraCushionLayer);
         ConfigureTownNavigation(navigation.settings);
         navigation.BakeNow();
+        // A child back at the café, the school or the hill starts on the way there, not by the road from home.
+        AddResumeStart(world, kit, plan.playerStart);
         world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";
     };
     return def;

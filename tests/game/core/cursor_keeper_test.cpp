@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/accounts/score_show_manager.h"
+#include "game/chat/gemini_chat_manager.h"
 #include "game/core/game_manager.h"
 #include "game/player/v_third_person_controller.h"
 
@@ -18,8 +19,7 @@ using namespace filiz;
 
 namespace {
 
-/// A panel that frees the cursor while open and freezes the player, as the pause panel does; or, without
-/// freezing, as the chat does.
+/// A panel that frees the cursor while open and freezes the player, as the pause panel does.
 class PanelStandIn : public Component {
 public:
     bool freezes = false;
@@ -54,7 +54,7 @@ struct CursorFixture : ::testing::Test {
     GameObject* playerRoot = nullptr;
     vThirdPersonController* controller = nullptr;
     PanelStandIn* pause = nullptr;
-    PanelStandIn* chat = nullptr;
+    GeminiChatManager* chat = nullptr;  ///< the chat assistant's panel, which frees the cursor and freezes no one
     ScoreShowManager* board = nullptr;
 
     void SetUp() override {
@@ -65,6 +65,7 @@ struct CursorFixture : ::testing::Test {
         }
     }
     void TearDown() override {
+        GeminiChatManager::Instance = nullptr;
         Documents::Install(nullptr);
         Prefs::Install(nullptr);
     }
@@ -78,7 +79,11 @@ struct CursorFixture : ::testing::Test {
         pause = &w.CreateObject("Pause").AddComponent<PanelStandIn>();
         pause->freezes = true;
         pause->controller = controller;
-        chat = &w.CreateObject("Chat").AddComponent<PanelStandIn>();
+        // The chat outlives its scene; here each case starts with a new one, the last case's closed or not.
+        if (GeminiChatManager* last = GeminiChatManager::Instance.Get()) w.Destroy(last->gameObject());
+        GeminiChatManager::Instance = nullptr;
+        chat = &w.CreateObject("Chat").AddComponent<GeminiChatManager>();
+        chat->ChatParent = w.CreateObject("Chat card", &chat->transform());
         // The board lives on across loads; the copy in a scene loaded later gives way to the first one.
         GameObject& boardObject = w.CreateObject("Leaderboard");
         boardObject.AddComponent<ScoreShowManager>().Canvas = w.CreateObject("Board canvas", &boardObject.transform());
@@ -104,7 +109,7 @@ struct CursorFixture : ::testing::Test {
                 open ? pause->Open() : pause->Close();
                 break;
             case 'C':
-                open ? chat->Open() : chat->Close();
+                open ? chat->ActiveChat() : chat->DeActiveChat();
                 break;
             case 'B':
                 if (open) {
@@ -184,13 +189,13 @@ TEST_F(CursorFixture, ASavedLockIsNotRestoredInTheMenuInACloseUpOrUnderAnotherPa
 TEST_F(CursorFixture, AFrozenPlayerOrAClaimWhoseOwnerIsGoneDecidesNothing) {
     Load("Level");
     controller->forceStop = true;  // a mission holds the child still
-    chat->Open();
-    chat->Close();
+    chat->ActiveChat();
+    chat->DeActiveChat();
     EXPECT_FALSE(Locked());
     controller->forceStop = false;
 
     // A panel destroyed while open, as when its scene is left, holds no claim any more.
-    chat->Open();
+    chat->ActiveChat();
     world.Destroy(chat->gameObject());
     world.Step(0.02f);
     EXPECT_FALSE(CursorKeeper::Of(world).IsClaimed());

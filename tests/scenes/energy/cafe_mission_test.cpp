@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -119,6 +120,15 @@ TEST_F(CafeMission, HeldArrowsRepeatWrongHoursAreRefusedAndLeavingKeepsTheTablet
     EXPECT_FALSE(Controller().Accepted());
     EXPECT_EQ(GroupsBurning(), 4);
     EXPECT_TRUE(quest->isActive);
+    // The word on the wrong hours shows in the message line, which no card and no button covers.
+    engine::GameObject* line = world->Find("Message panel");
+    ASSERT_TRUE(line && line->activeInHierarchy());
+    const engine::Rect shown = engine::RequireRect(*line).CanvasRect();
+    for (const char* part : {"Opening card", "Closing card", "Confirm hours", "Sign card", "Close-up controls"}) {
+        const engine::Rect r = engine::RequireRect(*world->Find(part)).CanvasRect();
+        const engine::Rect both = r.Intersect(shown);
+        EXPECT_FALSE(both.width > 0.5f && both.height > 0.5f) << part << " covers the message line";
+    }
     // Out by Escape: the child is back, and the tablets keep their times for the next visit.
     Press(engine::Key::Escape);
     ExpectChildBack();

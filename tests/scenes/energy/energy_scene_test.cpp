@@ -5,6 +5,7 @@
 #include "art/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_system.h"
@@ -17,6 +18,8 @@
 #include "game/core/ui_controller.h"
 #include "game/core/world_controller.h"
 #include "game/player/v_third_person_controller.h"
+#include "game/quests/quest_iso.h"
+#include "scenes/common/resume_start.h"
 #include "scenes/energy/town_layout.h"
 
 using namespace engine;
@@ -59,4 +62,29 @@ TEST(EnergyScene, OpensOnTheStreetWithTheChildTheCounterClockAndMessagePanelAndT
     dayNight.ForceDay();
     EXPECT_FALSE(lighting->night());
     EXPECT_EQ(world.System<RenderSystem>().environment().stars, 0);
+}
+
+// A child back in the town at the hill's quest starts on the way up to Engineer Ece, not by the road from home,
+// and stands on the ground there.
+TEST(EnergyScene, AChildBackAtALaterQuestStartsAShortWalkFromIt) {
+    LogCapture log;
+    QuestAssets::ClearAllFlags();
+    for (const char* done : {"energy.lamps", "energy.cafe", "energy.computers"})
+        QuestAssets::Quest(done).isCompleted = true;
+    World world;
+    world.catalog().Add(EnergySceneDefinition({}));
+    ASSERT_TRUE(world.LoadSceneNow("EnergyScene"));
+    for (int i = 0; i < 60; ++i) world.Step(1 / 30.0f);
+    QuestAssets::ClearAllFlags();
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
+    auto* child = world.FindObjectOfType<vThirdPersonController>();
+    ASSERT_NE(child, nullptr);
+    GameObject* talk = world.Find("Engineer talk");
+    ASSERT_NE(talk, nullptr);
+    NavMeshPath rest;
+    ASSERT_TRUE(world.System<NavigationSystem>().CalculatePath(child->transform().position(),
+                                                               talk->transform().position(), kAllAreas, rest));
+    EXPECT_LT(rest.Length(), kResumeWalk + 3);
+    EXPECT_GT(rest.Length(), kResumeWalk / 2) << "a walk is left, with the path line to follow";
+    EXPECT_TRUE(child->isGrounded);
 }
