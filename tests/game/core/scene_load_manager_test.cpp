@@ -233,3 +233,22 @@ TEST(LoaderDiagnostics, AStuckLoadWarnsTenTimesAndNeverAsSlow) {
     }
     std::filesystem::remove_all(folder);
 }
+
+TEST(SceneObjectOpener, SwitchesItsObjectsOnAtTheFourthFrameEndAfterItStarts) {
+    World world;
+    GameObject& first = world.CreateObject("First");
+    GameObject& second = world.CreateObject("Second");
+    GameObject& gone = world.CreateObject("Gone");
+    for (GameObject* o : {&first, &second, &gone}) o->SetActive(false);
+    auto& opener = world.CreateObject("Opener").AddComponent<SceneObjectOpener>();
+    opener.LoadableObjects = {first, Ref<GameObject>(), gone, second};
+    world.Destroy(gone);
+    for (int frame = 1; frame <= 3; ++frame) {
+        world.Step(0.02f);
+        EXPECT_FALSE(first.activeSelf()) << "frame " << frame;
+        EXPECT_FALSE(second.activeSelf()) << "frame " << frame;
+    }
+    world.Step(0.02f);
+    EXPECT_TRUE(first.activeSelf());
+    EXPECT_TRUE(second.activeSelf());
+}
