@@ -5,9 +5,18 @@
 
 #include <cstdio>
 #include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/locale/localization.h"
 
 namespace filiz {
 namespace {
+
+/// The codes of the languages the game offers, for an option that takes one.
+std::vector<std::string> Locales() {
+    return {std::begin(engine::Localization::kLocaleOrder), std::end(engine::Localization::kLocaleOrder)};
+}
 
 /// Reads "WxH" into width and height.
 CLI::Option* AddSize(CLI::App& app, int& width, int& height) {
@@ -73,7 +82,7 @@ Parsed<PlaythroughOptions> ParsePlaythroughOptions(int argc, char** argv) {
         ->check(CLI::Range(1, 100));
     app.add_flag("--touch", o.touch, "play by touch");
     app.add_option("--character", o.character, "who to play")->check(CLI::IsMember({"boy", "girl"}));
-    app.add_option("--locale", o.locale, "language of the texts")->check(CLI::IsMember({"tr", "en"}));
+    app.add_option("--locale", o.locale, "language of the texts")->check(CLI::IsMember(Locales()));
     app.add_option("--fps", o.fps, "frames per second of game time")->check(CLI::Range(5, 240));
     app.add_option("--seed", o.seed, "seed of the random source");
     AddSize(app, o.width, o.height);
