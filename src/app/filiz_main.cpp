@@ -3,6 +3,7 @@
 #include "app/game_host.h"
 #include "app/options.h"
 #include "engine/core/allocator.h"
+#include "engine/diagnostics/process_clock.h"
 
 int main(int argc, char** argv) {
     engine::TuneAllocator();
@@ -31,6 +32,19 @@ int main(int argc, char** argv) {
     if (!host->StartScene(o.scene, error)) {
         fmt::print(stderr, "error: {}\n", error);
         return 2;
+    }
+    if (o.timeToPlay) {
+        // Frames as the game runs them, until the first in which the child can act has been shown.
+        constexpr int kMostFrames = 600;
+        for (int frame = 1; frame <= kMostFrames; ++frame) {
+            host->Frame(1.0f / 60);
+            if (host->Playable()) {
+                fmt::print("playable after {:.3f} s, at frame {}\n", engine::SecondsSinceProcessStart(), frame);
+                return 0;
+            }
+        }
+        fmt::print(stderr, "error: the scene did not become playable in {} frames\n", kMostFrames);
+        return 1;
     }
     return host->RunInteractive();
 }

@@ -16,6 +16,88 @@
 namespace engine {
 namespace {
 
+// Every GL object of this file is made and deleted through these, so that the counts stay true without each call
+// site having to remember them. Deleting the name 0 does nothing in GL, and counts for nothing here.
+GpuResourceCounts liveGpuResources;
+
+void Made(long& count, GLsizei n, const GLuint* names) {
+    for (GLsizei i = 0; i < n; ++i) count += names[i] != 0;
+}
+void Deleted(long& count, GLsizei n, const GLuint* names) {
+    for (GLsizei i = 0; i < n; ++i) count -= names[i] != 0;
+}
+
+void CountedGenTextures(GLsizei n, GLuint* names) {
+    (glGenTextures)(n, names);
+    Made(liveGpuResources.textures, n, names);
+}
+void CountedDeleteTextures(GLsizei n, const GLuint* names) {
+    Deleted(liveGpuResources.textures, n, names);
+    (glDeleteTextures)(n, names);
+}
+void CountedGenBuffers(GLsizei n, GLuint* names) {
+    (glGenBuffers)(n, names);
+    Made(liveGpuResources.buffers, n, names);
+}
+void CountedDeleteBuffers(GLsizei n, const GLuint* names) {
+    Deleted(liveGpuResources.buffers, n, names);
+    (glDeleteBuffers)(n, names);
+}
+void CountedGenVertexArrays(GLsizei n, GLuint* names) {
+    (glGenVertexArrays)(n, names);
+    Made(liveGpuResources.vertexArrays, n, names);
+}
+void CountedDeleteVertexArrays(GLsizei n, const GLuint* names) {
+    Deleted(liveGpuResources.vertexArrays, n, names);
+    (glDeleteVertexArrays)(n, names);
+}
+void CountedGenFramebuffers(GLsizei n, GLuint* names) {
+    (glGenFramebuffers)(n, names);
+    Made(liveGpuResources.framebuffers, n, names);
+}
+void CountedDeleteFramebuffers(GLsizei n, const GLuint* names) {
+    Deleted(liveGpuResources.framebuffers, n, names);
+    (glDeleteFramebuffers)(n, names);
+}
+void CountedGenRenderbuffers(GLsizei n, GLuint* names) {
+    (glGenRenderbuffers)(n, names);
+    Made(liveGpuResources.renderbuffers, n, names);
+}
+void CountedDeleteRenderbuffers(GLsizei n, const GLuint* names) {
+    Deleted(liveGpuResources.renderbuffers, n, names);
+    (glDeleteRenderbuffers)(n, names);
+}
+GLuint CountedCreateProgram() {
+    const GLuint program = (glCreateProgram)();
+    Made(liveGpuResources.programs, 1, &program);
+    return program;
+}
+void CountedDeleteProgram(GLuint program) {
+    Deleted(liveGpuResources.programs, 1, &program);
+    (glDeleteProgram)(program);
+}
+
+}  // namespace
+
+GpuResourceCounts LiveGpuResources() {
+    return liveGpuResources;
+}
+
+namespace {
+
+#define glGenTextures CountedGenTextures
+#define glDeleteTextures CountedDeleteTextures
+#define glGenBuffers CountedGenBuffers
+#define glDeleteBuffers CountedDeleteBuffers
+#define glGenVertexArrays CountedGenVertexArrays
+#define glDeleteVertexArrays CountedDeleteVertexArrays
+#define glGenFramebuffers CountedGenFramebuffers
+#define glDeleteFramebuffers CountedDeleteFramebuffers
+#define glGenRenderbuffers CountedGenRenderbuffers
+#define glDeleteRenderbuffers CountedDeleteRenderbuffers
+#define glCreateProgram CountedCreateProgram
+#define glDeleteProgram CountedDeleteProgram
+
 constexpr int kMaxPointLights = 8;
 
 struct PackedVertex {
@@ -265,6 +347,13 @@ struct Renderer::Impl {
     std::vector<const DrawItem*> staticItems, dynamicItems;
     std::vector<EffectVertex> effectVertices;
     std::vector<uint32_t> effectIndices;
+    struct OpaqueDraw {
+        float distance = 0;  ///< metres from the camera to the nearest point of the bounds
+        const GpuBatch* batch = nullptr;
+        const DrawItem* item = nullptr;
+        GpuMesh* gpu = nullptr;
+    };
+    std::vector<OpaqueDraw> opaqueDraws;
 
     // Per camera.
     const RenderFrame* frame = nullptr;
@@ -669,16 +758,15 @@ struct Renderer::Impl {
         glUniform1i(lit["uReceiveShadows"], m.receiveShadows ? 1 : 0);
     }
 
+    // Nearest first: the software rasteriser tests depth before shading, so what a nearer wall hides is hardly
+    // paid for, and indoors most of the picture is hidden several times over.
     void DrawOpaque(const Frustum& frustum, uint32_t mask) {
-        SetupLit();
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
+        opaqueDraws.clear();
         for (const GpuBatch& b : batches) {
             if (!InMask(mask, b.layer) || !frustum.Intersects(b.gpu.bounds)) continue;
-            if (b.cullDistance > 0 && DistanceTo(b.gpu.bounds, cameraPos) > b.cullDistance) continue;
-            SetMaterial(b.material, Mat4(1.0f));
-            glBindVertexArray(b.gpu.vao);
-            DrawElements(b.gpu.indexCount);
+            const float d = DistanceTo(b.gpu.bounds, cameraPos);
+            if (b.cullDistance > 0 && d > b.cullDistance) continue;
+            opaqueDraws.push_back({d, &b, nullptr, nullptr});
         }
         for (const DrawItem* item : dynamicItems) {
             if (item->material.transparent || !InMask(mask, item->layer)) continue;
@@ -686,10 +774,26 @@ struct Renderer::Impl {
             if (!gpu) continue;
             const Bounds wb = gpu->bounds.Transformed(item->world);
             if (!frustum.Intersects(wb)) continue;
-            if (item->cullDistance > 0 && DistanceTo(wb, cameraPos) > item->cullDistance) continue;
-            SetMaterial(item->material, item->world);
-            glBindVertexArray(gpu->vao);
-            DrawElements(gpu->indexCount);
+            const float d = DistanceTo(wb, cameraPos);
+            if (item->cullDistance > 0 && d > item->cullDistance) continue;
+            opaqueDraws.push_back({d, nullptr, item, gpu});
+        }
+        // Stable, so that draws at one distance (a room seen from inside it) keep the order they came in.
+        std::stable_sort(opaqueDraws.begin(), opaqueDraws.end(),
+                         [](const OpaqueDraw& a, const OpaqueDraw& b) { return a.distance < b.distance; });
+        SetupLit();
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        for (const OpaqueDraw& d : opaqueDraws) {
+            if (d.batch) {
+                SetMaterial(d.batch->material, Mat4(1.0f));
+                glBindVertexArray(d.batch->gpu.vao);
+                DrawElements(d.batch->gpu.indexCount);
+            } else {
+                SetMaterial(d.item->material, d.item->world);
+                glBindVertexArray(d.gpu->vao);
+                DrawElements(d.gpu->indexCount);
+            }
         }
         glBindVertexArray(0);
     }

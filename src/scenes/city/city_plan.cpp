@@ -16,6 +16,7 @@
 #include "art/models/city/yard_and_garden.h"
 #include "art/models/city/zero_waste_house.h"
 #include "art/models/garden.h"
+#include "art/models/garden/meadow.h"
 #include "art/models/landscape.h"
 #include "art/models/street.h"
 #include "art/models/town/town_square.h"
@@ -209,16 +210,21 @@ public:
         Standing("street lamp", at, {0.35f, 4.4f, 0.35f});
     }
 
-    /// Tufts scattered over a rectangle on the raised ground, kept off the boxes listed.
+    /// Tufts scattered over a rectangle on the raised ground, kept off the boxes listed; one in five is a clump of
+    /// wild flowers, so that a lawn reads as grass and not as a green floor.
     void Tufts(Bounds area, int count, const std::vector<Bounds>& keepOff) {
         if (tufts_.empty())
             for (int i = 0; i < 6; ++i) tufts_.push_back(Share(MakeGrassTuft(Seed())));
+        if (wildFlowers_.empty())
+            for (int i = 0; i < 3; ++i) wildFlowers_.push_back(Share(MakeFlowerClump(Seed())));
         for (int i = 0; i < count; ++i) {
             const Vec3 p(rnd_.Range(area.min.x, area.max.x), kH - 0.02f, rnd_.Range(area.min.z, area.max.z));
             bool blocked = false;
             for (const Bounds& b : keepOff) blocked |= p.x > b.min.x && p.x < b.max.x && p.z > b.min.z && p.z < b.max.z;
             if (blocked) continue;
-            Put("grass tuft", tufts_[i % tufts_.size()], p, rnd_.Range(0, 360), false).cullDistance = 35;
+            const bool flower = i % 5 == 4;
+            const MeshPtr& mesh = flower ? wildFlowers_[i % wildFlowers_.size()] : tufts_[i % tufts_.size()];
+            Put(flower ? "wild flowers" : "grass tuft", mesh, p, rnd_.Range(0, 360), false).cullDistance = 35;
         }
     }
 
@@ -312,6 +318,7 @@ private:
     MeshPools pools_{rnd_};
     std::shared_ptr<CityPlan> plan_ = std::make_shared<CityPlan>();
     std::vector<MeshPtr> tufts_;
+    std::vector<MeshPtr> wildFlowers_;
     std::vector<TerraceHouseModel> terraces_;
     std::map<std::string, SideMeshes> sides_;
     std::vector<MeshPtr> terraceShells_, terraceWindows_;
@@ -477,7 +484,7 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
         ButterflyModel b = MakeButterfly(p.Seed());
         plan.butterflies.push_back({Planner::Share(std::move(b.body)), Planner::Share(std::move(b.wing)), home});
     }
-    p.Tufts({{kParkX0 + 1, 0, kParkZ0 + 1}, {kParkX1 - 1, 0, kParkZ1 - 1}}, 160, {{{3, 0, 25}, {15, 0, 41}}});
+    p.Tufts({{kParkX0 + 1, 0, kParkZ0 + 1}, {kParkX1 - 1, 0, kParkZ1 - 1}}, 420, {{{3, 0, 25}, {15, 0, 41}}});
 
     // The playground in the park's west corner, on a bed of bark: swings, a slide, a seesaw and a sandpit.
     p.Put("playground bed", kit::BevelBox({11, 0.06f, 15}, 0.03f, engine::Mix(pal::kWood, pal::kSand, 0.45f)),

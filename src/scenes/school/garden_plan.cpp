@@ -36,6 +36,7 @@ constexpr float kHeight = 10;     // metres from the lowest ground to the top of
 constexpr int kSamples = 97;      // heights a side: one a metre
 constexpr Vec3 kPond{22, 0, 50};  // metres, in the terrain's frame
 constexpr float kPondRadius = 8;
+constexpr float kLawnMargin = 1.5f;  // metres of short grass beyond where a small animal roams
 
 // The ground a child can walk: hedges on the west, east and south (either side of the school) and a rail fence
 // through the wood on the north. Beyond them the rim rises into hills.
@@ -332,7 +333,13 @@ void PlanGrass(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
     for (int y = 0; y < kCells; ++y) {
         for (int x = 0; x < kCells; ++x) {
             const float wx = (x + 0.5f) * kSize / kCells, wz = (y + 0.5f) * kSize / kCells;
-            const bool beeLawn = kBeeLot.Contains(wx, wz, -1.2f);
+            // The bee garden is mown short inside its fence, and so is the lawn where the hedgehog and the
+            // tortoise roam, which the meadow's grass would hide.
+            bool mown = kBeeLot.Contains(wx, wz, -1.2f);
+            for (size_t a = 0; a < std::min<size_t>(2, f.animals.size()); ++a)
+                if (glm::length(Vec2(wx, wz) - Vec2(f.animals[a].position.x, f.animals[a].position.z)) <
+                    f.animalRoam + kLawnMargin)
+                    mown = true;
             bool bare = Clear(plan, wx, wz, -0.9f) && !kBeeLot.Contains(wx, wz, 0.5f);
             for (const LevelFixture& plot : f.plots)
                 if (std::max(std::abs(wx - plot.position.x), std::abs(wz - plot.position.z)) < f.plotSize / 2 + 0.6f)
@@ -342,13 +349,12 @@ void PlanGrass(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
             // Patches where the meadow flowers, from two slow waves.
             const float bloom =
                 std::sin(wx * 0.21f + 1.3f) * std::cos(wz * 0.17f) + 0.5f * std::sin(wz * 0.41f + wx * 0.1f);
-            const bool border = kBeeLot.Contains(wx, wz, 0.5f) && !beeLawn;
-            // The bee garden is mown short inside its fence, with flowers along the fence.
-            layers[0].push_back(bare || beeLawn ? 0 : (wood ? 2 : 4 + rnd.Int(0, 2)));
-            layers[1].push_back(bare ? 0 : (beeLawn ? 3 : (wood ? 1 : rnd.Int(0, 2))));
-            layers[2].push_back(bare || wood || beeLawn ? 0 : (bloom > 0.9f || border ? 1 : 0));
-            layers[3].push_back(bare || wood || beeLawn ? 0
-                                                        : (bloom < -1.0f || border ? 1 : (rnd.Chance(0.02f) ? 1 : 0)));
+            const bool border = kBeeLot.Contains(wx, wz, 0.5f) && !mown;
+            // Flowers along the bee garden's fence.
+            layers[0].push_back(bare || mown ? 0 : (wood ? 2 : 4 + rnd.Int(0, 2)));
+            layers[1].push_back(bare ? 0 : (mown ? 3 : (wood ? 1 : rnd.Int(0, 2))));
+            layers[2].push_back(bare || wood || mown ? 0 : (bloom > 0.9f || border ? 1 : 0));
+            layers[3].push_back(bare || wood || mown ? 0 : (bloom < -1.0f || border ? 1 : (rnd.Chance(0.02f) ? 1 : 0)));
             // Ferns on the wood's floor, where the grass thins out under the trees.
             layers[4].push_back(!bare && wood && rnd.Chance(0.22f) ? 1 : 0);
         }

@@ -81,10 +81,12 @@ constexpr GroupClosing kClosing[] = {{"Sign light", 0.7f, 1.6f, 3.5f},
 constexpr size_t kLightsPerGroup = 2;
 
 // The cards, in canvas units of the 1280×720 layout: low and near the middle, clear of the touch buttons on the
-// right, above the message line and the line of controls, with the confirm button over them.
-constexpr Vec2 kCardSize{280, 212};
-constexpr float kCardX = 200;
+// right, above the message line and the line of controls, with the confirm button between them, so that the
+// café's door and sign stay in view above.
+constexpr Vec2 kCardSize{250, 212};
+constexpr float kCardX = 215;
 constexpr float kCardBottom = 148;
+constexpr Vec2 kConfirmSize{170, 60};
 constexpr Vec2 kStepSize{64, 52};
 constexpr float kDigits = 58;
 
@@ -429,7 +431,7 @@ void BuildCafeMission(EnergyMissionContext& context, QuestData& entry) {
     }
     {
         GameObject& o = world.CreateObject("Confirm hours", &panel.transform());
-        engine::RequireRect(o).Place({0.5f, 0}, {0, kCardBottom + kCardSize.y + 14}, {220, 60});
+        engine::RequireRect(o).Place({0.5f, 0}, {0, kCardBottom + (kCardSize.y - kConfirmSize.y) / 2}, kConfirmSize);
         CardImage(o, look::ActionCard(), 32);
         auto& button = o.AddComponent<engine::Button>();
         button.tints = look::ButtonTints();
