@@ -67,7 +67,8 @@ Parsed<GameOptions> ParseGameOptions(int argc, char** argv) {
 Parsed<PlaythroughOptions> ParsePlaythroughOptions(int argc, char** argv) {
     PlaythroughOptions o;
     CLI::App app{"Plays Filiz without a window, as a person would, and reports each quest."};
-    app.add_option("--scene", o.scene, "play only this scene (default: the whole run)")->type_name("NAME");
+    auto* scene =
+        app.add_option("--scene", o.scene, "play only this scene (default: the whole run)")->type_name("NAME");
     app.add_option("--from-quest", o.fromQuest, "start at this quest of the scene, the earlier ones done")
         ->check(CLI::Range(1, 100));
     app.add_flag("--touch", o.touch, "play by touch");
@@ -81,7 +82,11 @@ Parsed<PlaythroughOptions> ParsePlaythroughOptions(int argc, char** argv) {
     app.add_option("--monkey", o.monkeySeconds,
                    "at the start of each quest, this many seconds of random input, from the seed")
         ->check(CLI::Range(0.0, 36000.0));
+    auto* runs =
+        app.add_option("--runs", o.runs, "play the whole run this many times in one process")->check(CLI::Range(1, 10));
+    app.add_option("--state", o.stateFile, "write a digest of the end state to this file")->type_name("FILE");
     app.add_flag("--verbose", o.verbose, "show information on the console");
+    scene->excludes(runs);
     return Run(app, o, argc, argv);
 }
 

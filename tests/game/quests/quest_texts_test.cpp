@@ -38,3 +38,34 @@ TEST(QuestTexts, EveryShippedQuestAndAnswerHasItsTextsInBothLanguages) {
     QuestAssets::ClearAllFlags();
     EXPECT_FALSE(first.isCompleted);
 }
+
+TEST(QuestAssets, AFinishedChainStartsAgainAndAnUnfinishedOneStaysAsItIs) {
+    const std::vector<std::string_view> chain = {"city.trash", "city.board", "city.compost"};
+    struct Flags {
+        bool active, completed;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Flags> before;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"all done", {{false, true}, {false, true}, {false, true}}, true},
+        {"the last running", {{false, true}, {false, true}, {true, false}}, false},
+        {"the last free", {{false, true}, {false, true}, {false, false}}, false},
+        {"none begun", {{false, false}, {false, false}, {false, false}}, false},
+    };
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < chain.size(); ++i) {
+            QuestAssets::Quest(chain[i]).isActive = c.before[i].active;
+            QuestAssets::Quest(chain[i]).isCompleted = c.before[i].completed;
+        }
+        QuestAssets::StartAgainWhenAllDone(chain);
+        for (size_t i = 0; i < chain.size(); ++i) {
+            const QuestISO& quest = QuestAssets::Quest(chain[i]);
+            EXPECT_EQ(quest.isActive, c.cleared ? false : c.before[i].active) << c.what << ", " << chain[i];
+            EXPECT_EQ(quest.isCompleted, c.cleared ? false : c.before[i].completed) << c.what << ", " << chain[i];
+        }
+    }
+    QuestAssets::ClearAllFlags();
+}
