@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "engine/core/allocator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/physics_world.h"
@@ -75,7 +76,7 @@ bool Visit(filiz::GameHost& host, const std::string& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    filiz::TuneAllocator();
+    engine::TuneAllocator();
     int rounds = 20;
     CLI::App app{"Goes round every scene as the game loads them and fails on anything that is left alive."};
     app.add_option("--rounds", rounds, "rounds through the five scenes")->check(CLI::Range(3, 1000));
