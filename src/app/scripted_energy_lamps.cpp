@@ -181,7 +181,8 @@ bool PlayLampsMission(ScriptedPlayer& player, std::string& failure) {
         }
         player.StopWalking();
         player.Wait(0.2);
-        ToggleGlasses(player);
+        // The glasses may be on already, put on by a child playing about before the quest.
+        if (!GlassesOn(player)) ToggleGlasses(player);
         if (!player.WaitFor(2, [&] { return GlassesOn(player); })) {
             failure = "the energy glasses did not go on";
             return false;
