@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/game_host.h"
+#include "engine/core/allocator.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/terrain/terrain.h"
@@ -12,7 +13,7 @@
 int main(int argc, char** argv) {
     std::string dir;
     if (!filiz::PictureFolder(argc, argv, "", dir)) return 2;
-    filiz::TuneAllocator();
+    engine::TuneAllocator();
     std::string error;
     auto host = filiz::GameHost::Create(filiz::HostSettings::Offscreen(), error);
     if (!host) {

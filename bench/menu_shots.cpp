@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/game_host.h"
+#include "engine/core/allocator.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
@@ -33,7 +34,7 @@ void Show(engine::World& world, const char* name, bool on) {
 int main(int argc, char** argv) {
     std::string dir;
     if (!filiz::PictureFolder(argc, argv, " [WIDTHxHEIGHT...]", dir)) return 2;
-    filiz::TuneAllocator();
+    engine::TuneAllocator();
     std::vector<std::pair<int, int>> sizes;
     for (int i = 2; i < argc; ++i) {
         int w = 0, h = 0;

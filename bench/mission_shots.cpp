@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/game_host.h"
+#include "engine/core/allocator.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -21,7 +22,7 @@
 int main(int argc, char** argv) {
     std::string dir;
     if (!filiz::PictureFolder(argc, argv, "", dir)) return 2;
-    filiz::TuneAllocator();
+    engine::TuneAllocator();
     for (const char* locale : {"tr", "en"}) {
         auto host = filiz::StartPictureHost(1280, 720, locale, false);
         if (!host) return 1;

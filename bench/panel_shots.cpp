@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/game_host.h"
+#include "engine/core/allocator.h"
 #include "engine/locale/localization.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -22,7 +23,7 @@
 int main(int argc, char** argv) {
     std::string dir;
     if (!filiz::PictureFolder(argc, argv, "", dir)) return 2;
-    filiz::TuneAllocator();
+    engine::TuneAllocator();
     struct Shot {
         int width, height;
         const char* locale;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "engine/core/allocator.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/document_database.h"
@@ -59,7 +60,7 @@ void ShowBoard(filiz::GameHost& host, int from, int to) {
 int main(int argc, char** argv) {
     std::string dir;
     if (!filiz::PictureFolder(argc, argv, "", dir)) return 2;
-    filiz::TuneAllocator();
+    engine::TuneAllocator();
     struct Size {
         int width, height;
     };

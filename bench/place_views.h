@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "engine/core/allocator.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -36,7 +37,7 @@ struct PlaceViews {
 inline int ShootPlaceViews(int argc, char** argv, const PlaceViews& place) {
     std::string dir;
     if (!PictureFolder(argc, argv, "", dir)) return 2;
-    TuneAllocator();
+    engine::TuneAllocator();
     std::string error;
     auto host = GameHost::Create(HostSettings::Offscreen(), error);
     if (!host || !host->StartScene(place.scene, error)) {

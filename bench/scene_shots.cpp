@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/game_host.h"
+#include "engine/core/allocator.h"
 #include "engine/render/renderer.h"
 #include "game/core/world_controller.h"
 #include "host_pictures.h"
@@ -14,7 +15,7 @@
 int main(int argc, char** argv) {
     std::string dir;
     if (!filiz::PictureFolder(argc, argv, " [SCENE...]", dir)) return 2;
-    filiz::TuneAllocator();
+    engine::TuneAllocator();
     std::string error;
     auto host = filiz::GameHost::Create(filiz::HostSettings::Offscreen(), error);
     if (!host) {

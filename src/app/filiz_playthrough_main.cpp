@@ -9,10 +9,11 @@
 #include "app/game_host.h"
 #include "app/options.h"
 #include "app/scripted_player.h"
+#include "engine/core/allocator.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
-    filiz::TuneAllocator();
+    engine::TuneAllocator();
     const auto parsed = filiz::ParsePlaythroughOptions(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const filiz::PlaythroughOptions& o = *parsed.options;

@@ -1,6 +1,6 @@
 #include "app/game_host.h"
 
-#include <malloc.h>
+#include <chrono>
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/device_info.h"
@@ -21,16 +21,11 @@
 #include "engine/window/window.h"
 #include "game/chat/gemini_chat_manager.h"
 #include "game/core/language_manager.h"
+#include "game/core/scene_load_manager.h"
+#include "game/player/v_third_person_motor.h"
 #include "scenes/scene_list.h"
 
 namespace filiz {
-
-void TuneAllocator() {
-    // With the default thresholds the allocator returns memory to the system and maps large blocks anew all the
-    // time, which made frames erratically three times slower.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-}
 
 namespace {
 
@@ -177,6 +172,8 @@ void GameHost::Deliver(engine::InputEvent e) {
 }
 
 void GameHost::Frame(float seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
     engine::World& world = *world_;
     std::vector<engine::InputEvent> events;
     window_->PollEvents(events);
@@ -199,7 +196,23 @@ void GameHost::Frame(float seconds) {
             window_->StopTextInput();
         }
     }
+    const auto swapBegan = Clock::now();
     window_->SwapBuffers();
+    if (!observer_) return;
+    const auto ended = Clock::now();
+    FrameCost cost;
+    cost.frameMs = std::chrono::duration<double, std::milli>(ended - began).count();
+    const engine::RenderSystem& render = world.System<engine::RenderSystem>();
+    cost.drawMs = std::chrono::duration<double, std::milli>(ended - swapBegan).count() +
+                  (render.renderer() ? render.lastStats().cpuMilliseconds : 0.0);
+    observer_(cost);
+}
+
+bool GameHost::Playable() {
+    const SceneLoadManager* loader = SceneLoadManager::Instance.Get();
+    if (loader && loader->isLoading()) return false;
+    const vThirdPersonMotor* child = world_->FindObjectOfType<vThirdPersonMotor>();
+    return !child || !child->forceStop;
 }
 
 int GameHost::RunInteractive() {

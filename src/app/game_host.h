@@ -2,6 +2,7 @@
 // Everything a run of the game needs around the world: the window and renderer (shown or hidden), sound, the
 // player's store and texts, the scenes of the build and the services that last the whole run.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,13 @@ struct HostSettings {
     }
 };
 
+/// What one frame cost, for measuring.
+struct FrameCost {
+    double frameMs = 0;  ///< wall time of the whole frame, input to the shown picture
+    /// The renderer's drawing and the swap that waits for the picture; gathering the frame counts as outside.
+    double drawMs = 0;
+};
+
 class GameHost {
 public:
     /// Sets everything up; null with the reason in `error` when the window or drawing cannot be had.
@@ -69,6 +77,11 @@ public:
     [[nodiscard]] bool QuitRequested() const { return quit_; }
     /// Frames still run every step without drawing; for runs that take no pictures.
     void SetDrawing(bool on);
+    /// Whether the child can act now: no scene load is under way, and in a level the character is not held still
+    /// (in a menu, its buttons answer).
+    [[nodiscard]] bool Playable();
+    /// Told the cost of every frame after it is shown; empty to stop.
+    void SetFrameObserver(std::function<void(const FrameCost&)> observer) { observer_ = std::move(observer); }
     /// The last picture drawn.
     [[nodiscard]] engine::Image Screenshot() const;
 
@@ -81,12 +94,10 @@ private:
     std::unique_ptr<engine::RendererTextureSink> textures_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::FrameLimiter> limiter_;
+    std::function<void(const FrameCost&)> observer_;
     bool quit_ = false;
     bool textInput_ = false;
     bool mouseFingerDown_ = false;
 };
-
-/// Tunes the allocator so that frames keep an even pace; call first in main.
-void TuneAllocator();
 
 }  // namespace filiz

@@ -59,6 +59,8 @@ Parsed<GameOptions> ParseGameOptions(int argc, char** argv) {
     app.add_option("--config", o.configFile, "the settings file to read")->type_name("FILE");
     app.add_option("--seed", o.seed, "seed of the random source");
     app.add_flag("--verbose", o.verbose, "show information on the console, and the load and frame-rate overlays");
+    app.add_flag("--time-to-play", o.timeToPlay,
+                 "quit after the first frame the child can act in, printing the seconds since the process started");
     return Run(app, o, argc, argv);
 }
 

@@ -17,6 +17,7 @@ struct GameOptions {
     std::string configFile;
     uint64_t seed = 1;
     bool verbose = false;
+    bool timeToPlay = false;  ///< quit after the first frame the child can act in, printing the time to it
 };
 
 struct PlaythroughOptions {
@@ -32,6 +33,7 @@ struct PlaythroughOptions {
     std::string shotsDir;
     double monkeySeconds = 0;
     bool verbose = false;
+    bool draw = false;  ///< draw every frame even without pictures to take, as the benchmark measures it
 };
 
 /// Either the options, or the exit code to leave with (after --help, --version or a bad option, which has been

@@ -2,10 +2,10 @@
 // prompt shows, read its card and close it, and walk on to the next until no arrow is left over any animal.
 #include <string>
 
+#include "app/scripted_guided_uses.h"
 #include "app/scripted_missions.h"
 #include "app/scripted_player.h"
 #include "engine/scene/world.h"
-#include "game/player/path_controller.h"
 #include "scenes/common/mission_tip_arrow.h"
 
 namespace filiz {
@@ -43,39 +43,18 @@ bool CloseTheCard(ScriptedPlayer& player, std::string& failure) {
 }  // namespace
 
 bool PlayAnimalsMission(ScriptedPlayer& player, std::string& failure) {
-    engine::World& world = player.world();
-    const double began = world.time().time;
-    int met = 0;
-    while (ArrowsUp(player) > 0) {
-        if (world.time().time - began > kAnimalsSeconds) {
-            player.StopWalking();
-            failure = "not every animal was met in time (" + std::to_string(met) + " were)";
-            return false;
-        }
-        const PathController* guide = PathController::Instance.Get();
-        const engine::Transform* next = guide ? guide->TargetMission.Get() : nullptr;
-        engine::Component* reach = player.InReach();
-        if (next && reach && &reach->transform() == next) {
-            player.StopWalking();
-            player.Wait(0.3);
-            player.Shot("SchoolScene", "animal met " + std::to_string(met + 1));
-            const int before = ArrowsUp(player);
-            player.Use();
-            if (!player.WaitFor(2, [&] { return ArrowsUp(player) < before; })) {
-                failure = "using an animal did not mark it met";
-                return false;
-            }
-            ++met;
-            player.Wait(0.5);
-            if (met == 1 || met == 5) player.Shot("SchoolScene", "animal card " + std::to_string(met));
-            if (!CloseTheCard(player, failure)) return false;
-            continue;
-        }
-        player.WalkToTheGuidesTarget();
-        player.Frame();
-    }
-    player.StopWalking();
-    return true;
+    GuidedUses round;
+    round.seconds = kAnimalsSeconds;
+    round.left = [&] { return ArrowsUp(player); };
+    round.notAllInTime = "not every animal was met in time";
+    round.useShowedNothing = "using an animal did not mark it met";
+    round.before = [&](int met) { player.Shot("SchoolScene", "animal met " + std::to_string(met + 1)); };
+    round.after = [&](int met, std::string& why) {
+        player.Wait(0.5);
+        if (met == 1 || met == 5) player.Shot("SchoolScene", "animal card " + std::to_string(met));
+        return CloseTheCard(player, why);
+    };
+    return UseEachPlaceTheGuideLeadsTo(player, round, failure);
 }
 
 }  // namespace filiz

@@ -2,10 +2,10 @@
 // shows, watch the animal run, and go on to the next until no flames are left.
 #include <string>
 
+#include "app/scripted_guided_uses.h"
 #include "app/scripted_missions.h"
 #include "app/scripted_player.h"
 #include "engine/scene/world.h"
-#include "game/player/path_controller.h"
 
 namespace filiz {
 
@@ -27,39 +27,18 @@ int Burning(ScriptedPlayer& player) {
 }  // namespace
 
 bool PlayFiresMission(ScriptedPlayer& player, std::string& failure) {
-    engine::World& world = player.world();
-    const double began = world.time().time;
-    int putOut = 0;
     player.Shot("SchoolScene", "fires burning");
-    while (Burning(player) > 0) {
-        if (world.time().time - began > kFiresSeconds) {
-            player.StopWalking();
-            failure = "not every fire was put out in time (" + std::to_string(putOut) + " were)";
-            return false;
-        }
-        const PathController* guide = PathController::Instance.Get();
-        const engine::Transform* next = guide ? guide->TargetMission.Get() : nullptr;
-        engine::Component* reach = player.InReach();
-        // The prompt shows for the fire the guide leads to.
-        if (next && reach && &reach->transform() == next) {
-            player.StopWalking();
-            player.Wait(0.3);
-            const int before = Burning(player);
-            player.Use();
-            if (!player.WaitFor(2, [&] { return Burning(player) < before; })) {
-                failure = "using a fire did not put it out";
-                return false;
-            }
-            ++putOut;
-            player.Wait(1.0);
-            if (putOut == 1) player.Shot("SchoolScene", "fire out, animal running");
-            continue;
-        }
-        player.WalkToTheGuidesTarget();
-        player.Frame();
-    }
-    player.StopWalking();
-    return true;
+    GuidedUses round;
+    round.seconds = kFiresSeconds;
+    round.left = [&] { return Burning(player); };
+    round.notAllInTime = "not every fire was put out in time";
+    round.useShowedNothing = "using a fire did not put it out";
+    round.after = [&](int putOut, std::string&) {
+        player.Wait(1.0);
+        if (putOut == 1) player.Shot("SchoolScene", "fire out, animal running");
+        return true;
+    };
+    return UseEachPlaceTheGuideLeadsTo(player, round, failure);
 }
 
 }  // namespace filiz

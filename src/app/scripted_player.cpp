@@ -375,7 +375,7 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
 
 int ScriptedPlayer::Run() {
     // Without pictures to take, nothing needs drawing: the frames run the same, only faster.
-    host_.SetDrawing(!options_.shotsDir.empty());
+    host_.SetDrawing(options_.draw || !options_.shotsDir.empty());
     std::string failure;
     if (!options_.scene.empty()) {
         // What the menu would have given a level started by name: the child chosen and a registered nickname.

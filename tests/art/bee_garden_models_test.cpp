@@ -54,10 +54,7 @@ TEST_P(BeeGardenModels, AreSoundClosedAndOfTheirSizeForEverySeed) {
         ASSERT_EQ(testing::SoundnessProblems(mesh), "");
         EXPECT_TRUE(testing::IsClosed(mesh));
         const Bounds b = mesh.ComputeBounds();
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_GE(b.Size()[k], c.minSize[k]) << "axis " << k;
-            EXPECT_LE(b.Size()[k], c.maxSize[k]) << "axis " << k;
-        }
+        EXPECT_EQ(testing::SizeProblems(mesh, c.minSize, c.maxSize), "");
         if (c.stands) {
             EXPECT_NEAR(b.min.y, 0, 0.03f);
         }

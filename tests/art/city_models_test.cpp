@@ -71,21 +71,13 @@ TEST_P(CityMeshTest, IsSoundOfItsSizeAndStandsOnTheGround) {
         const Mesh mesh = c.make(seed);
         ASSERT_EQ(testing::SoundnessProblems(mesh), "");
         const Bounds b = mesh.ComputeBounds();
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_GE(b.Size()[k], c.minSize[k]) << "axis " << k;
-            EXPECT_LE(b.Size()[k], c.maxSize[k]) << "axis " << k;
-        }
+        EXPECT_EQ(testing::SizeProblems(mesh, c.minSize, c.maxSize), "");
         EXPECT_NEAR(b.min.y, c.foot, 0.02f);
     }
 }
 
 TEST_P(CityMeshTest, IsTheSameForASeed) {
-    const Mesh a = GetParam().make(9), b = GetParam().make(9);
-    ASSERT_EQ(a.vertices.size(), b.vertices.size());
-    for (size_t i = 0; i < a.vertices.size(); ++i) {
-        ASSERT_EQ(a.vertices[i].position, b.vertices[i].position);
-        ASSERT_EQ(a.vertices[i].color, b.vertices[i].color);
-    }
+    EXPECT_EQ(testing::Differences(GetParam().make(9), GetParam().make(9)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(City, CityMeshTest, ::testing::ValuesIn(kMeshes),

@@ -68,4 +68,23 @@ float SignedVolume(const engine::Mesh& mesh) {
     return static_cast<float>(volume);
 }
 
+std::string SizeProblems(const engine::Mesh& mesh, Vec3 minSize, Vec3 maxSize) {
+    const Vec3 size = mesh.ComputeBounds().Size();
+    std::string problems;
+    for (int k = 0; k < 3; ++k)
+        if (size[k] < minSize[k] || size[k] > maxSize[k])
+            problems += fmt::format("{}{} is {}, not {} to {}", problems.empty() ? "" : "; ", "xyz"[k], size[k],
+                                    minSize[k], maxSize[k]);
+    return problems;
+}
+
+std::string Differences(const engine::Mesh& a, const engine::Mesh& b) {
+    if (a.vertices.size() != b.vertices.size())
+        return fmt::format("{} vertices and {}", a.vertices.size(), b.vertices.size());
+    for (size_t i = 0; i < a.vertices.size(); ++i)
+        if (a.vertices[i].position != b.vertices[i].position || a.vertices[i].color != b.vertices[i].color)
+            return fmt::format("vertex {} differs", i);
+    return "";
+}
+
 }  // namespace filiz::testing

@@ -66,10 +66,7 @@ TEST_P(ModelTest, IsSoundAndOfItsSizeForEverySeed) {
         const Mesh mesh = c.make(seed);
         ASSERT_EQ(testing::SoundnessProblems(mesh), "");
         const engine::Bounds b = mesh.ComputeBounds();
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_GE(b.Size()[k], c.minSize[k]) << "axis " << k;
-            EXPECT_LE(b.Size()[k], c.maxSize[k]) << "axis " << k;
-        }
+        EXPECT_EQ(testing::SizeProblems(mesh, c.minSize, c.maxSize), "");
         if (c.standsOnGround) {
             EXPECT_LE(b.min.y, 0.02f);
             EXPECT_GE(b.min.y, -0.35f);
@@ -79,16 +76,8 @@ TEST_P(ModelTest, IsSoundAndOfItsSizeForEverySeed) {
 
 TEST_P(ModelTest, IsTheSameForASeedAndDiffersBetweenSeeds) {
     const ModelCase& c = GetParam();
-    const Mesh a = c.make(5), again = c.make(5), b = c.make(6);
-    ASSERT_EQ(a.vertices.size(), again.vertices.size());
-    for (size_t i = 0; i < a.vertices.size(); ++i) {
-        ASSERT_EQ(a.vertices[i].position, again.vertices[i].position);
-        ASSERT_EQ(a.vertices[i].color, again.vertices[i].color);
-    }
-    bool differs = a.vertices.size() != b.vertices.size();
-    for (size_t i = 0; !differs && i < a.vertices.size(); ++i)
-        differs = a.vertices[i].position != b.vertices[i].position || a.vertices[i].color != b.vertices[i].color;
-    EXPECT_TRUE(differs);
+    EXPECT_EQ(testing::Differences(c.make(5), c.make(5)), "");
+    EXPECT_NE(testing::Differences(c.make(5), c.make(6)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, ModelTest, ::testing::ValuesIn(kModels),

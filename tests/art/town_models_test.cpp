@@ -71,10 +71,7 @@ TEST_P(TownMeshTest, IsSoundClosedAndOfItsSize) {
         ASSERT_EQ(testing::SoundnessProblems(mesh), "");
         EXPECT_TRUE(testing::IsClosed(mesh));
         const Bounds b = mesh.ComputeBounds();
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_GE(b.Size()[k], c.minSize[k]) << "axis " << k;
-            EXPECT_LE(b.Size()[k], c.maxSize[k]) << "axis " << k;
-        }
+        EXPECT_EQ(testing::SizeProblems(mesh, c.minSize, c.maxSize), "");
         if (c.standsOnGround) {
             EXPECT_NEAR(b.min.y, 0, 0.01f);
         }
@@ -82,12 +79,7 @@ TEST_P(TownMeshTest, IsSoundClosedAndOfItsSize) {
 }
 
 TEST_P(TownMeshTest, IsTheSameForASeed) {
-    const Mesh a = GetParam().make(9), b = GetParam().make(9);
-    ASSERT_EQ(a.vertices.size(), b.vertices.size());
-    for (size_t i = 0; i < a.vertices.size(); ++i) {
-        ASSERT_EQ(a.vertices[i].position, b.vertices[i].position);
-        ASSERT_EQ(a.vertices[i].color, b.vertices[i].color);
-    }
+    EXPECT_EQ(testing::Differences(GetParam().make(9), GetParam().make(9)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Town, TownMeshTest, ::testing::ValuesIn(kMeshes),

@@ -78,11 +78,7 @@ TEST_P(WaterProps, AreSoundClosedAndOfTheirSizeForEverySeed) {
         ASSERT_GE(mesh.TriangleCount(), 12u);
         ASSERT_EQ(testing::SoundnessProblems(mesh), "");
         EXPECT_TRUE(testing::IsClosed(mesh));
-        const Bounds b = mesh.ComputeBounds();
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_GE(b.Size()[k], c.minSize[k]) << "axis " << k;
-            EXPECT_LE(b.Size()[k], c.maxSize[k]) << "axis " << k;
-        }
+        EXPECT_EQ(testing::SizeProblems(mesh, c.minSize, c.maxSize), "");
     }
 }
 

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/parallel_for.h"
+
 namespace filiz::kit {
 
 using engine::Mesh;
@@ -46,7 +48,16 @@ float RayTriangle(Vec3 origin, Vec3 dir, Vec3 a, Vec3 b, Vec3 c) {
     return glm::dot(e2, q) * inv;
 }
 
-/// Triangles sorted into cubes of one reach, so a corner tests only the faces near it.
+/// What one search of the grid keeps between its calls; one for each thread that searches.
+struct NearSearch {
+    explicit NearSearch(size_t triangles) : stamp(triangles, 0) {}
+    std::vector<uint32_t> found;
+    std::vector<uint32_t> stamp;
+    uint32_t round = 0;
+};
+
+/// Triangles sorted into cubes of one reach, so a corner tests only the faces near it. Read only once made, so
+/// that several threads can search it at once.
 class TriangleGrid {
 public:
     TriangleGrid(const Mesh& mesh, float cell) : mesh_(mesh), cell_(cell) {
@@ -64,7 +75,6 @@ public:
                 for (int y = lo.y; y <= hi.y; ++y)
                     for (int z = lo.z; z <= hi.z; ++z) cells_[Key({x, y, z})].push_back(t);
         }
-        stamp_.assign(mesh.indices.size() / 3, 0);
         spheres_.reserve(mesh.indices.size() / 3);
         for (uint32_t t = 0; t * 3 + 2 < mesh.indices.size(); ++t) {
             const Vec3 c = (Corner(t, 0) + Corner(t, 1) + Corner(t, 2)) / 3.0f;
@@ -75,19 +85,19 @@ public:
     }
 
     /// The triangles that reach within `reach` of `p` and rise above the plane through it, each once.
-    const std::vector<uint32_t>& Near(Vec3 p, Vec3 normal, float reach) {
-        found_.clear();
-        ++round_;
+    const std::vector<uint32_t>& Near(NearSearch& search, Vec3 p, Vec3 normal, float reach) const {
+        search.found.clear();
+        ++search.round;
         auto consider = [&](uint32_t t) {
-            if (stamp_[t] == round_) return;
-            stamp_[t] = round_;
+            if (search.stamp[t] == search.round) return;
+            search.stamp[t] = search.round;
             const auto& [centre, radius] = spheres_[t];
             if (glm::length(centre - p) > reach + radius) return;
             // A face wholly behind the surface cannot close it in.
             if (glm::dot(Corner(t, 0) - p, normal) <= 0 && glm::dot(Corner(t, 1) - p, normal) <= 0 &&
                 glm::dot(Corner(t, 2) - p, normal) <= 0)
                 return;
-            found_.push_back(t);
+            search.found.push_back(t);
         };
         for (uint32_t t : large_) consider(t);
         const glm::ivec3 lo = Cell(p - Vec3(reach)), hi = Cell(p + Vec3(reach));
@@ -98,8 +108,10 @@ public:
                     if (it == cells_.end()) continue;
                     for (uint32_t t : it->second) consider(t);
                 }
-        return found_;
+        return search.found;
     }
+
+    [[nodiscard]] size_t TriangleCount() const { return spheres_.size(); }
 
     Vec3 Corner(uint32_t t, int k) const { return mesh_.vertices[mesh_.indices[t * 3 + k]].position; }
 
@@ -115,19 +127,16 @@ private:
     float cell_;
     std::unordered_map<uint64_t, std::vector<uint32_t>> cells_;
     std::vector<uint32_t> large_;
-    std::vector<uint32_t> found_;
-    std::vector<uint32_t> stamp_;
     std::vector<std::pair<Vec3, float>> spheres_;  ///< bounding sphere of each face
-    uint32_t round_ = 0;
 };
 
-float EnclosureIn(TriangleGrid& grid, Vec3 point, Vec3 normal, float reach) {
+float EnclosureIn(const TriangleGrid& grid, NearSearch& search, Vec3 point, Vec3 normal, float reach) {
     const Vec3 reference = std::abs(normal.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
     const Vec3 u = glm::normalize(glm::cross(reference, normal));
     const Vec3 v = glm::cross(normal, u);
     // Lifted off the surface a little, so the corner's own faces do not count as closing it in.
     const Vec3 origin = point + normal * (reach * 0.01f);
-    const std::vector<uint32_t>& near = grid.Near(point, normal, reach);
+    const std::vector<uint32_t>& near = grid.Near(search, point, normal, reach);
     float closed = 0;
     for (const Vec3& r : HemisphereRays()) {
         const Vec3 dir = u * r.x + v * r.y + normal * r.z;
@@ -144,16 +153,19 @@ float EnclosureIn(TriangleGrid& grid, Vec3 point, Vec3 normal, float reach) {
 }  // namespace
 
 float Enclosure(const Mesh& mesh, Vec3 point, Vec3 normal, float reach) {
-    TriangleGrid grid(mesh, reach);
-    return EnclosureIn(grid, point, glm::normalize(normal), reach);
+    const TriangleGrid grid(mesh, reach);
+    NearSearch search(grid.TriangleCount());
+    return EnclosureIn(grid, search, point, glm::normalize(normal), reach);
 }
 
 void BakeCornerDarkening(Mesh& mesh, const CornerDarkening& settings) {
     std::vector<float> brightness(mesh.vertices.size(), 1.0f);
     if (settings.cornerReach > 0 && !mesh.indices.empty()) {
-        TriangleGrid grid(mesh, settings.cornerReach);
+        const TriangleGrid grid(mesh, settings.cornerReach);
         // Copies of one corner on faces that look the same way darken alike; compute each once.
-        std::unordered_map<uint64_t, float> done;
+        std::unordered_map<uint64_t, uint32_t> corners;
+        std::vector<uint32_t> cornerOf(mesh.vertices.size());
+        std::vector<uint32_t> firstVertex;  // of each corner
         for (size_t i = 0; i < mesh.vertices.size(); ++i) {
             const engine::Vertex& vertex = mesh.vertices[i];
             const auto q = glm::ivec3(glm::round(vertex.position * 1000.0f));
@@ -162,9 +174,22 @@ void BakeCornerDarkening(Mesh& mesh, const CornerDarkening& settings) {
                                  (static_cast<uint64_t>(static_cast<uint32_t>(q.y)) * 19349663ull << 16) ^
                                  (static_cast<uint64_t>(static_cast<uint32_t>(q.z)) * 83492791ull << 32) ^
                                  (static_cast<uint64_t>(static_cast<uint32_t>(n.x * 4096 + n.y * 64 + n.z)) << 48);
-            auto [it, fresh] = done.try_emplace(key, 0.0f);
-            if (fresh) it->second = EnclosureIn(grid, vertex.position, vertex.normal, settings.cornerReach);
-            brightness[i] = 1 - (1 - settings.cornerBrightness) * it->second;
+            auto [it, fresh] = corners.try_emplace(key, static_cast<uint32_t>(firstVertex.size()));
+            if (fresh) firstVertex.push_back(static_cast<uint32_t>(i));
+            cornerOf[i] = it->second;
+        }
+        // The bake is most of a level's making; each corner stands alone, so the cores share them.
+        std::vector<float> enclosure(firstVertex.size());
+        constexpr size_t kCornersPerThread = 256;
+        engine::ParallelFor(firstVertex.size(), kCornersPerThread, [&](size_t begin, size_t end) {
+            NearSearch search(grid.TriangleCount());
+            for (size_t k = begin; k < end; ++k) {
+                const engine::Vertex& vertex = mesh.vertices[firstVertex[k]];
+                enclosure[k] = EnclosureIn(grid, search, vertex.position, vertex.normal, settings.cornerReach);
+            }
+        });
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            brightness[i] = 1 - (1 - settings.cornerBrightness) * enclosure[cornerOf[i]];
         }
     }
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {

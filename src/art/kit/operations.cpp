@@ -170,10 +170,6 @@ void Subdivide(Mesh& mesh, float maxEdge) {
     }
 }
 
-void Recolor(Mesh& mesh, engine::Color color) {
-    for (engine::Vertex& v : mesh.vertices) v.color = color;
-}
-
 void Shade(Mesh& mesh, float factor) {
     for (engine::Vertex& v : mesh.vertices) v.color = v.color.Scaled(factor);
 }

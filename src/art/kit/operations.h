@@ -34,7 +34,6 @@ void Subdivide(engine::Mesh& mesh, float maxEdge);
 /// Gives every face its normal again from its corners.
 void RecomputeNormals(engine::Mesh& mesh);
 
-void Recolor(engine::Mesh& mesh, engine::Color color);
 /// Multiplies every colour by `factor` (below 1 darker).
 void Shade(engine::Mesh& mesh, float factor);
 

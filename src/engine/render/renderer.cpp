@@ -265,6 +265,13 @@ struct Renderer::Impl {
     std::vector<const DrawItem*> staticItems, dynamicItems;
     std::vector<EffectVertex> effectVertices;
     std::vector<uint32_t> effectIndices;
+    struct OpaqueDraw {
+        float distance = 0;  ///< metres from the camera to the nearest point of the bounds
+        const GpuBatch* batch = nullptr;
+        const DrawItem* item = nullptr;
+        GpuMesh* gpu = nullptr;
+    };
+    std::vector<OpaqueDraw> opaqueDraws;
 
     // Per camera.
     const RenderFrame* frame = nullptr;
@@ -669,16 +676,15 @@ struct Renderer::Impl {
         glUniform1i(lit["uReceiveShadows"], m.receiveShadows ? 1 : 0);
     }
 
+    // Nearest first: the software rasteriser tests depth before shading, so what a nearer wall hides is hardly
+    // paid for, and indoors most of the picture is hidden several times over.
     void DrawOpaque(const Frustum& frustum, uint32_t mask) {
-        SetupLit();
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
+        opaqueDraws.clear();
         for (const GpuBatch& b : batches) {
             if (!InMask(mask, b.layer) || !frustum.Intersects(b.gpu.bounds)) continue;
-            if (b.cullDistance > 0 && DistanceTo(b.gpu.bounds, cameraPos) > b.cullDistance) continue;
-            SetMaterial(b.material, Mat4(1.0f));
-            glBindVertexArray(b.gpu.vao);
-            DrawElements(b.gpu.indexCount);
+            const float d = DistanceTo(b.gpu.bounds, cameraPos);
+            if (b.cullDistance > 0 && d > b.cullDistance) continue;
+            opaqueDraws.push_back({d, &b, nullptr, nullptr});
         }
         for (const DrawItem* item : dynamicItems) {
             if (item->material.transparent || !InMask(mask, item->layer)) continue;
@@ -686,10 +692,26 @@ struct Renderer::Impl {
             if (!gpu) continue;
             const Bounds wb = gpu->bounds.Transformed(item->world);
             if (!frustum.Intersects(wb)) continue;
-            if (item->cullDistance > 0 && DistanceTo(wb, cameraPos) > item->cullDistance) continue;
-            SetMaterial(item->material, item->world);
-            glBindVertexArray(gpu->vao);
-            DrawElements(gpu->indexCount);
+            const float d = DistanceTo(wb, cameraPos);
+            if (item->cullDistance > 0 && d > item->cullDistance) continue;
+            opaqueDraws.push_back({d, nullptr, item, gpu});
+        }
+        // Stable, so that draws at one distance (a room seen from inside it) keep the order they came in.
+        std::stable_sort(opaqueDraws.begin(), opaqueDraws.end(),
+                         [](const OpaqueDraw& a, const OpaqueDraw& b) { return a.distance < b.distance; });
+        SetupLit();
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        for (const OpaqueDraw& d : opaqueDraws) {
+            if (d.batch) {
+                SetMaterial(d.batch->material, Mat4(1.0f));
+                glBindVertexArray(d.batch->gpu.vao);
+                DrawElements(d.batch->gpu.indexCount);
+            } else {
+                SetMaterial(d.item->material, d.item->world);
+                glBindVertexArray(d.gpu->vao);
+                DrawElements(d.gpu->indexCount);
+            }
         }
         glBindVertexArray(0);
     }

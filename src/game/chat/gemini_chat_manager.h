@@ -60,7 +60,6 @@ public:
     /// Takes the key and the endpoint from the settings; an empty endpoint keeps the default. The endpoint is a
     /// whole address, model included, since models are retired.
     void UseSettings(const engine::ChatSettings& settings);
-    [[nodiscard]] const std::string& Endpoint() const { return apiUrl; }
 
     void ActiveChat();
     void DeActiveChat();

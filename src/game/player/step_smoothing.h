@@ -19,9 +19,6 @@ public:
     /// Metres: how far the body may have sunk into the ground under it and still be shown standing on it.
     float maxSink = 0.05f;
 
-    /// Metres that the figure is drawn above (positive) or below the body, in this frame.
-    [[nodiscard]] float Offset() const { return applied_; }
-
     void Start() override;
     void LateUpdate() override;
     void OnDisable() override;

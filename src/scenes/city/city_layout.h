@@ -25,6 +25,7 @@
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
 #include "scenes/common/corner_plan.h"
+#include "scenes/common/level_layout.h"
 
 namespace engine {
 struct NavMeshBuildSettings;
@@ -34,60 +35,27 @@ class World;
 
 namespace filiz {
 
-/// A piece of the city's look that never moves: batched and cast into the cached shadow map.
-struct CityPiece {
-    enum class Kind : uint8_t {
-        Scenery,
-        Windows,  ///< window panes, which glow at night
-        Cloud,    ///< drifts with the wind
-    };
-    std::string name;
-    engine::MeshPtr mesh;
-    engine::Vec3 position{0};
-    float yaw = 0;  ///< degrees about y
-    float scale = 1;
-    bool castsShadow = true;
-    Kind kind = Kind::Scenery;
-    /// Metres from the camera beyond which a small prop is not drawn; 0 draws it at any distance.
-    float cullDistance = 0;
-};
-
-/// A solid box that stops the character: a building, a wall, a fence, a trunk.
-struct CityBlock {
-    std::string name;
-    engine::Vec3 centre{0};
-    engine::Vec3 size{1};
-    float yaw = 0;  ///< degrees about y
-};
-
-/// Where something of a mission stands: a marker for its rules to go on, on the ground.
-struct CityFixture {
-    std::string name;
-    engine::Vec3 position{0};  ///< on the ground
-    float yaw = 0;             ///< degrees: a person using it faces the fixture's -z turned by this
-};
-
 /// The places the missions need. Every position is on the walkable ground.
 struct CityFixtures {
     /// Where litter lies in the park and along the paths, ten or so, spread so that each is a short walk on.
-    std::vector<CityFixture> litter;
+    std::vector<LevelFixture> litter;
     /// The five bins of the yard in a row, each where the child stands to drop what it carries; in the order
     /// plastic, paper, glass, metal, organic.
-    std::vector<CityFixture> bins;
+    std::vector<LevelFixture> bins;
     /// The cork board on the shed's wall: its face looks along world +x, and the child stands in front of it.
-    CityFixture corkBoard;
+    LevelFixture corkBoard;
     /// The three compost heaps of the community garden, in a row.
-    std::vector<CityFixture> compostHeaps;
+    std::vector<LevelFixture> compostHeaps;
     /// The zero-waste house: the foot of its front door, facing the street.
-    CityFixture zeroWasteDoor;
+    LevelFixture zeroWasteDoor;
     /// Inside the zero-waste house, where the quiz's rooms are staged out of sight of the streets (under the
     /// ground or beside the quarter), one a question, each with its camera's place.
-    std::vector<CityFixture> quizRooms;
+    std::vector<LevelFixture> quizRooms;
 };
 
 struct CityPlan {
-    std::vector<CityPiece> pieces;
-    std::vector<CityBlock> blocks;
+    std::vector<LevelPiece> pieces;
+    std::vector<LevelBlock> blocks;
     /// What the character walks on: streets, pavements, yards and lawns, as one mesh with no seams.
     engine::MeshPtr ground;
     CityFixtures fixtures;

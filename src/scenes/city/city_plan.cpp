@@ -16,12 +16,14 @@
 #include "art/models/city/yard_and_garden.h"
 #include "art/models/city/zero_waste_house.h"
 #include "art/models/garden.h"
+#include "art/models/garden/meadow.h"
 #include "art/models/landscape.h"
 #include "art/models/street.h"
 #include "art/models/town/town_square.h"
 #include "art/models/trees.h"
 #include "art/palette.h"
 #include "scenes/city/city_layout.h"
+#include "scenes/common/mesh_pools.h"
 
 namespace filiz {
 
@@ -30,7 +32,7 @@ using engine::Mesh;
 using engine::MeshPtr;
 using engine::Vec2;
 using engine::Vec3;
-using Kind = CityPiece::Kind;
+using Kind = LevelPiece::Kind;
 namespace pal = palette;
 
 namespace {
@@ -58,32 +60,13 @@ public:
     std::shared_ptr<CityPlan> Take() { return std::move(plan_); }
 
     static MeshPtr Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
+    MeshPools& pools() { return pools_; }
 
-    /// One of `variants` meshes made for `key`, chosen by seed, so that planning stays quick and repeats vary.
-    template <typename Make>
-    MeshPtr Pooled(const std::string& key, int variants, Make make) {
-        std::vector<MeshPtr>& pool = pools_[key];
-        const size_t pick = rnd_.Next() % static_cast<uint64_t>(variants);
-        while (pool.size() <= pick) pool.push_back(Share(make(Seed())));
-        return pool[pick];
-    }
-    /// Makes `count` variants of `key` on threads of their own, each from a seed drawn now.
-    template <typename Make>
-    void Prefill(const std::string& key, int count, Make make) {
-        for (int i = 0; i < count; ++i)
-            pending_.emplace_back(key,
-                                  std::async(std::launch::async, [make, seed = Seed()] { return Share(make(seed)); }));
-    }
-    void Collect() {
-        for (auto& [key, made] : pending_) pools_[key].push_back(made.get());
-        pending_.clear();
-    }
-
-    CityPiece& Put(std::string name, MeshPtr mesh, Vec3 at, float yaw = 0, bool castsShadow = true) {
-        plan_->pieces.push_back({std::move(name), std::move(mesh), at, yaw, 1, castsShadow});
+    LevelPiece& Put(std::string name, MeshPtr mesh, Vec3 at, float yaw = 0, bool castsShadow = true) {
+        plan_->pieces.push_back({std::move(name), std::move(mesh), at, yaw, 1, Kind::Scenery, castsShadow});
         return plan_->pieces.back();
     }
-    CityPiece& Put(std::string name, Mesh mesh, Vec3 at, float yaw = 0, bool castsShadow = true) {
+    LevelPiece& Put(std::string name, Mesh mesh, Vec3 at, float yaw = 0, bool castsShadow = true) {
         return Put(std::move(name), Share(std::move(mesh)), at, yaw, castsShadow);
     }
     /// A small prop, left out of the picture beyond `cull` metres.
@@ -145,8 +128,8 @@ public:
             const float each = (to - from) / pieces;
             const int key = static_cast<int>(std::round(each * 4));
             for (int i = 0; i < pieces; ++i) {
-                MeshPtr mesh = Pooled("railing " + std::to_string(key), 2,
-                                      [&](uint64_t seed) { return MakeRailing(key / 4.0f, seed); });
+                MeshPtr mesh = pools_.Pooled("railing " + std::to_string(key), 2,
+                                             [&](uint64_t seed) { return MakeRailing(key / 4.0f, seed); });
                 Put("railing", std::move(mesh), a + along * (from + (i + 0.5f) * each) + Vec3(0, kH, 0), yaw);
             }
             // Thick enough for the navigation bake to see it, so that no way leads through it.
@@ -166,8 +149,8 @@ public:
         const float yaw = YawAlong(a, b);
         const int quarters = 2 * static_cast<int>(std::ceil((length / pieces + 0.15f) * 2));
         for (int i = 0; i < pieces; ++i) {
-            MeshPtr mesh = Pooled("hedge " + std::to_string(quarters), 3,
-                                  [&](uint64_t seed) { return MakeHedge(quarters / 4.0f, seed); });
+            MeshPtr mesh = pools_.Pooled("hedge " + std::to_string(quarters), 3,
+                                         [&](uint64_t seed) { return MakeHedge(quarters / 4.0f, seed); });
             Put("hedge", std::move(mesh), a + (b - a) * ((i + 0.5f) / pieces) + Vec3(0, kH, 0),
                 yaw + rnd_.Range(-1.5f, 1.5f));
         }
@@ -184,8 +167,8 @@ public:
             for (float s = s0; s < s1 - 0.05f; s += 2.0f) {
                 const float len = std::min(2.0f, s1 - s);
                 const int key = static_cast<int>(std::round(len * 10));
-                MeshPtr mesh = Pooled("fence " + std::to_string(key), 3,
-                                      [&](uint64_t seed) { return MakeFenceSegment(key / 10.0f, seed); });
+                MeshPtr mesh = pools_.Pooled("fence " + std::to_string(key), 3,
+                                             [&](uint64_t seed) { return MakeFenceSegment(key / 10.0f, seed); });
                 Put("fence", std::move(mesh), a + along * (s + len / 2) + Vec3(0, kH, 0), yaw);
             }
             Wall("fence", a + along * s0, a + along * s1, 1.1f, 0.2f);
@@ -199,26 +182,26 @@ public:
     }
 
     void Tree(TreeKind kind, Vec3 at, bool solid = true) {
-        MeshPtr mesh = Pooled("tree " + std::to_string(static_cast<int>(kind)), 5,
-                              [&](uint64_t seed) { return MakeTree(kind, seed); });
+        MeshPtr mesh = pools_.Pooled("tree " + std::to_string(static_cast<int>(kind)), 5,
+                                     [&](uint64_t seed) { return MakeTree(kind, seed); });
         Put("tree", std::move(mesh), at, rnd_.Range(0, 360)).scale = rnd_.Range(0.85f, 1.15f);
         if (solid) Standing("tree trunk", at, {0.6f, 3, 0.6f});
     }
     /// A street tree in its grate on a pavement.
     void StreetTree(Vec3 at) {
-        Prop("tree grate", Pooled("tree grate", 2, [](uint64_t s) { return MakeTreeGrate(s); }), at, 0, 60);
+        Prop("tree grate", pools_.Pooled("tree grate", 2, [](uint64_t s) { return MakeTreeGrate(s); }), at, 0, 60);
         Tree(TreeKind::Round, at);
     }
     void Bush(Vec3 at) {
-        Put("bush", Pooled("bush", 6, [](uint64_t seed) { return MakeBush(seed); }), at, rnd_.Range(0, 360));
+        Put("bush", pools_.Pooled("bush", 6, [](uint64_t seed) { return MakeBush(seed); }), at, rnd_.Range(0, 360));
         Standing("bush", at, {0.9f, 0.8f, 0.9f});
     }
     void Bench(Vec3 at, float yaw) {
-        Prop("bench", Pooled("bench", 3, [](uint64_t seed) { return MakeBench(seed); }), at, yaw, 60);
+        Prop("bench", pools_.Pooled("bench", 3, [](uint64_t seed) { return MakeBench(seed); }), at, yaw, 60);
         Standing("bench", at, {1.8f, 0.5f, 0.6f}, yaw);
     }
     void Lamp(Vec3 at, float yaw) {
-        MeshPtr lamp = Pooled("street lamp", 2, [](uint64_t seed) {
+        MeshPtr lamp = pools_.Pooled("street lamp", 2, [](uint64_t seed) {
             StreetLampModel made = MakeStreetLamp(seed);
             kit::AppendTransformed(made.post, made.head, engine::Mat4(1));
             return std::move(made.post);
@@ -227,16 +210,21 @@ public:
         Standing("street lamp", at, {0.35f, 4.4f, 0.35f});
     }
 
-    /// Tufts scattered over a rectangle on the raised ground, kept off the boxes listed.
+    /// Tufts scattered over a rectangle on the raised ground, kept off the boxes listed; one in five is a clump of
+    /// wild flowers, so that a lawn reads as grass and not as a green floor.
     void Tufts(Bounds area, int count, const std::vector<Bounds>& keepOff) {
         if (tufts_.empty())
             for (int i = 0; i < 6; ++i) tufts_.push_back(Share(MakeGrassTuft(Seed())));
+        if (wildFlowers_.empty())
+            for (int i = 0; i < 3; ++i) wildFlowers_.push_back(Share(MakeFlowerClump(Seed())));
         for (int i = 0; i < count; ++i) {
             const Vec3 p(rnd_.Range(area.min.x, area.max.x), kH - 0.02f, rnd_.Range(area.min.z, area.max.z));
             bool blocked = false;
             for (const Bounds& b : keepOff) blocked |= p.x > b.min.x && p.x < b.max.x && p.z > b.min.z && p.z < b.max.z;
             if (blocked) continue;
-            Put("grass tuft", tufts_[i % tufts_.size()], p, rnd_.Range(0, 360), false).cullDistance = 35;
+            const bool flower = i % 5 == 4;
+            const MeshPtr& mesh = flower ? wildFlowers_[i % wildFlowers_.size()] : tufts_[i % tufts_.size()];
+            Put(flower ? "wild flowers" : "grass tuft", mesh, p, rnd_.Range(0, 360), false).cullDistance = 35;
         }
     }
 
@@ -327,10 +315,10 @@ private:
     }
 
     kit::KitRandom rnd_;
+    MeshPools pools_{rnd_};
     std::shared_ptr<CityPlan> plan_ = std::make_shared<CityPlan>();
     std::vector<MeshPtr> tufts_;
-    std::map<std::string, std::vector<MeshPtr>> pools_;
-    std::vector<std::pair<std::string, std::future<MeshPtr>>> pending_;
+    std::vector<MeshPtr> wildFlowers_;
     std::vector<TerraceHouseModel> terraces_;
     std::map<std::string, SideMeshes> sides_;
     std::vector<MeshPtr> terraceShells_, terraceWindows_;
@@ -338,7 +326,7 @@ private:
     int chimney_ = 0;
 };
 
-CityFixture At(std::string name, float x, float z, float yaw = 0) {
+LevelFixture At(std::string name, float x, float z, float yaw = 0) {
     return {std::move(name), {x, kH, z}, yaw};
 }
 
@@ -373,7 +361,7 @@ float CityPlan::GroundHeight(float x, float z) const {
 
 size_t CityPlan::TriangleCount() const {
     size_t n = 0;
-    for (const CityPiece& p : pieces) n += p.mesh->TriangleCount();
+    for (const LevelPiece& p : pieces) n += p.mesh->TriangleCount();
     return n;
 }
 
@@ -382,11 +370,11 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     CityPlan& plan = p.plan();
     kit::KitRandom& rnd = p.Random();
     for (TreeKind kind : {TreeKind::Round, TreeKind::Conifer, TreeKind::Birch, TreeKind::Fruit})
-        p.Prefill("tree " + std::to_string(static_cast<int>(kind)), 5,
-                  [kind](uint64_t s) { return MakeTree(kind, s); });
-    p.Prefill("bush", 6, [](uint64_t s) { return MakeBush(s); });
-    p.Prefill("bench", 3, [](uint64_t s) { return MakeBench(s); });
-    p.Collect();
+        p.pools().Prefill("tree " + std::to_string(static_cast<int>(kind)), 5,
+                          [kind](uint64_t s) { return MakeTree(kind, s); });
+    p.pools().Prefill("bush", 6, [](uint64_t s) { return MakeBush(s); });
+    p.pools().Prefill("bench", 3, [](uint64_t s) { return MakeBench(s); });
+    p.pools().Collect();
     plan.playArea = {{kWest, -1, kSouth}, {kEast, 30, kNorth}};
 
     // The ground: the road at y = 0 through the whole view, everything either side of it a kerb higher.
@@ -452,7 +440,8 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
         p.Railing({x, 0, kRoadZ1 + kKerbStone}, {x, 0, kNorthPavement + 0.3f});
         p.Wall("street's end", {x, 0, kRoadZ0 - kKerbStone}, {x, 0, kRoadZ1 + kKerbStone}, 1.1f, 0.3f);
         for (float z = kRoadZ0 + 0.8f; z < kRoadZ1; z += 1.6f)
-            p.Prop("bollard", p.Pooled("bollard", 2, [](uint64_t s) { return MakeBollard(s); }), {x, 0, z}, 0, 60);
+            p.Prop("bollard", p.pools().Pooled("bollard", 2, [](uint64_t s) { return MakeBollard(s); }), {x, 0, z}, 0,
+                   60);
     }
 
     // The park: lawns, gravel paths between its gates, trees, benches and the playground.
@@ -485,8 +474,8 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     for (size_t i = 0; i < std::size(beds); ++i) {
         const Vec3 bed = beds[i] + Vec3(0, kH, 0);
         const float yaw = static_cast<float>(i % 3) * 60.0f;
-        p.Put("flower bed", p.Pooled("flower bed", 3, [](uint64_t s) { return MakeFlowerBed(2.6f, 1.1f, s); }), bed,
-              yaw)
+        p.Put("flower bed", p.pools().Pooled("flower bed", 3, [](uint64_t s) { return MakeFlowerBed(2.6f, 1.1f, s); }),
+              bed, yaw)
             .cullDistance = 70;
         p.Standing("flower bed", bed, {2.6f, 0.4f, 1.1f}, yaw);
     }
@@ -495,7 +484,7 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
         ButterflyModel b = MakeButterfly(p.Seed());
         plan.butterflies.push_back({Planner::Share(std::move(b.body)), Planner::Share(std::move(b.wing)), home});
     }
-    p.Tufts({{kParkX0 + 1, 0, kParkZ0 + 1}, {kParkX1 - 1, 0, kParkZ1 - 1}}, 160, {{{3, 0, 25}, {15, 0, 41}}});
+    p.Tufts({{kParkX0 + 1, 0, kParkZ0 + 1}, {kParkX1 - 1, 0, kParkZ1 - 1}}, 420, {{{3, 0, 25}, {15, 0, 41}}});
 
     // The playground in the park's west corner, on a bed of bark: swings, a slide, a seesaw and a sandpit.
     p.Put("playground bed", kit::BevelBox({11, 0.06f, 15}, 0.03f, engine::Mix(pal::kWood, pal::kSand, 0.45f)),
@@ -541,7 +530,8 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
               (from + to) * 0.5f + Vec3(0, kH + 0.005f, 0), Planner::YawAlong(from, to), false);
     }
     for (const Vec3& at : {Vec3(59.2f, 0, 45), Vec3(85, 0, 45), Vec3(85, 0, 15.5f)}) {
-        p.Put("planter", p.Pooled("planter", 2, [](uint64_t s) { return MakePlanter(s); }), at + Vec3(0, kH, 0), 0);
+        p.Put("planter", p.pools().Pooled("planter", 2, [](uint64_t s) { return MakePlanter(s); }), at + Vec3(0, kH, 0),
+              0);
         p.Standing("planter", at + Vec3(0, kH, 0), {1.6f, 0.55f, 0.8f});
     }
     {
@@ -600,8 +590,9 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
         for (int i = 0; i < 3; ++i)
             for (float z : {73.5f, 77.0f, 85.5f}) {
                 const Vec3 bed(x0 + 1.6f + i * 3.8f, kH, z);
-                p.Put("raised bed", p.Pooled("raised bed", 4, [](uint64_t s) { return MakeRaisedBed(3.0f, 1.3f, s); }),
-                      bed, 0)
+                p.Put("raised bed",
+                      p.pools().Pooled("raised bed", 4, [](uint64_t s) { return MakeRaisedBed(3.0f, 1.3f, s); }), bed,
+                      0)
                     .cullDistance = 60;
                 p.Standing("raised bed", bed, {3.0f, 0.5f, 1.3f});
             }
@@ -639,7 +630,7 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     }
     for (int i = 0; i < 14; ++i) {
         const Vec3 at(-100 + i * 22 + rnd.Range(-6, 6), rnd.Range(40, 55), rnd.Range(-80.0f, 160.0f));
-        CityPiece& cloud = p.Put("cloud", p.Share(MakeCloud(p.Seed())), at, rnd.Range(-20, 20), false);
+        LevelPiece& cloud = p.Put("cloud", p.Share(MakeCloud(p.Seed())), at, rnd.Range(-20, 20), false);
         cloud.kind = Kind::Cloud;
         cloud.scale = rnd.Range(1.8f, 2.6f);
     }

@@ -5,6 +5,7 @@
 #include "art/palette.h"
 #include "art/ui_look.h"
 #include "engine/core/settings.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/chat/gemini_chat_manager.h"
+#include "game/player/mobile_input.h"
 #include "scenes/common/ui_elements.h"
 
 namespace filiz {
@@ -35,6 +37,20 @@ constexpr float kFieldHeight = 60;
 constexpr float kPadding = 16;
 constexpr float kBubbleShare = 0.8f;  // of the conversation's width that a bubble may take
 constexpr float kBubblePadding = 12;
+// The chat button, beside the score; on a touch screen the pause button stands there, so it moves one place left.
+constexpr Vec2 kChatButtonAt{-356, -22};
+constexpr Vec2 kChatButtonAtTouch{-434, -22};
+
+/// Keeps the chat button clear of the touch pause button: the input mode is chosen at the start screen, after the
+/// button is made, and the button outlives every scene.
+class ChatButtonPlace : public engine::Component {
+public:
+    void LateUpdate() override {
+        const bool touch = world().input().TouchSupported() || StoredMobileMode();
+        engine::RectTransform* rect = gameObject().GetComponent<engine::RectTransform>();
+        if (rect) rect->anchoredPosition = touch ? kChatButtonAtTouch : kChatButtonAt;
+    }
+};
 
 /// A message's row across the conversation: as tall as its bubble, which it sizes to its text up to a share of
 /// the row's width and leaves where the bubble's own anchors put it, at the left or the right.
@@ -134,7 +150,8 @@ ChatPanel BuildChatPanel(engine::World& world, const engine::ChatSettings& setti
 
     // The button that opens and closes the panel, beside the score.
     engine::Button& open = RoundButton(canvasObject, "ChatButton", "💬", look::kTouchTarget);
-    engine::RequireRect(open.gameObject()).Place({1, 1}, {-356, -22}, {look::kTouchTarget, look::kTouchTarget});
+    engine::RequireRect(open.gameObject()).Place({1, 1}, kChatButtonAt, {look::kTouchTarget, look::kTouchTarget});
+    open.gameObject().AddComponent<ChatButtonPlace>();
     p.open = &open;
 
     GameObject& card = Card(canvasObject);

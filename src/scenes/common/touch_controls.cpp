@@ -123,11 +123,4 @@ TouchControls BuildTouchControls(engine::World& w, GameObject& canvas) {
     return c;
 }
 
-engine::Button& BuildTouchPauseButton(engine::World& w, GameObject& canvas) {
-    GameObject& root = w.CreateObject("TouchControls", &canvas.transform());
-    engine::RequireRect(root).Stretch();
-    root.AddComponent<MobileInputGetter>();
-    return MakeMenuButton(w, root);
-}
-
 }  // namespace filiz

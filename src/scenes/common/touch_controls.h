@@ -28,7 +28,5 @@ struct TouchControls {
 
 /// Builds the controls under `canvas`, an overlay canvas laid out for 1280×720.
 TouchControls BuildTouchControls(engine::World& world, engine::GameObject& canvas);
-/// Only the pause button, for a level that has no child to steer yet; hidden on a desktop too.
-engine::Button& BuildTouchPauseButton(engine::World& world, engine::GameObject& canvas);
 
 }  // namespace filiz

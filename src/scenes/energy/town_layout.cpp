@@ -21,7 +21,6 @@ using engine::GameObject;
 using engine::Material;
 using engine::MeshRenderer;
 using engine::Vec3;
-using Kind = TownPiece::Kind;
 namespace pal = palette;
 
 void TownLighting::SetNight(bool night) {
@@ -42,29 +41,9 @@ void TownLighting::SetNight(bool night) {
 
 namespace {
 
-GameObject& Marker(engine::World& world, engine::Transform* parent, const TownFixture& fixture) {
-    GameObject& o = world.CreateObject(fixture.name, parent);
-    o.transform().SetPosition(fixture.position);
-    o.transform().SetEulerAngles({0, fixture.yaw, 0});
-    if (fixture.standIn) {
-        GameObject& standIn = world.CreateObject("Stand-in", &o.transform());
-        standIn.isStatic = true;
-        standIn.AddComponent<MeshRenderer>(fixture.standIn);
-    }
-    return o;
-}
-
 /// A building's origin, with its stand-in below it when the building has no model.
 GameObject& LotObject(engine::World& world, engine::Transform* parent, const TownLot& lot, bool modelled) {
-    GameObject& o = world.CreateObject(lot.name, parent);
-    o.transform().SetPosition(lot.origin);
-    o.transform().SetEulerAngles({0, lot.yaw, 0});
-    if (!modelled) {
-        GameObject& standIn = world.CreateObject("Stand-in", &o.transform());
-        standIn.isStatic = true;
-        standIn.AddComponent<MeshRenderer>(lot.standIn);
-    }
-    return o;
+    return PlaceMarker(world, parent, {lot.name, lot.origin, lot.yaw, modelled ? nullptr : lot.standIn});
 }
 
 /// A part of a model, sharing the model's lifetime.
@@ -171,42 +150,12 @@ TownObjects BuildTown(engine::World& world, const TownPlan& plan) {
     // Glass takes its colour from the mesh; the materials only add the night's glow.
     lighting.windowGlass = std::make_shared<Material>("window glass");
     lighting.windowGlass->emission = pal::kLampLight;
-    lighting.cloudTint = std::make_shared<Material>("cloud");
-    lighting.cloudTint->unlit = true;
+    lighting.cloudTint = SceneryLook::UnlitCloud();
 
     GameObject& scenery = world.CreateObject("Scenery", parent);
-    int clouds = 0;
-    for (const TownPiece& piece : plan.pieces) {
-        GameObject& o = world.CreateObject(piece.name, &scenery.transform());
-        o.transform().SetPosition(piece.position);
-        o.transform().SetEulerAngles({0, piece.yaw, 0});
-        o.transform().SetLocalScale(Vec3(piece.scale));
-        engine::MaterialPtr material;
-        if (piece.kind == Kind::Windows) material = lighting.windowGlass;
-        if (piece.kind == Kind::Cloud) material = lighting.cloudTint;
-        // Glowing glass and clouds stay out of the static batches, whose materials are fixed once they are made.
-        o.isStatic = piece.kind == Kind::Scenery;
-        auto& renderer = o.AddComponent<MeshRenderer>(piece.mesh, material);
-        renderer.castShadows = piece.castsShadow;
-        if (piece.kind == Kind::Cloud) {
-            auto& drift = o.AddComponent<Drift>();
-            drift.velocity *= 0.8f + 0.1f * static_cast<float>(clouds++ % 5);
-            drift.wrapX = 260;
-        }
-    }
-
-    // One collider for all the ground, so that the child never hops at a seam; solid boxes for the rest.
-    GameObject& colliders = world.CreateObject("Colliders", parent);
-    GameObject& ground = world.CreateObject("Ground", &colliders.transform());
-    ground.isStatic = true;
-    ground.AddComponent<engine::MeshCollider>(plan.ground);
-    for (const TownBlock& block : plan.blocks) {
-        GameObject& o = world.CreateObject(block.name, &colliders.transform());
-        o.isStatic = true;
-        o.transform().SetPosition(block.centre);
-        o.transform().SetEulerAngles({0, block.yaw, 0});
-        o.AddComponent<engine::BoxCollider>(block.size);
-    }
+    PlaceScenery(world, scenery.transform(), plan.pieces,
+                 {.windowGlass = lighting.windowGlass, .cloudTint = lighting.cloudTint, .cloudWrap = 260});
+    BuildColliders(world, parent, plan.ground, plan.blocks);
 
     // Each lamp its own object: the post stops the child, the head glows, the light hangs under the hood.
     for (size_t i = 0; i < plan.lamps.size(); ++i) {
@@ -241,18 +190,19 @@ TownObjects BuildTown(engine::World& world, const TownPlan& plan) {
     if (b.cafe) BuildCafe(world, *objects.cafe, b.cafe, lighting);
     objects.school = &LotObject(world, f, fx.school, b.school != nullptr);
     if (b.school) BuildSchool(world, *objects.school, b.school, lighting);
-    objects.turbine =
-        &Marker(world, f, b.turbine ? TownFixture{fx.turbine.name, fx.turbine.position, fx.turbine.yaw} : fx.turbine);
-    objects.solarField = &Marker(
-        world, f,
-        b.solarPanel ? TownFixture{fx.solarField.name, fx.solarField.position, fx.solarField.yaw} : fx.solarField);
+    // A modelled machine stands instead of its stand-in.
+    objects.turbine = &PlaceMarker(
+        world, f, {fx.turbine.name, fx.turbine.position, fx.turbine.yaw, b.turbine ? nullptr : fx.turbine.standIn});
+    objects.solarField = &PlaceMarker(world, f,
+                                      {fx.solarField.name, fx.solarField.position, fx.solarField.yaw,
+                                       b.solarPanel ? nullptr : fx.solarField.standIn});
     BuildMachines(world, plan, objects);
-    objects.engineer = &Marker(world, f, fx.engineer);
+    objects.engineer = &PlaceMarker(world, f, fx.engineer);
     // The figure faces its +z; the spot's facing is its -z.
     GameObject& engineer = BuildEngineer(world, &objects.engineer->transform());
     engineer.transform().SetLocalEulerAngles({0, 180, 0});
-    objects.hillTop = &Marker(world, f, fx.hillTop);
-    objects.start = &Marker(world, f, {"Player start", plan.playerStart, plan.playerStartYaw});
+    objects.hillTop = &PlaceMarker(world, f, fx.hillTop);
+    objects.start = &PlaceMarker(world, f, {"Player start", plan.playerStart, plan.playerStartYaw});
     return objects;
 }
 

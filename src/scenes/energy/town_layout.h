@@ -28,6 +28,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "scenes/common/level_layout.h"
 
 namespace engine {
 struct NavMeshBuildSettings;
@@ -37,30 +38,6 @@ class World;
 }  // namespace engine
 
 namespace filiz {
-
-/// A piece of the town's look. Scenery never moves: it is batched and cast into the cached shadow map.
-struct TownPiece {
-    enum class Kind : uint8_t {
-        Scenery,
-        Windows,  ///< house windows, which glow at night
-        Cloud,    ///< drifts with the wind
-    };
-    std::string name;
-    engine::MeshPtr mesh;
-    engine::Vec3 position{0};
-    float yaw = 0;  ///< degrees about y
-    float scale = 1;
-    Kind kind = Kind::Scenery;
-    bool castsShadow = true;
-};
-
-/// A solid box that stops the character: a house, a hedge, a fence, a tree's trunk.
-struct TownBlock {
-    std::string name;
-    engine::Vec3 centre{0};
-    engine::Vec3 size{1};
-    float yaw = 0;  ///< degrees about y
-};
 
 /// A street lamp: its post and its glowing head apart, so that a mission can make one glare or go dark.
 struct TownLamp {
@@ -85,23 +62,14 @@ struct TownLot {
     engine::MeshPtr standIn;
 };
 
-/// Where a mission is played: a marker for its rules to go on.
-struct TownFixture {
-    std::string name;
-    engine::Vec3 position{0};
-    float yaw = 0;  ///< degrees: a person using it faces the fixture's -z turned by this
-    /// What stands there until its model is placed; null for an empty marker.
-    engine::MeshPtr standIn;
-};
-
 /// The places the missions need, at their lots' frames and on the hill's top.
 struct TownFixtures {
-    TownLot cafe;            ///< 10 by 8 with a terrace of 10 by 5 in front, lot 14 by 16, on the square
-    TownLot school;          ///< 22 by 14 with a 0.15 step before its double door, lot 28 by 22
-    TownFixture turbine;     ///< the foot of the wind turbine, 3 across, on the hill's top
-    TownFixture solarField;  ///< the middle of the 12 by 8 field of solar panels beside it
-    TownFixture engineer;    ///< where the engineer stands, by the field, facing the path up
-    TownFixture hillTop;     ///< the middle of the hill's flat top, where the path arrives
+    TownLot cafe;             ///< 10 by 8 with a terrace of 10 by 5 in front, lot 14 by 16, on the square
+    TownLot school;           ///< 22 by 14 with a 0.15 step before its double door, lot 28 by 22
+    LevelFixture turbine;     ///< the foot of the wind turbine, 3 across, on the hill's top
+    LevelFixture solarField;  ///< the middle of the 12 by 8 field of solar panels beside it
+    LevelFixture engineer;    ///< where the engineer stands, by the field, facing the path up
+    LevelFixture hillTop;     ///< the middle of the hill's flat top, where the path arrives
 };
 
 /// The buildings and machines, modelled in their own frames and placed at their lots and fixtures.
@@ -115,8 +83,8 @@ struct TownBuildings {
 };
 
 struct TownPlan {
-    std::vector<TownPiece> pieces;
-    std::vector<TownBlock> blocks;
+    std::vector<LevelPiece> pieces;
+    std::vector<LevelBlock> blocks;
     std::vector<TownLamp> lamps;
     /// What the character walks on: the road and the meadows at y = 0, pavements and the square a kerb higher,
     /// and the hill, as one mesh with no seams.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
-#include <map>
 
 #include "art/kit/kit_random.h"
 #include "art/kit/mesh_builder.h"
@@ -17,6 +16,7 @@
 #include "art/models/town/town_square.h"
 #include "art/models/trees.h"
 #include "art/palette.h"
+#include "scenes/common/mesh_pools.h"
 #include "scenes/energy/town_layout.h"
 
 namespace filiz {
@@ -26,7 +26,7 @@ using engine::Mesh;
 using engine::MeshPtr;
 using engine::Vec2;
 using engine::Vec3;
-using Kind = TownPiece::Kind;
+using Kind = LevelPiece::Kind;
 namespace pal = palette;
 
 namespace {
@@ -57,29 +57,7 @@ public:
     std::shared_ptr<TownPlan> Take() { return std::move(plan_); }
 
     static MeshPtr Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
-
-    /// Starts making `count` variants of `key` on threads of their own, each from a seed drawn now, so that the
-    /// same seed gives the same pool; `Collect` waits for them and fills the pools.
-    template <typename Make>
-    void Prefill(const std::string& key, int count, Make make) {
-        for (int i = 0; i < count; ++i)
-            pending_.emplace_back(key,
-                                  std::async(std::launch::async, [make, seed = Seed()] { return Share(make(seed)); }));
-    }
-    void Collect() {
-        for (auto& [key, made] : pending_) pools_[key].push_back(made.get());
-        pending_.clear();
-    }
-
-    /// One of `variants` meshes made for `key`, chosen by seed: the same model repeats, turned, scaled and mixed
-    /// with its siblings, so that planning the whole town stays within a couple of seconds.
-    template <typename Make>
-    MeshPtr Pooled(const std::string& key, int variants, Make make) {
-        std::vector<MeshPtr>& pool = pools_[key];
-        const size_t pick = rnd_.Next() % static_cast<uint64_t>(variants);
-        while (pool.size() <= pick) pool.push_back(Share(make(Seed())));
-        return pool[pick];
-    }
+    MeshPools& pools() { return pools_; }
 
     void Put(std::string name, MeshPtr mesh, Vec3 at, float yaw = 0, Kind kind = Kind::Scenery,
              bool castsShadow = true) {
@@ -144,8 +122,8 @@ public:
             for (float s = s0; s < s1 - 0.05f; s += segment) {
                 const float len = std::min(segment, s1 - s);
                 const int key = static_cast<int>(std::round(len * 10));
-                MeshPtr mesh = Pooled("fence " + std::to_string(key), 3,
-                                      [&](uint64_t seed) { return MakeFenceSegment(key / 10.0f, seed); });
+                MeshPtr mesh = pools_.Pooled("fence " + std::to_string(key), 3,
+                                             [&](uint64_t seed) { return MakeFenceSegment(key / 10.0f, seed); });
                 Put("fence", std::move(mesh), a + along * (s + len / 2), yaw);
             }
             Block("fence", a + along * ((s0 + s1) / 2) + Vec3(0, 0.55f, 0), {s1 - s0, 1.1f, 0.2f}, yaw);
@@ -177,22 +155,22 @@ public:
         const int quarters = 2 * static_cast<int>(std::ceil((length / pieces + 0.15f) * 2));
         for (int i = 0; i < pieces; ++i) {
             const Vec3 at = a + (b - a) * ((i + 0.5f) / pieces);
-            MeshPtr mesh = Pooled("hedge " + std::to_string(quarters), 3,
-                                  [&](uint64_t seed) { return MakeHedge(quarters / 4.0f, seed); });
+            MeshPtr mesh = pools_.Pooled("hedge " + std::to_string(quarters), 3,
+                                         [&](uint64_t seed) { return MakeHedge(quarters / 4.0f, seed); });
             Put("hedge", std::move(mesh), at, yaw + rnd_.Range(-1.5f, 1.5f));
         }
         Block("hedge", (a + b) * 0.5f + Vec3(0, 0.8f, 0), {length, 1.6f, 0.9f}, yaw);
     }
 
     void Tree(TreeKind kind, Vec3 at, bool solid = true) {
-        MeshPtr mesh = Pooled("tree " + std::to_string(static_cast<int>(kind)), 5,
-                              [&](uint64_t seed) { return MakeTree(kind, seed); });
+        MeshPtr mesh = pools_.Pooled("tree " + std::to_string(static_cast<int>(kind)), 5,
+                                     [&](uint64_t seed) { return MakeTree(kind, seed); });
         Put("tree", std::move(mesh), at, rnd_.Range(0, 360));
         plan_->pieces.back().scale = rnd_.Range(0.85f, 1.15f);
         if (solid) Standing("tree trunk", at, {0.6f, 3, 0.6f});
     }
     void Bush(Vec3 at) {
-        Put("bush", Pooled("bush", 8, [](uint64_t seed) { return MakeBush(seed); }), at, rnd_.Range(0, 360));
+        Put("bush", pools_.Pooled("bush", 8, [](uint64_t seed) { return MakeBush(seed); }), at, rnd_.Range(0, 360));
         Standing("bush", at, {0.9f, 0.8f, 0.9f});
     }
 
@@ -250,7 +228,8 @@ public:
             const Vec3 bed = gate + inward * 2.2f + side * (s * 2.6f);
             if (s == bedSide) {
                 Put("flower bed",
-                    Pooled("flower bed", 5, [](uint64_t seed) { return MakeFlowerBed(2.6f, 1.1f, seed); }), bed, yaw);
+                    pools_.Pooled("flower bed", 5, [](uint64_t seed) { return MakeFlowerBed(2.6f, 1.1f, seed); }), bed,
+                    yaw);
                 Standing("flower bed", bed, alongX ? Vec3(2.6f, 0.4f, 1.1f) : Vec3(1.1f, 0.4f, 2.6f));
             }
             const Vec3 wallFoot = centre - inward * (house.size.z / 2 + 0.8f);
@@ -263,10 +242,10 @@ public:
         Tree(rnd_.Chance(0.5f) ? TreeKind::Round : TreeKind::Conifer, back);
         if (rnd_.Chance(0.6f)) {
             const Vec3 bench = front + inward * 3.2f - side * (std::copysign(7.0f, glm::dot(corner - front, side)));
-            Put("bench", Pooled("bench", 3, [](uint64_t seed) { return MakeBench(seed); }), bench, yaw + 180);
+            Put("bench", pools_.Pooled("bench", 3, [](uint64_t seed) { return MakeBench(seed); }), bench, yaw + 180);
             Standing("bench", bench, alongX ? Vec3(1.8f, 0.5f, 0.6f) : Vec3(0.6f, 0.5f, 1.8f));
         }
-        Put("rock", Pooled("rock", 4, [](uint64_t seed) { return MakeRock(seed); }), back + side * 3.0f,
+        Put("rock", pools_.Pooled("rock", 4, [](uint64_t seed) { return MakeRock(seed); }), back + side * 3.0f,
             rnd_.Range(0, 360));
         Bounds lot{glm::min(front - side * (kLotWidth / 2), front + side * (kLotWidth / 2) + inward * depth),
                    glm::max(front - side * (kLotWidth / 2), front + side * (kLotWidth / 2) + inward * depth)};
@@ -304,11 +283,10 @@ public:
 
 private:
     kit::KitRandom rnd_;
+    MeshPools pools_{rnd_};
     std::shared_ptr<TownPlan> plan_ = std::make_shared<TownPlan>();
     std::vector<Bounds> raised_;
     std::vector<MeshPtr> tufts_;
-    std::map<std::string, std::vector<MeshPtr>> pools_;
-    std::vector<std::pair<std::string, std::future<MeshPtr>>> pending_;
     std::vector<HouseModel> houses_;
     std::vector<MeshPtr> houseShells_, houseWindows_;
     size_t houseIndex_ = 0;
@@ -382,10 +360,10 @@ float TownPlan::GroundHeight(float x, float z) const {
 
 size_t TownPlan::TriangleCount() const {
     size_t n = 0;
-    for (const TownPiece& p : pieces) n += p.mesh->TriangleCount();
+    for (const LevelPiece& p : pieces) n += p.mesh->TriangleCount();
     for (const TownLamp& l : lamps) n += l.post->TriangleCount() + l.head->TriangleCount();
     n += fixtures.cafe.standIn->TriangleCount() + fixtures.school.standIn->TriangleCount();
-    for (const TownFixture* f : {&fixtures.turbine, &fixtures.solarField})
+    for (const LevelFixture* f : {&fixtures.turbine, &fixtures.solarField})
         if (f->standIn) n += f->standIn->TriangleCount();
     return n;
 }
@@ -401,14 +379,14 @@ std::shared_ptr<TownPlan> PlanTown(uint64_t seed) {
     auto school = std::async(std::launch::async, [schoolSeed] { return MakeSchool(schoolSeed); });
     // So are the small things that repeat all over the town.
     for (TreeKind kind : {TreeKind::Round, TreeKind::Conifer, TreeKind::Birch, TreeKind::Fruit})
-        p.Prefill("tree " + std::to_string(static_cast<int>(kind)), 5,
-                  [kind](uint64_t s) { return MakeTree(kind, s); });
-    p.Prefill("bush", 8, [](uint64_t s) { return MakeBush(s); });
-    p.Prefill("flower bed", 5, [](uint64_t s) { return MakeFlowerBed(2.6f, 1.1f, s); });
-    p.Prefill("planter", 2, [](uint64_t s) { return MakePlanter(s); });
-    p.Prefill("bench", 3, [](uint64_t s) { return MakeBench(s); });
-    p.Prefill("rock", 4, [](uint64_t s) { return MakeRock(s); });
-    p.Collect();
+        p.pools().Prefill("tree " + std::to_string(static_cast<int>(kind)), 5,
+                          [kind](uint64_t s) { return MakeTree(kind, s); });
+    p.pools().Prefill("bush", 8, [](uint64_t s) { return MakeBush(s); });
+    p.pools().Prefill("flower bed", 5, [](uint64_t s) { return MakeFlowerBed(2.6f, 1.1f, s); });
+    p.pools().Prefill("planter", 2, [](uint64_t s) { return MakePlanter(s); });
+    p.pools().Prefill("bench", 3, [](uint64_t s) { return MakeBench(s); });
+    p.pools().Prefill("rock", 4, [](uint64_t s) { return MakeRock(s); });
+    p.pools().Collect();
 
     plan.hill = {.centre = {118, 0},
                  .height = 7.0f,
@@ -443,11 +421,12 @@ std::shared_ptr<TownPlan> PlanTown(uint64_t seed) {
     p.Standing("fountain column", fountain, {0.8f, 2.2f, 0.8f});
     for (float s : {-1.0f, 1.0f}) {
         const Vec3 bench = fountain + Vec3(s * 5.0f, 0, 0);
-        p.Put("bench", p.Pooled("bench", 3, [](uint64_t seed) { return MakeBench(seed); }), bench, s * 90);
+        p.Put("bench", p.pools().Pooled("bench", 3, [](uint64_t seed) { return MakeBench(seed); }), bench, s * 90);
         p.Standing("bench", bench, {0.6f, 0.5f, 1.8f});
         for (float t : {-1.0f, 1.0f}) {
             const Vec3 planter = fountain + Vec3(s * 5.0f, 0, t * 3.0f);
-            p.Put("planter", p.Pooled("planter", 2, [](uint64_t seed) { return MakePlanter(seed); }), planter, 90);
+            p.Put("planter", p.pools().Pooled("planter", 2, [](uint64_t seed) { return MakePlanter(seed); }), planter,
+                  90);
             p.Standing("planter", planter, {0.8f, 0.55f, 1.6f});
         }
         // Trees at the square's corners, away from the café's terrace and the streets' mouths.

@@ -330,18 +330,4 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
     return objects;
 }
 
-engine::SceneDefinition HomeScene(std::string name, uint64_t seed) {
-    engine::SceneDefinition def;
-    def.name = std::move(name);
-    def.prepare = [seed](engine::LoadProgress& progress) -> std::shared_ptr<void> {
-        auto plan = PlanHome(seed);
-        progress.Report(1);
-        return plan;
-    };
-    def.build = [](engine::World& world, const std::shared_ptr<void>& prepared) {
-        BuildHome(world, *std::static_pointer_cast<HomePlan>(prepared));
-    };
-    return def;
-}
-
 }  // namespace filiz

@@ -24,7 +24,6 @@
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_frame.h"
-#include "engine/scene/scene.h"
 #include "game/player/camera_cushion.h"
 #include "game/player/interactable.h"
 
@@ -191,9 +190,6 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
 
 /// The light indoors: as bright as day at any time; by night only the sky outside the windows changes.
 [[nodiscard]] engine::Environment HomeLight(bool night);
-
-/// A scene that plans the home in the background and builds it, for the scene catalogue and for checks.
-[[nodiscard]] engine::SceneDefinition HomeScene(std::string name, uint64_t seed = 1);
 
 /// The animator state names that open and close a kind of part.
 [[nodiscard]] std::pair<const char*, const char*> OpenCloseStates(HomeOpenableKind kind);

@@ -1,5 +1,6 @@
 // Where everything in the home goes. The rooms' sizes follow the floor plan in home_layout.h; furniture stands
 // against the walls so that the middle of each room stays free for the character and its camera.
+#include <algorithm>
 #include <cmath>
 
 #include "art/kit/kit_random.h"

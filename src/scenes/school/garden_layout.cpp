@@ -6,7 +6,6 @@
 #include "engine/animation/spline.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
@@ -24,17 +23,6 @@ namespace filiz {
 using engine::GameObject;
 using engine::Vec3;
 namespace pal = palette;
-
-namespace {
-
-GameObject& Marker(engine::World& world, engine::Transform* parent, const GardenFixture& fixture) {
-    GameObject& o = world.CreateObject(fixture.name, parent);
-    o.transform().SetPosition(fixture.position);
-    o.transform().SetEulerAngles({0, fixture.yaw, 0});
-    return o;
-}
-
-}  // namespace
 
 GardenObjects BuildGarden(engine::World& world, const GardenPlan& plan) {
     auto& render = world.System<engine::RenderSystem>();
@@ -74,45 +62,21 @@ GardenObjects BuildGarden(engine::World& world, const GardenPlan& plan) {
         .castShadows = false;
 
     GameObject& scenery = world.CreateObject("Scenery", parent);
-    auto cloudTint = std::make_shared<engine::Material>("cloud");
-    cloudTint->unlit = true;
-    int clouds = 0;
-    for (const GardenPiece& piece : plan.pieces) {
-        GameObject& o = world.CreateObject(piece.name, &scenery.transform());
-        // Drifting clouds stay out of the static batches, which never move.
-        o.isStatic = !piece.cloud;
-        o.transform().SetPosition(piece.position);
-        o.transform().SetEulerAngles({0, piece.yaw, 0});
-        o.transform().SetLocalScale(Vec3(piece.scale));
-        o.AddComponent<engine::MeshRenderer>(piece.mesh, piece.cloud ? cloudTint : nullptr).castShadows =
-            piece.castsShadow;
-        if (piece.cloud) {
-            auto& drift = o.AddComponent<Drift>();
-            drift.velocity *= 0.8f + 0.1f * static_cast<float>(clouds++ % 5);
-            drift.wrapX = 180;
-        }
-    }
-    GameObject& colliders = world.CreateObject("Colliders", parent);
-    for (const GardenBlock& block : plan.blocks) {
-        GameObject& o = world.CreateObject(block.name, &colliders.transform());
-        o.isStatic = true;
-        o.transform().SetPosition(block.centre);
-        o.transform().SetEulerAngles({0, block.yaw, 0});
-        o.AddComponent<engine::BoxCollider>(block.size);
-    }
+    PlaceScenery(world, scenery.transform(), plan.pieces, {.cloudWrap = 180});
+    BuildColliders(world, parent, nullptr, plan.blocks);
 
     GameObject& places = world.CreateObject("Mission places", parent);
     engine::Transform* f = &places.transform();
     const GardenFixtures& fx = plan.fixtures;
-    objects.school = &Marker(world, f, fx.school);
-    for (const GardenFixture& animal : fx.animals) objects.animals.push_back(&Marker(world, f, animal));
-    for (const GardenFixture& fire : fx.fires) objects.fires.push_back(&Marker(world, f, fire));
-    objects.safeMeadow = &Marker(world, f, fx.safeMeadow);
-    objects.burntGround = &Marker(world, f, fx.burntGround);
-    objects.plantingSpot = &Marker(world, f, fx.plantingSpot);
-    objects.beeTable = &Marker(world, f, fx.beeTable);
-    for (const GardenFixture& plot : fx.plots) objects.plots.push_back(&Marker(world, f, plot));
-    objects.start = &Marker(world, f, {"Player start", plan.playerStart, plan.playerStartYaw});
+    objects.school = &PlaceMarker(world, f, fx.school);
+    objects.animals = PlaceMarkers(world, f, fx.animals);
+    objects.fires = PlaceMarkers(world, f, fx.fires);
+    objects.safeMeadow = &PlaceMarker(world, f, fx.safeMeadow);
+    objects.burntGround = &PlaceMarker(world, f, fx.burntGround);
+    objects.plantingSpot = &PlaceMarker(world, f, fx.plantingSpot);
+    objects.beeTable = &PlaceMarker(world, f, fx.beeTable);
+    objects.plots = PlaceMarkers(world, f, fx.plots);
+    objects.start = &PlaceMarker(world, f, {"Player start", plan.playerStart, plan.playerStartYaw});
 
     // Butterflies on their loops: each its own object, its wings apart so that they beat.
     GameObject& life = world.CreateObject("Garden life", parent);

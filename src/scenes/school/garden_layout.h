@@ -21,6 +21,7 @@
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
 #include "engine/terrain/terrain_data.h"
+#include "scenes/common/level_layout.h"
 
 namespace engine {
 struct NavMeshBuildSettings;
@@ -31,49 +32,23 @@ class World;
 
 namespace filiz {
 
-/// A piece of the garden's look that never moves: batched and cast into the cached shadow map.
-struct GardenPiece {
-    std::string name;
-    engine::MeshPtr mesh;
-    engine::Vec3 position{0};
-    float yaw = 0;  ///< degrees about y
-    float scale = 1;
-    bool castsShadow = true;
-    bool cloud = false;  ///< drifts with the wind instead of standing
-};
-
-/// A solid box that stops the character: a wall, a fence, a trunk.
-struct GardenBlock {
-    std::string name;
-    engine::Vec3 centre{0};
-    engine::Vec3 size{1};
-    float yaw = 0;  ///< degrees about y
-};
-
-/// Where something of a mission stands: a marker for its rules to go on, on the ground.
-struct GardenFixture {
-    std::string name;
-    engine::Vec3 position{0};  ///< on the ground
-    float yaw = 0;             ///< degrees: a person using it faces the fixture's -z turned by this
-};
-
 /// The places the missions need. Every position is on the terrain's surface.
 struct GardenFixtures {
-    GardenFixture school;  ///< the middle of the foot of the school's back wall, which faces the garden (+z)
+    LevelFixture school;  ///< the middle of the foot of the school's back wall, which faces the garden (+z)
     /// Where each animal roams, in the order hedgehog, tortoise, fox, stork, squirrel; each keeps within
     /// `animalRoam` metres of its spot.
-    std::vector<GardenFixture> animals;
+    std::vector<LevelFixture> animals;
     float animalRoam = 4;
     /// The fires' middles in the wood, three or more, each burning a circle of `fireRadius` metres.
-    std::vector<GardenFixture> fires;
+    std::vector<LevelFixture> fires;
     float fireRadius = 3;
-    GardenFixture safeMeadow;   ///< open ground, clear of the wood, where rescued animals run to
-    GardenFixture burntGround;  ///< the middle of the ground the fires leave burnt, `burntSize` (x by z) metres
+    LevelFixture safeMeadow;   ///< open ground, clear of the wood, where rescued animals run to
+    LevelFixture burntGround;  ///< the middle of the ground the fires leave burnt, `burntSize` (x by z) metres
     engine::Vec2 burntSize{24, 12};
-    GardenFixture plantingSpot;  ///< at the edge of the burnt ground, where the child starts replanting
-    GardenFixture beeTable;      ///< the potting table where the child opens the bee garden's panel
+    LevelFixture plantingSpot;  ///< at the edge of the burnt ground, where the child starts replanting
+    LevelFixture beeTable;      ///< the potting table where the child opens the bee garden's panel
     /// The bee garden's plots, twelve or so, each `plotSize` metres square, far enough apart for the bees.
-    std::vector<GardenFixture> plots;
+    std::vector<LevelFixture> plots;
     float plotSize = 2.4f;
 };
 
@@ -93,8 +68,8 @@ struct GardenPlan {
     /// Building plays on a run-time copy, so that a replanted wood never leaks into the next visit's asset.
     std::shared_ptr<engine::TerrainData> terrain;
     engine::Vec3 terrainOrigin{0};  ///< world position of the terrain's corner at (0, 0)
-    std::vector<GardenPiece> pieces;
-    std::vector<GardenBlock> blocks;
+    std::vector<LevelPiece> pieces;
+    std::vector<LevelBlock> blocks;
     GardenFixtures fixtures;
     engine::Vec3 playerStart{0};  ///< in front of the school's back door
     float playerStartYaw = 0;     ///< degrees; facing into the garden

@@ -26,6 +26,7 @@ using engine::Mesh;
 using engine::MeshPtr;
 using engine::Vec2;
 using engine::Vec3;
+using Kind = LevelPiece::Kind;
 namespace pal = palette;
 
 namespace {
@@ -35,6 +36,7 @@ constexpr float kHeight = 10;     // metres from the lowest ground to the top of
 constexpr int kSamples = 97;      // heights a side: one a metre
 constexpr Vec3 kPond{22, 0, 50};  // metres, in the terrain's frame
 constexpr float kPondRadius = 8;
+constexpr float kLawnMargin = 1.5f;  // metres of short grass beyond where a small animal roams
 
 // The ground a child can walk: hedges on the west, east and south (either side of the school) and a rail fence
 // through the wood on the north. Beyond them the rim rises into hills.
@@ -88,7 +90,7 @@ float Height(float x, float z) {
     return h;
 }
 
-GardenFixture At(const GardenPlan& plan, std::string name, float x, float z, float yaw = 0) {
+LevelFixture At(const GardenPlan& plan, std::string name, float x, float z, float yaw = 0) {
     return {std::move(name), {x, plan.GroundHeight(x, z), z}, yaw};
 }
 
@@ -126,10 +128,8 @@ public:
     static MeshPtr Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
 
     void Put(std::string name, MeshPtr mesh, Vec3 at, float yaw = 0, bool shadow = true, float scale = 1,
-             bool cloud = false) {
-        GardenPiece piece{std::move(name), std::move(mesh), at, yaw, scale, shadow};
-        piece.cloud = cloud;
-        plan_.pieces.push_back(std::move(piece));
+             Kind kind = Kind::Scenery) {
+        plan_.pieces.push_back({std::move(name), std::move(mesh), at, yaw, scale, kind, shadow});
     }
     void Put(std::string name, Mesh mesh, Vec3 at, float yaw = 0, bool shadow = true) {
         Put(std::move(name), Share(std::move(mesh)), at, yaw, shadow);
@@ -190,7 +190,7 @@ bool Clear(const GardenPlan& plan, float x, float z, float margin) {
                      f.burntGround.position.x + f.burntSize.x / 2, f.burntGround.position.z + f.burntSize.y / 2};
     // A little wider than the burnt ground itself, so that no crown hangs over it in the view from above.
     if (burnt.Contains(x, z, margin + 1.2f)) return true;
-    for (const GardenFixture& fire : f.fires)
+    for (const LevelFixture& fire : f.fires)
         if (std::hypot(x - fire.position.x, z - fire.position.z) < f.fireRadius + 1.2f + margin) return true;
     if (kBeeLot.Contains(x, z, margin - 1)) return true;
     for (const auto& path : Paths())
@@ -261,7 +261,7 @@ void PlanTrees(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
         // Never through a hedge or the fence.
         const bool onBoundary = std::abs(x - kWest) < 1.6f || std::abs(x - kEast) < 1.6f || std::abs(z - kNorth) < 1.6f;
         // The burnt ground opens onto the meadow: no tree stands between them.
-        const GardenFixture& burnt = plan.fixtures.burntGround;
+        const LevelFixture& burnt = plan.fixtures.burntGround;
         const bool beforeBurnt =
             std::abs(x - burnt.position.x) < plan.fixtures.burntSize.x / 2 + 2 && z < burnt.position.z;
         if (onBoundary || beforeBurnt || Clear(plan, x, z, 0.4f) || !spaced(x, z, 3.0f)) continue;
@@ -333,9 +333,15 @@ void PlanGrass(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
     for (int y = 0; y < kCells; ++y) {
         for (int x = 0; x < kCells; ++x) {
             const float wx = (x + 0.5f) * kSize / kCells, wz = (y + 0.5f) * kSize / kCells;
-            const bool beeLawn = kBeeLot.Contains(wx, wz, -1.2f);
+            // The bee garden is mown short inside its fence, and so is the lawn where the hedgehog and the
+            // tortoise roam, which the meadow's grass would hide.
+            bool mown = kBeeLot.Contains(wx, wz, -1.2f);
+            for (size_t a = 0; a < std::min<size_t>(2, f.animals.size()); ++a)
+                if (glm::length(Vec2(wx, wz) - Vec2(f.animals[a].position.x, f.animals[a].position.z)) <
+                    f.animalRoam + kLawnMargin)
+                    mown = true;
             bool bare = Clear(plan, wx, wz, -0.9f) && !kBeeLot.Contains(wx, wz, 0.5f);
-            for (const GardenFixture& plot : f.plots)
+            for (const LevelFixture& plot : f.plots)
                 if (std::max(std::abs(wx - plot.position.x), std::abs(wz - plot.position.z)) < f.plotSize / 2 + 0.6f)
                     bare = true;
             if (glm::length(Vec2(wx, wz) - Vec2(f.beeTable.position.x, f.beeTable.position.z)) < 2.2f) bare = true;
@@ -343,13 +349,12 @@ void PlanGrass(GardenPlan& plan, engine::TerrainData& data, Planner& p) {
             // Patches where the meadow flowers, from two slow waves.
             const float bloom =
                 std::sin(wx * 0.21f + 1.3f) * std::cos(wz * 0.17f) + 0.5f * std::sin(wz * 0.41f + wx * 0.1f);
-            const bool border = kBeeLot.Contains(wx, wz, 0.5f) && !beeLawn;
-            // The bee garden is mown short inside its fence, with flowers along the fence.
-            layers[0].push_back(bare || beeLawn ? 0 : (wood ? 2 : 4 + rnd.Int(0, 2)));
-            layers[1].push_back(bare ? 0 : (beeLawn ? 3 : (wood ? 1 : rnd.Int(0, 2))));
-            layers[2].push_back(bare || wood || beeLawn ? 0 : (bloom > 0.9f || border ? 1 : 0));
-            layers[3].push_back(bare || wood || beeLawn ? 0
-                                                        : (bloom < -1.0f || border ? 1 : (rnd.Chance(0.02f) ? 1 : 0)));
+            const bool border = kBeeLot.Contains(wx, wz, 0.5f) && !mown;
+            // Flowers along the bee garden's fence.
+            layers[0].push_back(bare || mown ? 0 : (wood ? 2 : 4 + rnd.Int(0, 2)));
+            layers[1].push_back(bare ? 0 : (mown ? 3 : (wood ? 1 : rnd.Int(0, 2))));
+            layers[2].push_back(bare || wood || mown ? 0 : (bloom > 0.9f || border ? 1 : 0));
+            layers[3].push_back(bare || wood || mown ? 0 : (bloom < -1.0f || border ? 1 : (rnd.Chance(0.02f) ? 1 : 0)));
             // Ferns on the wood's floor, where the grass thins out under the trees.
             layers[4].push_back(!bare && wood && rnd.Chance(0.22f) ? 1 : 0);
         }
@@ -462,17 +467,19 @@ void PlanScenery(GardenPlan& plan, Planner& p) {
     for (int i = 0; i < 12; ++i) {
         const float ang = i * 2 * engine::kPi / 12 + rnd.Range(-0.1f, 0.1f);
         const float r = rnd.Range(105, 125);
-        GardenPiece hill{"far hill",
-                         Planner::Share(MakeHill(rnd.Range(40, 55), rnd.Range(12, 22), p.Seed())),
-                         {48 + std::cos(ang) * r, 0, 48 + std::sin(ang) * r},
-                         0,
-                         1,
-                         false};
+        LevelPiece hill{"far hill",
+                        Planner::Share(MakeHill(rnd.Range(40, 55), rnd.Range(12, 22), p.Seed())),
+                        {48 + std::cos(ang) * r, 0, 48 + std::sin(ang) * r},
+                        0,
+                        1,
+                        Kind::Scenery,
+                        false};
         plan.pieces.push_back(std::move(hill));
     }
     for (int i = 0; i < 12; ++i) {
         const Vec3 at(-100 + i * 24 + rnd.Range(-6, 6), rnd.Range(34, 48), rnd.Range(-60.0f, 150.0f));
-        p.Put("cloud", Planner::Share(MakeCloud(p.Seed())), at, rnd.Range(-20, 20), false, rnd.Range(1.8f, 2.5f), true);
+        p.Put("cloud", Planner::Share(MakeCloud(p.Seed())), at, rnd.Range(-20, 20), false, rnd.Range(1.8f, 2.5f),
+              Kind::Cloud);
     }
 }
 

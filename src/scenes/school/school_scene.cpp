@@ -60,7 +60,7 @@ engine::SceneDefinition SchoolSceneDefinition(const SceneOptions& options) {
         navigation.layerMask &= ~(1u << kCameraCushionLayer);
         ConfigureGardenNavigation(navigation.settings);
         navigation.BakeNow();
-        world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";
+        world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.school_welcome.body";
     };
     return def;
 }

@@ -96,6 +96,37 @@ TEST_F(SceneDrawing, LitBoxOnPlaneUnderSkyWithShadowLightAndFog) {
     EXPECT_LT(glm::length(beyond), 2);
 }
 
+// Static and moving things are drawn nearest first, together: whichever is nearer shows, in whatever order
+// the frame lists them.
+TEST_F(SceneDrawing, TheNearerOfAStaticAndAMovingThingShowsInEitherOrder) {
+    const MeshPtr wall = MakeBox({3, 3, 0.2f}, Color::Hex(0xE03020));
+    const MeshPtr cube = MakeBox({1, 1, 1}, Color::Hex(0x2050E0));
+    const Vec3 toCamera = glm::normalize(Vec3(camera.world[3]) - Vec3(0, 1, 0));
+    struct Case {
+        bool wallNearer;
+        bool wallFirst;
+    };
+    for (const Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+        frame.items.resize(2);
+        frame.items[1].mesh = box;
+        frame.items[1].world = At({0, -20, 0});  // out of the way
+        const Vec3 near = Vec3(0, 1, 0) + toCamera * 3.0f, far = Vec3(0, 1, 0);
+        Mat4 wallAt = LookAt(c.wallNearer ? near : far, Vec3(camera.world[3]));
+        Mat4 cubeAt = At(c.wallNearer ? far : near);
+        const DrawItem staticWall{wall, wallAt, {}, true};
+        const DrawItem movingCube{cube, cubeAt, {}, false};
+        frame.items.push_back(c.wallFirst ? staticWall : movingCube);
+        frame.items.push_back(c.wallFirst ? movingCube : staticWall);
+        const Vec3 seen = Pixel(Draw(), At2(near));
+        SCOPED_TRACE(::testing::Message() << "wall nearer " << c.wallNearer << ", listed first " << c.wallFirst);
+        if (c.wallNearer) {
+            EXPECT_GT(seen.r, seen.b + 40);
+        } else {
+            EXPECT_GT(seen.b, seen.r + 40);
+        }
+    }
+}
+
 TEST_F(SceneDrawing, EmissionGlowsInTheDarkAndUnlitIgnoresLight) {
     frame.environment.sunIntensity = 0;
     frame.environment.ambientIntensity = 0.05f;

@@ -48,7 +48,7 @@ protected:
         return -100;
     }
     /// Where a child stands to use a fixture: a step in front of it, the way it faces being the fixture's -z.
-    static Vec3 StandingSpot(const CityFixture& f, float reach = 0.9f) {
+    static Vec3 StandingSpot(const LevelFixture& f, float reach = 0.9f) {
         return f.position + Vec3(kit::Pose({}, {0, f.yaw, 0}) * engine::Vec4(0, 0, reach, 0));
     }
 
@@ -67,11 +67,11 @@ TEST_F(CityLayout, EachMissionPlaceIsAShortRunFromTheOneBeforeAndNoWayLeadsOut) 
     };
     // In the order a child meets them: off the tram, the litter, the bins, the board, the heaps and the house.
     std::vector<Stop> stops = {{"the start", plan_->playerStart}};
-    for (const CityFixture& f : fx.litter) stops.push_back({f.name, f.position});
-    for (const CityFixture& f : fx.bins) stops.push_back({f.name, f.position});
+    for (const LevelFixture& f : fx.litter) stops.push_back({f.name, f.position});
+    for (const LevelFixture& f : fx.bins) stops.push_back({f.name, f.position});
     // The cork board hangs on the shed: the child stands before it, facing -x.
     stops.push_back({"before the cork board", fx.corkBoard.position + Vec3(1.2f, 0, 0)});
-    for (const CityFixture& f : fx.compostHeaps) stops.push_back({f.name, StandingSpot(f, 1.4f)});
+    for (const LevelFixture& f : fx.compostHeaps) stops.push_back({f.name, StandingSpot(f, 1.4f)});
     stops.push_back({"before the zero-waste house's door", StandingSpot(fx.zeroWasteDoor, 0.9f)});
     for (size_t i = 0; i < stops.size(); ++i) {
         const Vec3 from = i == 0 ? stops[0].at : stops[i - 1].at, to = stops[i].at;
@@ -106,9 +106,9 @@ TEST_F(CityLayout, TheGroundIsTheRoadAndAKerbAboveItAndEveryPlaceIsClearAroundIt
     // No solid block stands where a mission's props go or where the child stands to use them.
     const CityFixtures& fx = plan_->fixtures;
     std::vector<std::pair<std::string, Vec3>> spots;
-    for (const CityFixture& f : fx.litter) spots.emplace_back(f.name, f.position);
-    for (const CityFixture& f : fx.bins) spots.emplace_back(f.name, f.position);
-    for (const CityFixture& f : fx.compostHeaps) spots.emplace_back(f.name, f.position);
+    for (const LevelFixture& f : fx.litter) spots.emplace_back(f.name, f.position);
+    for (const LevelFixture& f : fx.bins) spots.emplace_back(f.name, f.position);
+    for (const LevelFixture& f : fx.compostHeaps) spots.emplace_back(f.name, f.position);
     spots.emplace_back("before the board", fx.corkBoard.position + Vec3(1.5f, 0, 0));
     spots.emplace_back("before the house's door", fx.zeroWasteDoor.position + Vec3(0, 0, -1.2f));
     spots.emplace_back("the start", plan_->playerStart);
@@ -124,7 +124,7 @@ TEST_F(CityLayout, WhatStandsOnTheGroundStandsOnIt) {
     const std::set<std::string> standing = {"terrace house", "tram stop", "bench", "hedge",
                                             "fence",         "railing",   "tree",  "street lamp"};
     int checked = 0;
-    for (const CityPiece& p : plan_->pieces) {
+    for (const LevelPiece& p : plan_->pieces) {
         if (!standing.contains(p.name)) continue;
         const Bounds b = p.mesh->ComputeBounds().Transformed(kit::Pose(p.position, {0, p.yaw, 0}, Vec3(p.scale)));
         EXPECT_NEAR(b.min.y, plan_->GroundHeight(p.position.x, p.position.z), 0.12f)

@@ -95,8 +95,8 @@ TEST_F(TrashMission, TheWayFromEveryPieceToTheBinsGoesRoundTheRailingsAndWalls) 
     Load();
     const auto& navigation = world->System<engine::NavigationSystem>();
     // A point of the way inside a solid block the child cannot step over is a way the child cannot walk.
-    const auto insideABlock = [&](engine::Vec3 p) -> const CityBlock* {
-        for (const CityBlock& block : plan_->blocks) {
+    const auto insideABlock = [&](engine::Vec3 p) -> const LevelBlock* {
+        for (const LevelBlock& block : plan_->blocks) {
             if (block.centre.y + block.size.y / 2 < p.y + 0.3f) continue;
             const engine::Vec3 local = glm::inverse(engine::EulerToQuat({0, block.yaw, 0})) * (p - block.centre);
             if (std::abs(local.x) < block.size.x / 2 - 0.05f && std::abs(local.z) < block.size.z / 2 - 0.05f)
@@ -113,7 +113,7 @@ TEST_F(TrashMission, TheWayFromEveryPieceToTheBinsGoesRoundTheRailingsAndWalls) 
         for (size_t i = 0; i + 1 < path.corners.size(); ++i)
             for (float t = 0; t <= 1; t += 0.02f) {
                 const engine::Vec3 p = glm::mix(path.corners[i], path.corners[i + 1], t);
-                const CityBlock* block = insideABlock(p);
+                const LevelBlock* block = insideABlock(p);
                 EXPECT_EQ(block, nullptr)
                     << place->name << " through " << (block ? block->name : "") << " at " << p.x << ", " << p.z;
                 if (block) return;

@@ -117,7 +117,7 @@ TEST_F(Town, KerbsAreAStepUpAndTheHillTopIsFlatAndClearForTheTurbineAndTheField)
     // The lots are clear for their buildings: no block stands in them but the buildings' own.
     for (const TownLot* lot : {&fx.cafe, &fx.school}) {
         const engine::Mat4 toLot = glm::inverse(kit::Pose(lot->origin, {0, lot->yaw, 0}));
-        for (const TownBlock& block : plan_->blocks) {
+        for (const LevelBlock& block : plan_->blocks) {
             const Vec3 local(toLot * engine::Vec4(block.centre, 1));
             const Vec3 offset = local - lot->lotCentre;
             const bool inside =
@@ -130,7 +130,7 @@ TEST_F(Town, KerbsAreAStepUpAndTheHillTopIsFlatAndClearForTheTurbineAndTheField)
 
 TEST_F(Town, WhatStandsOnTheGroundStandsOnItAndLampsAreEachTheirOwnObject) {
     const std::set<std::string> standing = {"house", "fence", "hedge", "bench", "planter", "fountain", "flower bed"};
-    for (const TownPiece& p : plan_->pieces) {
+    for (const LevelPiece& p : plan_->pieces) {
         if (!standing.contains(p.name)) continue;
         const Bounds b = p.mesh->ComputeBounds().Transformed(kit::Pose(p.position, {0, p.yaw, 0}));
         const float ground = GroundAt(p.position.x, p.position.z);

@@ -1,5 +1,5 @@
 // The forest fires in the real garden: given, three fires burn with an animal trapped in each; put out by E each
-// sends its animal running over the navigation mesh to the safe meadow, where it slips away; the last hands the
+// sends its animal running over the navigation mesh to the safe meadow, where it stays; the last hands the
 // quest on once with its card, and the guide is aimed again at the next quest. Given again, the fires burn again;
 // a garden built with the quest done shows only the burnt wood.
 #include <string>
@@ -92,7 +92,8 @@ TEST_F(FiresMission, EachFirePutOutFreesItsAnimalAndTheLastHandsOnOnceAndAimsThe
     EXPECT_EQ(kit.guide->TargetMission->gameObject().name, "Next place");
     EXPECT_TRUE(kit.guide->NeedHelp);
 
-    // Every animal runs over the mesh and slips away at the safe meadow.
+    // Every animal runs over the mesh to the safe meadow, where its object is switched off and its calm double
+    // stays in sight where it stopped.
     const engine::Vec3 safe = objects.safeMeadow->transform().position();
     const float before = glm::distance(rescued.front()->transform().position(), safe);
     Seconds(2);
@@ -108,7 +109,15 @@ TEST_F(FiresMission, EachFirePutOutFreesItsAnimalAndTheLastHandsOnOnceAndAimsThe
         SCOPED_TRACE(a->name);
         EXPECT_FALSE(a->activeSelf());
         EXPECT_LT(glm::distance(a->transform().position(), safe), 3.5f);
+        const std::string name = "Rescued" + a->name.substr(a->name.find(' '));
+        engine::GameObject* twin = world->Find(name);
+        ASSERT_NE(twin, nullptr) << name;
+        EXPECT_LT(glm::distance(twin->transform().position(), safe), 6.0f) << "it wanders about where it stopped";
     }
+    int calm = 0;
+    for (const engine::Transform* t : world->Find("Rescued animals")->transform().children())
+        calm += t->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(calm, static_cast<int>(rescued.size())) << "only the rescued ones show";
     // Pressing E where a fire was does nothing more.
     PutOut(*fires.front());
     EXPECT_EQ(completions, 1);
@@ -119,6 +128,11 @@ TEST_F(FiresMission, GivenAgainTheFiresBurnAgain) {
     const auto fires = Fires();
     PutOut(*fires.front());
     ASSERT_TRUE(fires.front()->OnInteracted);
+    // Its animal reaches the meadow first, and its double shows there.
+    engine::GameObject* animal = fires.front()->CurrentAnimal.Get();
+    for (int i = 0; i < 60 * 40 && animal->activeSelf(); ++i) world->Step(1.0f / 60);
+    ASSERT_FALSE(animal->activeSelf());
+    ASSERT_NE(world->Find("Rescued" + animal->name.substr(animal->name.find(' '))), nullptr);
     kit.giver->questList.front().onQuestGive.Raise();
     Seconds(0.3);
     for (FireQuestObjectController* fire : fires) {
@@ -129,6 +143,8 @@ TEST_F(FiresMission, GivenAgainTheFiresBurnAgain) {
         for (const auto& a : fire->Animals) shown += a->activeSelf() ? 1 : 0;
         EXPECT_EQ(shown, 1) << "one animal trapped, chosen afresh";
     }
+    for (const engine::Transform* t : world->Find("Rescued animals")->transform().children())
+        EXPECT_FALSE(t->gameObject().activeSelf()) << t->gameObject().name << " is back in its fire";
 }
 
 TEST_F(FiresMission, AGardenBuiltWithTheFiresOutShowsOnlyTheBurntWood) {

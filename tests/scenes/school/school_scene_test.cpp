@@ -31,7 +31,7 @@ engine::NavMeshPath PathTo(engine::World& world, Vec3 from, Vec3 to) {
 }
 
 // Whether a block's footprint comes within `half` of a point, measured along the block's own turned axes.
-bool BlockReaches(const GardenBlock& block, Vec3 at, float half) {
+bool BlockReaches(const LevelBlock& block, Vec3 at, float half) {
     const float yaw = block.yaw * engine::kDegToRad;
     const float dx = at.x - block.centre.x, dz = at.z - block.centre.z;
     const float lx = dx * std::cos(yaw) - dz * std::sin(yaw), lz = dx * std::sin(yaw) + dz * std::cos(yaw);
@@ -71,12 +71,12 @@ TEST_F(SchoolScene, ThePlotsAreFlatAndClearAndTheBurntGroundIsBareAmongTrees) {
     const GardenFixtures& f = plan_->fixtures;
     const std::vector<Vec3> trees = TreesOf(*objects.terrain);
     const float half = f.plotSize / 2;
-    for (const GardenFixture& plot : f.plots) {
+    for (const LevelFixture& plot : f.plots) {
         const Vec3 c = plot.position;
         for (float dx : {-half, half})
             for (float dz : {-half, half})
                 EXPECT_NEAR(plan_->GroundHeight(c.x + dx, c.z + dz), c.y, 0.03f) << plot.name << " is not flat";
-        for (const GardenBlock& block : plan_->blocks) EXPECT_FALSE(BlockReaches(block, c, half)) << block.name;
+        for (const LevelBlock& block : plan_->blocks) EXPECT_FALSE(BlockReaches(block, c, half)) << block.name;
         for (Vec3 t : trees) EXPECT_GT(std::hypot(t.x - c.x, t.z - c.z), half + 1) << plot.name;
     }
     // Neighbouring plots stand far enough apart for resting bees not to crowd the next one.
@@ -88,7 +88,7 @@ TEST_F(SchoolScene, ThePlotsAreFlatAndClearAndTheBurntGroundIsBareAmongTrees) {
     for (Vec3 t : trees)
         EXPECT_FALSE(std::abs(t.x - burnt.x) < f.burntSize.x / 2 && std::abs(t.z - burnt.z) < f.burntSize.y / 2)
             << "a tree on the burnt ground at " << t.x << ", " << t.z;
-    for (const GardenFixture& fire : f.fires) {
+    for (const LevelFixture& fire : f.fires) {
         int near = 0;
         for (Vec3 t : trees) {
             const float d = std::hypot(t.x - fire.position.x, t.z - fire.position.z);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,27 @@ Stance Still(size_t bones) {
     return Stance(bones);
 }
 
+/// A four-legged animal's bones, in the order its stance counts them: body, head, the legs front left, front
+/// right, back left and back right, and the tail when it has one. Each pair of legs hangs at `frontRight` and
+/// `backRight` and their mirror images.
+std::vector<BoneDef> FourLegged(Vec3 body, Vec3 head, Vec3 frontRight, Vec3 backRight,
+                                std::optional<Vec3> tail = std::nullopt) {
+    const auto left = [](Vec3 right) { return Vec3(-right.x, right.y, right.z); };
+    std::vector<BoneDef> bones = {{"Body", -1, body},
+                                  {"Head", 0, head},
+                                  {"Leg.FL", 0, left(frontRight)},
+                                  {"Leg.FR", 0, frontRight},
+                                  {"Leg.BL", 0, left(backRight)},
+                                  {"Leg.BR", 0, backRight}};
+    if (tail) bones.push_back({"Tail", 0, *tail});
+    return bones;
+}
+
+/// A walk's legs on four-legged bones: the diagonal pairs swing together, `degrees` forward and back.
+void SwingDiagonalLegs(Stance& k, float degrees) {
+    for (int leg = 0; leg < 4; ++leg) k[2 + leg].turn = {(leg == 0 || leg == 3) ? degrees : -degrees, 0, 0};
+}
+
 // ---- The hedgehog: a round brown dome of spines over a pale, pointed face with a black nose, on four short legs.
 
 AnimalDef Hedgehog() {
@@ -97,12 +119,8 @@ AnimalDef Hedgehog() {
     const Color tips = Mix(pal::kSand, pal::kWallLight, 0.4f);
     const Color face = Mix(pal::kSand, pal::kWood, 0.35f);
     AnimalDef d;
-    d.bones = {{"Body", -1, {0, 0.17f, 0}},
-               {"Head", 0, {0, -0.03f, 0.19f}},
-               {"Leg.FL", 0, {-0.09f, -0.09f, 0.1f}},
-               {"Leg.FR", 0, {0.09f, -0.09f, 0.1f}},
-               {"Leg.BL", 0, {-0.09f, -0.09f, -0.1f}},
-               {"Leg.BR", 0, {0.09f, -0.09f, -0.1f}}};
+    d.bones =
+        FourLegged(Vec3(0, 0.17f, 0), Vec3(0, -0.03f, 0.19f), Vec3(0.09f, -0.09f, 0.1f), Vec3(0.09f, -0.09f, -0.1f));
     Assembly body;
     body.Add(FacetedSphere(0.2f, 2, spines), {0, 0.02f, -0.02f}, {}, {1, 0.72f, 1.25f});
     body.Add(FacetedSphere(0.16f, 1, face), {0, -0.04f, 0.02f}, {}, {0.95f, 0.5f, 1.2f});
@@ -148,7 +166,7 @@ AnimalDef Hedgehog() {
         } else if (clip == AnimalClip::Walk) {
             k[0].shift = {0, 0.01f * std::abs(w), 0};
             k[0].turn = {0, 0, 3 * w};
-            for (int leg = 0; leg < 4; ++leg) k[2 + leg].turn = {((leg == 0 || leg == 3) ? 1 : -1) * 35 * w, 0, 0};
+            SwingDiagonalLegs(k, 35 * w);
             k[1].turn = {-4 * std::abs(w), 0, 0};
         } else {
             // Curled up tight against the danger, trembling.
@@ -170,13 +188,8 @@ AnimalDef Tortoise() {
     const Color plate = Mix(pal::kSand, pal::kSun, 0.25f);
     const Color skin = Mix(pal::kLeafLight, pal::kSand, 0.55f);
     AnimalDef d;
-    d.bones = {{"Body", -1, {0, 0.19f, 0}},
-               {"Head", 0, {0, 0.01f, 0.27f}},
-               {"Leg.FL", 0, {-0.17f, -0.03f, 0.15f}},
-               {"Leg.FR", 0, {0.17f, -0.03f, 0.15f}},
-               {"Leg.BL", 0, {-0.17f, -0.03f, -0.15f}},
-               {"Leg.BR", 0, {0.17f, -0.03f, -0.15f}},
-               {"Tail", 0, {0, -0.02f, -0.29f}}};
+    d.bones = FourLegged(Vec3(0, 0.19f, 0), Vec3(0, 0.01f, 0.27f), Vec3(0.17f, -0.03f, 0.15f),
+                         Vec3(0.17f, -0.03f, -0.15f), Vec3(0, -0.02f, -0.29f));
     Assembly body;
     body.Add(
         Lathe({{0.25f, -0.04f}, {0.26f, 0.02f}, {0.23f, 0.09f}, {0.17f, 0.15f}, {0.08f, 0.19f}, {0, 0.2f}}, 12, shell),
@@ -219,7 +232,7 @@ AnimalDef Tortoise() {
         } else if (clip == AnimalClip::Walk) {
             k[0].turn = {0, 2 * w, 2.5f * w};
             k[0].shift = {0, 0.008f * std::abs(w), 0};
-            for (int leg = 0; leg < 4; ++leg) k[2 + leg].turn = {((leg == 0 || leg == 3) ? 1 : -1) * 22 * w, 0, 0};
+            SwingDiagonalLegs(k, 22 * w);
             k[1].shift = {0, 0, 0.03f};
             k[1].turn = {0, 6 * w, 0};
             k[6].turn = {0, 15 * w, 0};
@@ -241,13 +254,8 @@ AnimalDef Fox() {
     const Color white = pal::kWallLight;
     const Color dark = Mix(pal::kWoodDark, pal::kInk, 0.5f);
     AnimalDef d;
-    d.bones = {{"Body", -1, {0, 0.5f, 0}},
-               {"Head", 0, {0, 0.14f, 0.33f}},
-               {"Leg.FL", 0, {-0.1f, -0.1f, 0.22f}},
-               {"Leg.FR", 0, {0.1f, -0.1f, 0.22f}},
-               {"Leg.BL", 0, {-0.1f, -0.1f, -0.22f}},
-               {"Leg.BR", 0, {0.1f, -0.1f, -0.22f}},
-               {"Tail", 0, {0, 0.05f, -0.33f}}};
+    d.bones = FourLegged(Vec3(0, 0.5f, 0), Vec3(0, 0.14f, 0.33f), Vec3(0.1f, -0.1f, 0.22f), Vec3(0.1f, -0.1f, -0.22f),
+                         Vec3(0, 0.05f, -0.33f));
     Assembly body;
     body.Add(FacetedSphere(0.17f, 2, fur), {0, 0, 0}, {}, {0.85f, 0.85f, 2.1f});
     body.Add(FacetedSphere(0.13f, 1, white), {0, -0.04f, 0.22f}, {-20, 0, 0}, {0.85f, 1.1f, 0.9f});
@@ -298,7 +306,7 @@ AnimalDef Fox() {
         } else if (clip == AnimalClip::Walk) {
             // A trot: the diagonal legs swing together, the body rides a little up and down.
             k[0].shift = {0, 0.025f * std::abs(std::cos(kTau * p)), 0};
-            for (int leg = 0; leg < 4; ++leg) k[2 + leg].turn = {((leg == 0 || leg == 3) ? 1 : -1) * 32 * w, 0, 0};
+            SwingDiagonalLegs(k, 32 * w);
             k[1].turn = {3 * std::sin(kTau * p * 2), 0, 0};
             k[6].turn = {-10, 14 * w, 0};
         } else {
@@ -423,13 +431,8 @@ AnimalDef Squirrel() {
     const Color belly = Mix(pal::kSand, pal::kWallLight, 0.4f);
     const Color dark = fur.Scaled(0.7f);
     AnimalDef d;
-    d.bones = {{"Body", -1, {0, 0.17f, 0}},
-               {"Head", 0, {0, 0.1f, 0.12f}},
-               {"Leg.FL", 0, {-0.05f, -0.05f, 0.09f}},
-               {"Leg.FR", 0, {0.05f, -0.05f, 0.09f}},
-               {"Leg.BL", 0, {-0.065f, -0.04f, -0.07f}},
-               {"Leg.BR", 0, {0.065f, -0.04f, -0.07f}},
-               {"Tail", 0, {0, 0.0f, -0.13f}}};
+    d.bones = FourLegged(Vec3(0, 0.17f, 0), Vec3(0, 0.1f, 0.12f), Vec3(0.05f, -0.05f, 0.09f),
+                         Vec3(0.065f, -0.04f, -0.07f), Vec3(0, 0.0f, -0.13f));
     Assembly body;
     body.Add(FacetedSphere(0.1f, 2, fur), {0, 0, 0}, {-25, 0, 0}, {0.9f, 1, 1.45f});
     body.Add(FacetedSphere(0.08f, 1, belly), {0, -0.02f, 0.07f}, {-40, 0, 0}, {0.8f, 1.1f, 0.9f});

@@ -28,8 +28,6 @@ public:
     /// After `Delay` seconds of game time, activates OpenOnQuestDone, then deactivates CloseOnQuestDone.
     void SetAnimatorCloseAndWait(float Delay);
 
-    [[nodiscard]] bool IsAnswered() const { return answered_; }
-
 protected:
     void ExposeMethods(engine::MethodList& methods) override;
 

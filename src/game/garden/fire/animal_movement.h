@@ -21,7 +21,6 @@ public:
 
     /// Sends the animal walking to `target`.
     void GoToTarget(engine::Transform& target);
-    [[nodiscard]] bool HasTarget() const { return hasTarget_; }
 
     void Start() override;
     void Update() override;

@@ -31,7 +31,6 @@ public:
     /// Completes the mission when the bowl has scored and every fruit is washed; only the first success does
     /// anything. Returns whether this call completed it.
     bool ControllIsMissionDone();
-    [[nodiscard]] bool IsMissionDone() const { return missionDone_; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -129,7 +129,7 @@ engine::Text& LevelLabel(GameObject& panel, const char* name, const char* key, f
 
 void BuildCompostMission(CityMissionContext& context, QuestData& entry) {
     engine::World& world = context.world;
-    const std::vector<CityFixture>& fixtures = context.plan.fixtures.compostHeaps;
+    const std::vector<LevelFixture>& fixtures = context.plan.fixtures.compostHeaps;
     if (fixtures.empty() || context.city.compostHeaps.size() != fixtures.size()) return;
     QuestISO& quest = QuestAssets::Quest("city.compost");
     const bool touch = TouchMode(world);
@@ -137,7 +137,7 @@ void BuildCompostMission(CityMissionContext& context, QuestData& entry) {
     GameObject& root = world.CreateObject("Compost heaps", &context.city.root->transform());
     // The row's middle, where the way leads first: from there every heap is a few steps on.
     Vec3 middle(0);
-    for (const CityFixture& f : fixtures) middle += f.position;
+    for (const LevelFixture& f : fixtures) middle += f.position;
     root.transform().SetPosition(middle / static_cast<float>(fixtures.size()));
 
     // The panel of the close-ups: minus, the heap's levels and its ratio, plus.
@@ -191,7 +191,7 @@ void BuildCompostMission(CityMissionContext& context, QuestData& entry) {
     look.fillHeight = models[0]->fillHeight;
 
     for (size_t i = 0; i < fixtures.size(); ++i) {
-        const CityFixture& fixture = fixtures[i];
+        const LevelFixture& fixture = fixtures[i];
         const CompostHeapModel& model = *models[i % models.size()];
         const auto& parts = meshes[i % meshes.size()];
         const std::string number = std::to_string(i + 1);

@@ -211,7 +211,7 @@ void BuildZeroWasteMission(CityMissionContext& context, QuestData& entry) {
         return made;
     }();
     for (int i = 0; i < kQuizRoomCount; ++i) {
-        const CityFixture& place = fixtures.quizRooms[i];
+        const LevelFixture& place = fixtures.quizRooms[i];
         const QuizRoomModel& model = *models[i];
         GameObject& room = world.CreateObject("House room " + std::to_string(i + 1), &house.transform());
         room.transform().SetPositionAndRotation(place.position, engine::EulerToQuat({0, place.yaw, 0}));

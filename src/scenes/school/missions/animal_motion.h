@@ -23,8 +23,6 @@ public:
     engine::Ref<engine::NavMeshAgent> agent;
     engine::Ref<engine::Animator> animator;
 
-    [[nodiscard]] float Pace() const { return pace_; }
-
     void OnEnable() override;
     void LateUpdate() override;
 

@@ -64,6 +64,9 @@ const Vec3 kHiveEntrance{0, 0.3f, -0.3f};  // in the hive's frame: where its bee
 const Vec3 kLavenderTop{0, 0.72f, 0};      // where a bee lands on a lavender
 constexpr float kPlotLight = 1.4f;         // metres over the bed: the highlight
 constexpr float kSpawnHeight = 0.16f;      // metres: the bed's earth, where buildings stand
+constexpr float kVeilAlpha = 0.55f;        // of the ink over the level while the panel is open
+// The counters' card at the top, between the quest card and the score (canvas units of the 1280×720 layout).
+constexpr float kCountersWidth = 380;
 
 struct Card {
     int id;
@@ -161,9 +164,14 @@ engine::Template DaisyTemplate(const BeeGardenMeshes& m) {
     });
 }
 
-/// The panel the plots open: what to build, as four large cards, and the garden's rule under them.
+/// The panel the plots open: what to build, as four large cards, and the garden's rule under them, over a veil
+/// that dims the quest and fact cards, so that the choice in front is the only thing to read.
 GameObject& BuildSelectionPanel(engine::World& world, GameObject& canvas, engine::Ref<GardenSelectionController> to) {
-    GameObject& root = world.CreateObject("Bee garden panel", &canvas.transform());
+    GameObject& veil = world.CreateObject("Bee garden panel", &canvas.transform());
+    engine::RequireRect(veil).Stretch();
+    auto& veilImage = veil.AddComponent<engine::UiImage>();
+    veilImage.color = pal::kInk.WithAlpha(kVeilAlpha);
+    GameObject& root = Element(veil, "Bee garden choice");
     engine::RequireRect(root).Place({0.5f, 0.5f}, {0, 10}, {640, 0});
     auto& card = root.AddComponent<engine::UiImage>();
     card.style = engine::ImageStyle::Card;
@@ -223,8 +231,8 @@ GameObject& BuildSelectionPanel(engine::World& world, GameObject& canvas, engine
     Localize(ruleTitle, "garden.bees.rule.title", "💡 ");
     engine::Text& ruleText = TextBlock(rule, "Rule text", 20, pal::kInk);
     Localize(ruleText, "garden.bees.rule.text");
-    root.SetActive(false);
-    return root;
+    veil.SetActive(false);
+    return veil;
 }
 
 /// A counter's line: its localized text with the count filled in, in white on the dark card so that the rule's
@@ -342,7 +350,7 @@ void BuildBeesMission(GardenMissionContext& context, QuestData& entry) {
 
     // The two counters, at the top of the screen while the quest runs.
     GameObject& counters = world.CreateObject("Bee garden counters", &context.kit.canvas->transform());
-    engine::RequireRect(counters).Place({0.5f, 1}, {0, -look::kMargin}, {420, 0});
+    engine::RequireRect(counters).Place({0.5f, 1}, {0, -look::kMargin}, {kCountersWidth, 0});
     auto& counterCard = counters.AddComponent<engine::UiImage>();
     counterCard.style = engine::ImageStyle::Card;
     counterCard.card = look::PaperCard();

@@ -1,9 +1,9 @@
 // The forest fires. As the quest is given, three fires break out in the wood on the garden's northern rim, each
 // on a heap of fallen branches with flames, sparks and a column of smoke that shows over the trees, and in each an
 // animal is trapped, jumping in alarm. The path guide leads from fire to fire; pressing E at one puts it out in a
-// cloud of steam, and its animal runs over the navigation mesh to the safe meadow and slips away there. With the
-// last fire out the quest is done, its card tells why fires start, and the next quest is given; the mission then
-// closes the path guide, and the scene aims it again at the next quest's place.
+// cloud of steam, and its animal runs over the navigation mesh to the safe meadow and stays there, wandering. With
+// the last fire out the quest is done, its card tells why fires start, and the next quest is given; the mission
+// then closes the path guide, and the scene aims it again at the next quest's place.
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +57,8 @@ float RunSpeed(AnimalKind kind) {
             return 4.0f;
     }
 }
+
+constexpr float kRescuedRoam = 2.5f;  // metres about where a rescued animal stopped, that it wanders in
 
 /// The candidates trapped in each fire, two to a fire, so that a fire lit again may hold another.
 constexpr AnimalKind kCandidates[][2] = {{AnimalKind::Hedgehog, AnimalKind::Squirrel},
@@ -150,29 +152,9 @@ engine::ParticleSystem& AddSteam(engine::World& world, GameObject& fire) {
     return steam;
 }
 
-/// Leaves thrown up where a rescued animal dives into the grass, played once for each.
-engine::ParticleSystem& AddRustle(engine::World& world, GameObject& parent) {
-    GameObject& o = world.CreateObject("Rustle", &parent.transform());
-    o.transform().SetEulerAngles({-90, 0, 0});
-    auto& leaves = o.AddComponent<engine::ParticleSystem>();
-    leaves.playOnAwake = false;
-    leaves.looping = false;
-    leaves.rateOverTime = 0;
-    leaves.startLifetime = {0.6f, 1.1f};
-    leaves.startSpeed = {1.5f, 3};
-    leaves.startSize = {0.08f, 0.14f};
-    leaves.startColor = palette::kLeafLight;
-    leaves.endColor = palette::kLeaf.WithAlpha(0);
-    leaves.coneAngle = 45;
-    leaves.gravityModifier = 0.6f;
-    leaves.radius = 0.3f;
-    leaves.maxParticles = 80;
-    return leaves;
-}
-
 }  // namespace
 
-void FireSite::Update() {
+void FireSite::LateUpdate() {
     const FireQuestObjectController* f = fire.Get();
     const bool out = f && f->OnInteracted;
     if (out && !wasOut_) {
@@ -181,16 +163,22 @@ void FireSite::Update() {
         if (UIController::Instance) UIController::Instance->ForceShowMessage(outMessage.GetLocalizedString());
     }
     wasOut_ = out;
-    // The animal that ran is gone from sight: it has reached the meadow.
+    // The animal that ran has reached the meadow and its object is switched off there: its double takes its place,
+    // so that the child sees it safe and wandering, not gone.
     if (out && !running_ && f->CurrentAnimal && f->CurrentAnimal->activeSelf()) running_ = f->CurrentAnimal;
     if (GameObject* animal = running_.Get()) {
         if (animal->activeSelf()) {
             lastSeen_ = animal->transform().position();
+            lastYaw_ = animal->transform().eulerAngles().y;
         } else {
             running_ = {};
-            if (engine::ParticleSystem* r = rustle.Get()) {
-                r->transform().SetPosition(lastSeen_);
-                r->Emit(24);
+            for (size_t i = 0; i < f->Animals.size() && i < safe.size(); ++i) {
+                GameObject* twin = safe[i].Get();
+                if (f->Animals[i].Get() != animal || !twin) continue;
+                twin->transform().SetPosition(lastSeen_);
+                twin->transform().SetEulerAngles({0, lastYaw_, 0});
+                if (auto* roam = twin->GetComponent<AnimalRoam>()) roam->home = lastSeen_;
+                twin->SetActive(true);
             }
         }
     }
@@ -212,6 +200,8 @@ void FireSite::Rekindle() {
             animal->SetActive(false);
             animal->transform().SetPosition(trappedAt[i]);
         }
+    for (const engine::Ref<GameObject>& twin : safe)
+        if (GameObject* d = twin.Get()) d->SetActive(false);
     if (GameObject* r = remains.Get()) r->SetActive(true);
     wasOut_ = false;
     running_ = {};
@@ -233,7 +223,7 @@ void BuildFiresMission(GardenMissionContext& context, QuestData& entry) {
     wood.transform().SetPosition(context.garden.fires.empty() ? context.plan.playerStart
                                                               : context.garden.fires.back()->transform().position());
     GameObject& trapped = world.CreateObject("Trapped animals", &root.transform());
-    engine::ParticleSystem& rustle = AddRustle(world, root);
+    GameObject& rescued = world.CreateObject("Rescued animals", &root.transform());
     static const engine::MeshPtr scorch = std::make_shared<const engine::Mesh>(MakeScorchedPatch(2.2f, 3));
     std::vector<engine::Ref<FireSite>> sites;
     std::vector<engine::Ref<GameObject>> burnt;
@@ -267,7 +257,6 @@ void BuildFiresMission(GardenMissionContext& context, QuestData& entry) {
         auto& site = o.AddComponent<FireSite>();
         site.fire = fire;
         site.steam = AddSteam(world, o);
-        site.rustle = rustle;
         site.remains = remains;
         // Each candidate waits at the fire's edge on the meadow's side, where the child comes from and it will run.
         const AnimalKind* candidates = kCandidates[i % std::size(kCandidates)];
@@ -295,6 +284,20 @@ void BuildFiresMission(GardenMissionContext& context, QuestData& entry) {
             a.SetActive(false);
             fire.Animals.emplace_back(a);
             site.trappedAt.push_back(ground);
+
+            // Its double in the safe meadow, calm, wandering a little about where it stopped.
+            GameObject& d = world.CreateObject("Rescued " + std::string(AnimalName(kind)) + " " + std::to_string(i + 1),
+                                               &rescued.transform());
+            GameObject& calm = BuildAnimal(world, kind, &d.transform());
+            auto& calmGait = d.AddComponent<AnimalGait>();
+            calmGait.walkSpeed = AnimalWalkSpeed(kind);
+            calmGait.animator = *calm.GetComponent<engine::Animator>();
+            auto& roam = d.AddComponent<AnimalRoam>();
+            roam.radius = kRescuedRoam;
+            roam.speed = AnimalWalkSpeed(kind);
+            roam.ground = *context.garden.terrain;
+            d.SetActive(false);
+            site.safe.emplace_back(d);
         }
         sites.emplace_back(site);
     }

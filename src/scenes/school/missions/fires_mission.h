@@ -18,13 +18,15 @@ class FireQuestObjectController;
 class ForestFireMissionController;
 class QuestISO;
 
-/// One fire's place: a puff of steam as it is put out, the burnt branches that stay, and a rustle of leaves where
-/// its rescued animal slips away into the meadow's long grass.
+/// One fire's place: a puff of steam as it is put out, the burnt branches that stay, and its rescued animal, which
+/// stays in the safe meadow where it stopped running and wanders there.
 class FireSite : public engine::Component {
 public:
     engine::Ref<FireQuestObjectController> fire;
     engine::Ref<engine::ParticleSystem> steam;
-    engine::Ref<engine::ParticleSystem> rustle;
+    /// For each of the fire's candidate animals, in the order of its `Animals`: its calm double in the meadow,
+    /// hidden until that animal has arrived there.
+    std::vector<engine::Ref<engine::GameObject>> safe;
     /// Told as the fire goes out, in place of its prompt.
     engine::LocalizedString outMessage{"mission.fires.out"};
     engine::Ref<engine::GameObject> remains;
@@ -34,12 +36,14 @@ public:
     /// Lights the fire again with its animals back in place; call with the fires' parent switched off.
     void Rekindle();
 
-    void Update() override;
+    /// Late, so that a rescued animal switched off in this frame's steps has its double shown in the same frame.
+    void LateUpdate() override;
 
 private:
     bool wasOut_ = false;
     engine::Ref<engine::GameObject> running_;  ///< the rescued animal while it runs
     engine::Vec3 lastSeen_{0};
+    float lastYaw_ = 0;  ///< degrees
 };
 
 /// What the fires leave: the burnt wood, shown from the start in a garden whose fires were put out on an earlier

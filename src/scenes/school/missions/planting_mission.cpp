@@ -240,7 +240,6 @@ engine::Routine PlantingView::ReturnAfter(float seconds) {
 }
 
 void BurntGround::Burn() {
-    burnt_ = true;
     if (engine::GameObject* s = scorch.Get()) s->SetActive(true);
     engine::Terrain* t = terrain.Get();
     if (!t || !t->terrainData()) return;

@@ -61,10 +61,6 @@ public:
 
     /// Clears the stretch of the wood's trees and grass and shows it burnt.
     void Burn();
-    [[nodiscard]] bool IsBurnt() const { return burnt_; }
-
-private:
-    bool burnt_ = false;
 };
 
 }  // namespace filiz

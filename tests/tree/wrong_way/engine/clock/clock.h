@@ -1,0 +1,3 @@
+#pragma once
+// The clock and the sound include each other.
+#include "engine/sound/sound.h"

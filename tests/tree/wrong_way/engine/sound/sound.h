@@ -1,0 +1,4 @@
+#pragma once
+#include <AL/al.h>
+
+#include "engine/clock/clock.h"
