@@ -1,36 +1,9 @@
 #include <fmt/format.h>
-#include <time.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <sstream>
 
 #include "app/game_host.h"
 #include "app/options.h"
 #include "engine/core/allocator.h"
-
-namespace {
-
-/// Seconds since this process was started, by the kernel's record of its start; negative when it cannot be read.
-double SecondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The command name, in brackets, may hold spaces; the fields after it are counted from its closing bracket.
-    const size_t close = text.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    for (int i = 3; i < 22 && fields >> field; ++i) {
-    }
-    unsigned long long startTicks = 0;
-    if (!(fields >> startTicks)) return -1;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
-           static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-}  // namespace
+#include "engine/diagnostics/process_clock.h"
 
 int main(int argc, char** argv) {
     engine::TuneAllocator();
@@ -66,7 +39,7 @@ int main(int argc, char** argv) {
         for (int frame = 1; frame <= kMostFrames; ++frame) {
             host->Frame(1.0f / 60);
             if (host->Playable()) {
-                fmt::print("playable after {:.3f} s, at frame {}\n", SecondsSinceProcessStart(), frame);
+                fmt::print("playable after {:.3f} s, at frame {}\n", engine::SecondsSinceProcessStart(), frame);
                 return 0;
             }
         }

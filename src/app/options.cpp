@@ -5,9 +5,18 @@
 
 #include <cstdio>
 #include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/locale/localization.h"
 
 namespace filiz {
 namespace {
+
+/// The codes of the languages the game offers, for an option that takes one.
+std::vector<std::string> Locales() {
+    return {std::begin(engine::Localization::kLocaleOrder), std::end(engine::Localization::kLocaleOrder)};
+}
 
 /// Reads "WxH" into width and height.
 CLI::Option* AddSize(CLI::App& app, int& width, int& height) {
@@ -67,12 +76,13 @@ Parsed<GameOptions> ParseGameOptions(int argc, char** argv) {
 Parsed<PlaythroughOptions> ParsePlaythroughOptions(int argc, char** argv) {
     PlaythroughOptions o;
     CLI::App app{"Plays Filiz without a window, as a person would, and reports each quest."};
-    app.add_option("--scene", o.scene, "play only this scene (default: the whole run)")->type_name("NAME");
+    auto* scene =
+        app.add_option("--scene", o.scene, "play only this scene (default: the whole run)")->type_name("NAME");
     app.add_option("--from-quest", o.fromQuest, "start at this quest of the scene, the earlier ones done")
         ->check(CLI::Range(1, 100));
     app.add_flag("--touch", o.touch, "play by touch");
     app.add_option("--character", o.character, "who to play")->check(CLI::IsMember({"boy", "girl"}));
-    app.add_option("--locale", o.locale, "language of the texts")->check(CLI::IsMember({"tr", "en"}));
+    app.add_option("--locale", o.locale, "language of the texts")->check(CLI::IsMember(Locales()));
     app.add_option("--fps", o.fps, "frames per second of game time")->check(CLI::Range(5, 240));
     app.add_option("--seed", o.seed, "seed of the random source");
     AddSize(app, o.width, o.height);
@@ -81,7 +91,11 @@ Parsed<PlaythroughOptions> ParsePlaythroughOptions(int argc, char** argv) {
     app.add_option("--monkey", o.monkeySeconds,
                    "at the start of each quest, this many seconds of random input, from the seed")
         ->check(CLI::Range(0.0, 36000.0));
+    auto* runs =
+        app.add_option("--runs", o.runs, "play the whole run this many times in one process")->check(CLI::Range(1, 10));
+    app.add_option("--state", o.stateFile, "write a digest of the end state to this file")->type_name("FILE");
     app.add_flag("--verbose", o.verbose, "show information on the console");
+    scene->excludes(runs);
     return Run(app, o, argc, argv);
 }
 

@@ -32,6 +32,8 @@ struct PlaythroughOptions {
     int height = 720;
     std::string shotsDir;
     double monkeySeconds = 0;
+    int runs = 1;           ///< whole runs played one after the other in one process, as one registered player
+    std::string stateFile;  ///< where the digest of the end state is written; empty: nowhere
     bool verbose = false;
     bool draw = false;  ///< draw every frame even without pictures to take, as the benchmark measures it
 };

@@ -40,6 +40,7 @@ bool AnswerWrongThenRight(ScriptedPlayer& player, const char* scene, int answers
         failure = "a wrong answer could not be pressed";
         return false;
     }
+    player.CountWrongAnswer();
     player.Wait(1.5);
     player.Shot(scene, shots + "_wrong");
     if (!player.WaitFor(3, [&] { return player.SeesReady(AnswerName(right)); })) {

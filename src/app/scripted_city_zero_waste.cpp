@@ -67,6 +67,7 @@ bool PlayZeroWasteMission(ScriptedPlayer& player, std::string& failure) {
                 failure = "a wrong choice's button cannot be reached";
                 return false;
             }
+            player.CountWrongAnswer();
             player.Wait(1.5);
             player.Shot("Greenholm", "zero-waste wrong card");
         }
@@ -74,7 +75,13 @@ bool PlayZeroWasteMission(ScriptedPlayer& player, std::string& failure) {
             failure = "the right choice's button cannot be reached";
             return false;
         }
-        if (question + 1 == kRightChoices.size()) break;
+        // The last right choice ends the run, and the run's result is worked out as it is taken: a press lasts a
+        // frame, and its release, which makes the click, comes in the next.
+        if (question + 1 == kRightChoices.size()) {
+            player.Frame();
+            player.NoteTheLastAnswer();
+            break;
+        }
         if (!player.WaitFor(2, [&] { return TextOf(player, "HouseQuestion", "Line") != asked; })) {
             failure = "the right choice did not lead on to the next room";
             return false;

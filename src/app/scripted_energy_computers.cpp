@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kScene = "EnergyScene";
 constexpr double kHallSeconds = 90;  ///< game time to go round the hall before giving up
 constexpr int kComputers = 5;
+constexpr int kTries = 3;  ///< presses at a red computer before the mission counts as broken
 
 /// What the child's checker has found, as the prompt on the screen shows it.
 engine::GameObject* Targeted(engine::World&) {
@@ -64,6 +65,7 @@ bool PlayComputersMission(ScriptedPlayer& player, std::string& failure) {
     bool sawHall = false;
     double hallSince = -1;
     int switched = 0;
+    int misses = 0;  ///< presses in a row that left their computer red
     while (RedScreensInView(world) != 0) {
         if (world.time().time - began > kHallSeconds) {
             player.StopWalking();
@@ -84,9 +86,13 @@ bool PlayComputersMission(ScriptedPlayer& player, std::string& failure) {
             if (Targeted(world) != found) continue;
             player.Use();
             if (!player.WaitFor(2, [&] { return !GlowsRed(*found); })) {
+                // Two desks stand side by side: the press may have gone to the neighbour's computer, which the
+                // child had turned to by then. A person looks again and presses again, a few times.
+                if (++misses < kTries) continue;
                 failure = "a computer's screen stayed red after using it";
                 return false;
             }
+            misses = 0;
             if (++switched == 1) player.Shot(kScene, "computers_switched");
             continue;
         }

@@ -105,7 +105,7 @@ bool PassTheMenu(ScriptedPlayer& player, std::string& failure) {
     // The language first, as a child who reads the other one would.
     const std::string& locale = player.options().locale;
     if (engine::Localization::Current().SelectedLocale().code != locale) {
-        if (!WaitAndClick(player, locale == "tr" ? names::kTurkish : names::kEnglish, failure)) return false;
+        if (!WaitAndClick(player, names::LanguageButton(locale).c_str(), failure)) return false;
         if (!WaitFor(player, kWaitSeconds,
                      [&] { return engine::Localization::Current().SelectedLocale().code == locale; })) {
             failure = fmt::format("the language button did not switch to '{}'", locale);

@@ -3,6 +3,8 @@
 #include "app/scripted_menu.h"
 #include "app/scripted_missions.h"
 #include "app/scripted_pause.h"
+#include "app/scripted_record.h"
+#include "app/scripted_state_digest.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +15,7 @@
 #include <limits>
 
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
@@ -24,6 +27,7 @@
 #include "game/player/openable_furniture.h"
 #include "game/player/path_controller.h"
 #include "game/player/player_interactable_checker.h"
+#include "game/player/v_third_person_controller.h"
 #include "game/quests/quest_giver.h"
 #include "scenes/scene_list.h"
 
@@ -65,6 +69,22 @@ bool AtQuestPlace(GameManager& keeper, const QuestData& entry) {
     return false;
 }
 }  // namespace
+
+std::string ScriptedPlayer::WhatTheChildSees() {
+    engine::World& world = host_.world();
+    GameManager* keeper = GameManager::Instance.Get();
+    if (!keeper || !keeper->Player) return "there is no child";
+    const engine::Vec3 at = keeper->Player->position();
+    const auto* controller = keeper->Player->gameObject().GetComponent<vThirdPersonController>();
+    const PathController* guide = PathController::Instance.Get();
+    return fmt::format(
+        "the child stands at ({:.1f}, {:.1f}, {:.1f}) before {}, {}{}; the cursor is {}; the way is {}", at.x, at.y,
+        at.z, TargetName(*keeper), controller && controller->enabled() ? "free to walk" : "held",
+        controller && controller->forceStop ? " and stopped" : "", world.input().CursorCaptured() ? "captured" : "free",
+        guide && guide->lineRenderer && guide->lineRenderer->gameObject().activeInHierarchy()
+            ? fmt::format("shown, {} corners", guide->path.corners.size())
+            : std::string("not shown"));
+}
 
 void ScriptedPlayer::Press(engine::Key key) {
     engine::InputEvent down;
@@ -297,7 +317,9 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
         while (!quest.isCompleted) {
             if (world.time().time - began > kQuestSeconds) {
                 for (engine::Key k : std::vector<engine::Key>(held_)) Hold(k, false);
-                fmt::print(stderr, "quest {}: not finished after {:.0f} s of game time\n", name, kQuestSeconds);
+                Shot(scene, name + "_stuck");
+                fmt::print(stderr, "quest {}: not finished after {:.0f} s of game time; {}\n", name, kQuestSeconds,
+                           WhatTheChildSees());
                 return false;
             }
             PathController* guide = PathController::Instance.Get();
@@ -386,62 +408,86 @@ int ScriptedPlayer::Run() {
         }
         if (!PlayScene(options_.scene)) return 2;
         bool ended = false;
-        if (!MeetTheEndOfTheRun(ended, failure)) {
+        if (!MeetTheEndOfTheRun(ended, failure) || (ended && !CheckTheStoredRecord(*this, 1, answerTally_, failure))) {
             fmt::print(stderr, "{}\n", failure);
             return 2;
         }
     } else {
-        // The whole run starts at the front door and goes into the home through the menu, as a person's does;
-        // the levels that no button or mission reaches yet are then visited by name.
         std::string error;
         if (!host_.StartScene(FirstSceneName(), error)) {
             fmt::print(stderr, "error: {}\n", error);
             return 2;
         }
-        if (!PassTheMenu(*this, failure)) {
-            fmt::print(stderr, "menu: {}\n", failure);
-            return 2;
+        // The same registered player plays the whole run again from the menu, as many times as asked.
+        for (int run = 1; run <= options_.runs; ++run) {
+            if (!PlayTheWholeRun(run, failure)) {
+                fmt::print(stderr, "{}\n", failure);
+                return 2;
+            }
         }
-        if (!VisitThePause(*this, failure)) {
-            fmt::print(stderr, "{}\n", failure);
-            return 2;
-        }
-        // Half the home, then out to the menu through the pause and back in, as a child who stops for the day
-        // comes back: the quests go on where they were left.
-        const std::string home = host_.world().ActiveScene().name;
-        if (!PlayScene(home, false, kQuestsBeforeABreak)) return 2;
-        if (!ReturnToMenuThroughPause(*this, failure) || !ComeBackToTheMenu(*this, false, failure) ||
-            !ReturnToTheLevel(*this, failure)) {
-            fmt::print(stderr, "{}\n", failure);
-            return 2;
-        }
-        if (!PlayScene(home, false)) return 2;
-        // The levels that lead on are followed; those that nothing reaches yet are then visited by name.
-        // The run ends where its last level leads back to the menu, with the leaderboard open.
-        std::vector<std::string> played = {FirstSceneName(), home};
-        bool ended = false;
-        const auto afterLevel = [&]() {
-            if (MeetTheEndOfTheRun(ended, failure)) return true;
-            fmt::print(stderr, "{}\n", failure);
-            return false;
-        };
-        for (std::string next = FollowTheLevelOn(home); !next.empty() && !ended; next = FollowTheLevelOn(next)) {
-            played.push_back(next);
-            if (!PlayScene(next, false) || !afterLevel()) return 2;
-        }
-        const auto& catalog = host_.world().catalog();
-        for (int i = 0; i < catalog.Count() && !ended; ++i) {
-            const std::string scene = catalog.PathAt(i).substr(7);
-            if (std::find(played.begin(), played.end(), scene) != played.end()) continue;
-            if (!PlayScene(scene) || !afterLevel()) return 2;
-        }
-        // Out through the pause and the menu, unless the run's end has led there already.
-        if ((!ended && !ReturnToMenuThroughPause(*this, failure)) || !ComeBackToTheMenu(*this, true, failure)) {
+        // Out by the menu's exit button.
+        if (!ComeBackToTheMenu(*this, true, failure)) {
             fmt::print(stderr, "{}\n", failure);
             return 2;
         }
     }
+    if (!NoteTheState("end", failure)) {
+        fmt::print(stderr, "error: {}\n", failure);
+        return 2;
+    }
     return 0;
+}
+
+bool ScriptedPlayer::PlayTheWholeRun(int run, std::string& failure) {
+    // The run goes into the home through the menu, as a person's does; the levels that no button or mission
+    // reaches yet are then visited by name.
+    if (!PassTheMenu(*this, failure)) {
+        failure = "menu: " + failure;
+        return false;
+    }
+    if (!VisitThePause(*this, failure)) return false;
+    // Half the home, then out to the menu through the pause and back in, as a child who stops for the day
+    // comes back: the quests go on where they were left.
+    const std::string home = host_.world().ActiveScene().name;
+    if (!PlayScene(home, false, kQuestsBeforeABreak)) return Failed(failure, home);
+    if (!ReturnToMenuThroughPause(*this, failure) || !ComeBackToTheMenu(*this, false, failure) ||
+        !ReturnToTheLevel(*this, failure))
+        return false;
+    if (!PlayScene(home, false)) return Failed(failure, home);
+    // The levels that lead on are followed; those that nothing reaches yet are then visited by name.
+    // The run ends where its last level leads back to the menu, with the leaderboard open.
+    std::vector<std::string> played = {FirstSceneName(), home};
+    bool ended = false;
+    for (std::string next = FollowTheLevelOn(home); !next.empty() && !ended; next = FollowTheLevelOn(next)) {
+        played.push_back(next);
+        if (!PlayScene(next, false)) return Failed(failure, next);
+        if (!MeetTheEndOfTheRun(ended, failure)) return false;
+    }
+    const auto& catalog = host_.world().catalog();
+    for (int i = 0; i < catalog.Count() && !ended; ++i) {
+        const std::string scene = catalog.PathAt(i).substr(7);
+        if (std::find(played.begin(), played.end(), scene) != played.end()) continue;
+        if (!PlayScene(scene)) return Failed(failure, scene);
+        if (!MeetTheEndOfTheRun(ended, failure)) return false;
+    }
+    if (!ended) {
+        failure = fmt::format("run {}: the last level did not end the run with its result and the leaderboard", run);
+        return false;
+    }
+    if (!CheckTheStoredRecord(*this, run, answerTally_, failure)) return false;
+    return true;
+}
+
+bool ScriptedPlayer::NoteTheState(const std::string& moment, std::string& failure) {
+    if (options_.stateFile.empty()) return true;
+    // Written whole each time, so that a run that stops leaves what it had seen.
+    stateDigest_ += StateDigest(host_.world(), moment);
+    return WriteStateDigest(options_.stateFile, stateDigest_, failure);
+}
+
+bool ScriptedPlayer::Failed(std::string& failure, const std::string& scene) {
+    failure = fmt::format("scene {}: the run stopped there", scene);
+    return false;
 }
 
 std::optional<engine::Vec2> ScriptedPlayer::ScreenPointOf(engine::Vec3 at) {
@@ -529,6 +575,17 @@ bool ScriptedPlayer::PushStick(engine::Vec2 direction) {
     return true;
 }
 
+bool ScriptedPlayer::StopAndUse(const engine::Transform& target, const std::function<void()>& before) {
+    constexpr double kSettleSeconds = 0.3;
+    StopWalking();
+    Wait(kSettleSeconds);
+    engine::Component* reach = InReach();
+    if (!reach || &reach->transform() != &target) return false;
+    if (before) before();
+    Use();
+    return true;
+}
+
 void ScriptedPlayer::Use() {
     if (touch()) {
         Tap("InteractButton");
@@ -538,7 +595,12 @@ void ScriptedPlayer::Use() {
 }
 
 void ScriptedPlayer::Frame() {
+    // Play time runs in the levels, paused or not, and stops in the menu: a frame runs whole in the scene that
+    // was active when it began, since scenes are swapped between frames.
+    const engine::Scene& scene = host_.world().ActiveScene();
+    const bool inLevel = scene.buildIndex >= 0 && scene.name != FirstSceneName();
     host_.Frame(1.0f / static_cast<float>(options_.fps));
+    if (inLevel) tally_.playedSeconds += host_.world().time().deltaTime;
 }
 
 void ScriptedPlayer::Shot(const std::string& scene, const std::string& moment) {
@@ -615,6 +677,11 @@ bool ScriptedPlayer::PlayScene(const std::string& name, bool load, int quests) {
     if (QuestGiver* giver = QuestGiver::Instance.Get(); giver && !giver->questList.empty()) {
         const bool ok = WalkTheQuests(name, quests);
         Shot(name, quests > 0 ? "break" : "end");
+        std::string failure;
+        if (ok && quests == 0 && !NoteTheState(name, failure)) {
+            fmt::print(stderr, "error: {}\n", failure);
+            return false;
+        }
         return ok;
     }
     const int frames = static_cast<int>(kLookSeconds * options_.fps);

@@ -13,6 +13,7 @@ class Transform;
 
 #include "app/game_host.h"
 #include "app/options.h"
+#include "app/scripted_record.h"
 
 namespace filiz {
 
@@ -48,6 +49,13 @@ public:
     [[nodiscard]] const PlaythroughOptions& options() const { return options_; }
     /// Random input is being fed at a quest's start, or what it left is being put right.
     [[nodiscard]] bool PlayingAtRandom() const { return atRandom_; }
+    /// What this player has counted of its play so far, in every run: the play time and the wrong answers.
+    [[nodiscard]] const RunTally& tally() const { return tally_; }
+    /// A script calls this for each answer it gives wrongly on purpose.
+    void CountWrongAnswer() { ++tally_.wrongAnswers; }
+    /// The script of the run's last quest calls this as it gives the last answer, whose frame works out the
+    /// run's result: the play time counted up to that frame is the time the result must count.
+    void NoteTheLastAnswer() { answerTally_ = tally_; }
     /// Saves a picture named for the scene and the moment, when pictures were asked for.
     void Shot(const std::string& scene, const std::string& moment);
 
@@ -78,6 +86,10 @@ public:
     /// One frame's steering towards what the path guide leads to: along its line, and straight at it once the child
     /// has stood near it a few seconds without reaching it. The caller lets the frame pass.
     void WalkToTheGuidesTarget();
+    /// Stops walking, lets the child come to rest, and uses what is in reach if it is still `target`; false, having
+    /// used nothing, when the child has slid or turned away from it (or it has wandered off) and should walk on.
+    /// `before` runs just before the press.
+    bool StopAndUse(const engine::Transform& target, const std::function<void()>& before = {});
     /// What the child's checker has found, whose prompt shows; null when nothing is in reach.
     [[nodiscard]] engine::Component* InReach();
 
@@ -86,6 +98,14 @@ public:
     bool WalkAlongTheGuideUntil(double seconds, const std::function<bool()>& arrived);
 
 private:
+    /// One whole run from the menu to the leaderboard and back to the menu, the stored record checked at its end;
+    /// false with the reason in `failure`.
+    bool PlayTheWholeRun(int run, std::string& failure);
+    /// Where a run stopped, for a scene that has reported why.
+    static bool Failed(std::string& failure, const std::string& scene);
+    /// Adds what the world holds now to the digest of the end state, under `moment`, when a digest was asked for,
+    /// and writes the digest out; false with the reason in `failure` when it cannot be written.
+    bool NoteTheState(const std::string& moment, std::string& failure);
     /// Plays a scene, loading it first unless it is already the active one; with `quests` above 0 it stops after
     /// finishing that many of the scene's quests.
     bool PlayScene(const std::string& name, bool load = true, int quests = 0);
@@ -106,6 +126,8 @@ private:
     /// After the random input, as a person would: the window back to its size, and the pause, panels and close-ups
     /// that it opened closed again. False with the reason in `failure` when something stays open.
     bool TidyUpAfterTheMonkey(std::string& failure);
+    /// Where the child stands and what holds it, for a report of a quest that did not end.
+    [[nodiscard]] std::string WhatTheChildSees();
     /// Whether a press at this screen point would reach a button that leaves the run (the main menu, the exit).
     [[nodiscard]] bool LeavesTheRun(engine::Vec2 at);
 
@@ -117,6 +139,9 @@ private:
     double nearSince_ = 0;                           ///< game time it came near
     bool atRandom_ = false;
     engine::Random dice_{1};  ///< the random input's own source, seeded from the run's seed
+    RunTally tally_;
+    RunTally answerTally_;  ///< the tally when the run's last answer was given
+    std::string stateDigest_;
 };
 
 }  // namespace filiz

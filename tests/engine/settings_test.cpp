@@ -60,9 +60,11 @@ TEST(Settings, ABadLineIsReportedByNumberWithoutItsValueAndTheRestStillCounts) {
                                            "volume = loud " + secret + "\n= 3\nfine = 1\n",
                                        "config.toml", Env({}));
     ASSERT_EQ(s.Problems().size(), 4u);
-    EXPECT_NE(s.Problems()[0].find("config.toml line 2"), std::string::npos);
-    EXPECT_NE(s.Problems()[1].find("line 4"), std::string::npos);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+    EXPECT_EQ(s.Problems()[0].rfind("line 2:", 0), 0u);
+    EXPECT_EQ(s.Problems()[1].rfind("line 4:", 0), 0u);
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1) << "one message for the whole file";
+    EXPECT_TRUE(log.Contains("config.toml: line 2:", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("line 6:", LogLevel::Warning));
     for (const auto& e : log.Entries()) EXPECT_EQ(e.text.find("secret"), std::string::npos) << e.text;
     EXPECT_EQ(s.Chat().url, "https://chat.example");
     EXPECT_TRUE(s.Chat().key.empty());
@@ -90,6 +92,54 @@ TEST(Settings, TheEnvironmentWinsAndKeysNeverPrint) {
     const Settings none = Settings::Load("/nonexistent/filiz/config.toml", Env({}));
     EXPECT_TRUE(none.Problems().empty()) << "no file is no problem";
     EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+// Each broken file gives one warning that names it, the game goes on with the defaults for what it cannot read,
+// and the file is left byte for byte as it was.
+TEST(Settings, AMalformedFileGivesOneWarningTheDefaultsAndIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* shown;         // a part of the one warning
+        const char* project = "";  // what survives of firestore.project
+    };
+    std::string junk(3000, '\0');
+    for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 131 + 7) % 251);
+    junk += "\n\n\n";
+    for (int i = 0; i < 40; ++i) junk += "?\n";
+    const Case cases[] = {
+        {"bad TOML", "[firestore]\nproject = \"p\"\nhost = \"h\n[chat\n", "line 3: a string without its closing quote",
+         "p"},
+        {"wrong types", "[firestore]\nproject = 12\nhost = true\n[chat]\nurl = \"u\"\n",
+         "'firestore.project' must be quoted text"},
+        {"unknown keys", "[firestore]\nprojcet = \"p\"\n[sound]\nvolume = 3\n", "'firestore.projcet' is not a setting"},
+        {"junk", junk, "more; those settings take their defaults"},
+    };
+    const fs::path file = filiz_test::OwnTempPath("settings-malformed.toml");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        { std::ofstream(file, std::ios::binary) << c.text; }
+        LogCapture log;
+        const Settings s = Settings::Load(file, Env({}));
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_TRUE(log.Contains(file.string(), LogLevel::Warning));
+        EXPECT_TRUE(log.Contains(c.shown, LogLevel::Warning)) << log.Entries().front().text;
+        EXPECT_EQ(s.Firestore().project, c.project);
+        EXPECT_FALSE(s.Has("firestore.host")) << "a line or value that cannot be read is left out";
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text) << "the file is never written";
+    }
+    fs::remove(file);
+
+    // A folder where the file should be.
+    fs::create_directories(file);
+    LogCapture log;
+    const Settings s = Settings::Load(file, Env({{"FILIZ_CHAT_URL", "from-env"}}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("folder", LogLevel::Warning));
+    EXPECT_EQ(s.Chat().url, "from-env") << "the environment still counts";
+    fs::remove(file);
 }
 
 namespace {

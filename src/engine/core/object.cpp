@@ -63,6 +63,11 @@ Object* Object::Resolve(ObjectId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
+size_t Object::LiveCount() {
+    const Registry& r = TheRegistry();
+    return r.slots.size() - 1 - r.free.size();
+}
+
 void ThrowMissingReference(const std::type_info& type) {
     std::string name = Demangle(type.name());
     if (name.rfind("engine::", 0) == 0) name = name.substr(8);

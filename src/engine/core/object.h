@@ -1,6 +1,7 @@
 #pragma once
 // Every object and component is registered under a strong id (slot index and generation), so that a weak
 // handle can tell a live target from one that was destroyed, even when its slot is reused.
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,8 @@ public:
 
     /// The live object with this id, or null.
     [[nodiscard]] static Object* Resolve(ObjectId id);
+    /// How many objects and components are alive now, in every world; for finding leaks.
+    [[nodiscard]] static size_t LiveCount();
 
 private:
     ObjectId id_;

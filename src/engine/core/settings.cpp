@@ -1,5 +1,6 @@
 #include "engine/core/settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,19 @@
 
 namespace engine {
 namespace {
+
+// Every setting the game reads from the file, each also taken from the environment.
+struct KnownSetting {
+    const char* key;
+    const char* variable;
+};
+constexpr KnownSetting kKnownSettings[] = {
+    {"firestore.project", "FILIZ_FIRESTORE_PROJECT"},
+    {"firestore.key", "FILIZ_FIRESTORE_KEY"},
+    {"firestore.host", "FILIZ_FIRESTORE_HOST"},
+    {"chat.key", "FILIZ_CHAT_KEY"},
+    {"chat.url", "FILIZ_CHAT_URL"},
+};
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -118,29 +132,60 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
 Settings Settings::Load(const std::filesystem::path& file, const EnvironmentVariables& env) {
     Settings s;
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
+    if (std::filesystem::is_directory(file, ec)) {
+        s.problems_.push_back("it is a folder, not a file");
+    } else if (std::filesystem::exists(file, ec)) {
         std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            s.problems_.push_back(fmt::format("{}: cannot be read; using the defaults", file.string()));
-            LogWarning("{}", s.problems_.back());
+        std::stringstream buffer;
+        if (in) buffer << in.rdbuf();
+        if (!in || in.bad()) {
+            s.problems_.push_back("it cannot be read");
         } else {
-            std::stringstream buffer;
-            buffer << in.rdbuf();
-            s.ParseInto(buffer.str(), file.string());
+            s.ParseInto(buffer.str());
+            s.CheckKnownSettings();
         }
     }
+    s.ReportProblems(file.string());
     s.ApplyEnvironment(env);
     return s;
 }
 
 Settings Settings::Parse(std::string_view text, std::string_view origin, const EnvironmentVariables& env) {
     Settings s;
-    s.ParseInto(text, origin);
+    s.ParseInto(text);
+    s.ReportProblems(origin);
     s.ApplyEnvironment(env);
     return s;
 }
 
-void Settings::ParseInto(std::string_view text, std::string_view origin) {
+void Settings::ReportProblems(std::string_view origin) const {
+    if (problems_.empty()) return;
+    // One message for the whole file, however broken: a file of junk must not flood the console.
+    constexpr size_t kListed = 5;
+    std::string list;
+    for (size_t i = 0; i < problems_.size() && i < kListed; ++i) list += (i ? "; " : "") + problems_[i];
+    if (problems_.size() > kListed) list += fmt::format("; and {} more", problems_.size() - kListed);
+    LogWarning("{}: {}; those settings take their defaults", origin, list);
+}
+
+void Settings::CheckKnownSettings() {
+    for (auto it = values_.begin(); it != values_.end();) {
+        const auto known = std::find_if(std::begin(kKnownSettings), std::end(kKnownSettings),
+                                        [&](const KnownSetting& k) { return it->first == k.key; });
+        if (known == std::end(kKnownSettings)) {
+            problems_.push_back(fmt::format("'{}' is not a setting", it->first));
+        } else if (!std::holds_alternative<std::string>(it->second)) {
+            // The value may be a key typed into the wrong place, so only its name is shown.
+            problems_.push_back(fmt::format("'{}' must be quoted text", it->first));
+        } else {
+            ++it;
+            continue;
+        }
+        it = values_.erase(it);
+    }
+}
+
+void Settings::ParseInto(std::string_view text) {
     std::string section;
     int lineNo = 0;
     while (!text.empty()) {
@@ -149,10 +194,7 @@ void Settings::ParseInto(std::string_view text, std::string_view origin) {
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNo;
         // The problem never quotes the line: it may hold a key.
-        auto problem = [&](std::string_view what) {
-            problems_.push_back(fmt::format("{} line {}: {}; the line is ignored", origin, lineNo, what));
-            LogWarning("{}", problems_.back());
-        };
+        auto problem = [&](std::string_view what) { problems_.push_back(fmt::format("line {}: {}", lineNo, what)); };
 
         line = Trim(line);
         if (line.empty() || line.front() == '#') continue;
@@ -219,15 +261,8 @@ void Settings::ParseInto(std::string_view text, std::string_view origin) {
 }
 
 void Settings::ApplyEnvironment(const EnvironmentVariables& env) {
-    static const std::pair<const char*, const char*> kVariables[] = {
-        {"FILIZ_FIRESTORE_PROJECT", "firestore.project"},
-        {"FILIZ_FIRESTORE_KEY", "firestore.key"},
-        {"FILIZ_FIRESTORE_HOST", "firestore.host"},
-        {"FILIZ_CHAT_KEY", "chat.key"},
-        {"FILIZ_CHAT_URL", "chat.url"},
-    };
-    for (auto [var, key] : kVariables)
-        if (auto v = env(var)) values_[key] = *v;
+    for (const KnownSetting& k : kKnownSettings)
+        if (auto v = env(k.variable)) values_[k.key] = *v;
 }
 
 std::optional<std::string> Settings::GetString(const std::string& key) const {

@@ -44,9 +44,11 @@ public:
     using Value = std::variant<bool, std::int64_t, double, std::string>;
 
     /// Reads `file` if it exists (a missing file is no error), then applies the environment. A line that cannot be
-    /// read gives one warning naming the file and line, never its value, and the rest still counts.
+    /// read, a key that is not one of the game's settings and a value of the wrong type are each left out, and the
+    /// rest still counts; together they give one warning that names the file and the lines, never a value. The
+    /// file itself is only ever read.
     static Settings Load(const std::filesystem::path& file, const EnvironmentVariables& env = SystemEnvironment());
-    /// The same from text; `origin` names it in warnings.
+    /// Any keys from text, with the same warning for lines that cannot be read; `origin` names it.
     static Settings Parse(std::string_view text, std::string_view origin = "settings",
                           const EnvironmentVariables& env = SystemEnvironment());
 
@@ -61,11 +63,13 @@ public:
     [[nodiscard]] FirestoreSettings Firestore() const;
     [[nodiscard]] ChatSettings Chat() const;
 
-    /// One warning per line that could not be read, as given to the console.
+    /// What could not be read, one entry per line or key, as the warning lists them.
     [[nodiscard]] const std::vector<std::string>& Problems() const { return problems_; }
 
 private:
-    void ParseInto(std::string_view text, std::string_view origin);
+    void ParseInto(std::string_view text);
+    void CheckKnownSettings();
+    void ReportProblems(std::string_view origin) const;
     void ApplyEnvironment(const EnvironmentVariables& env);
 
     std::map<std::string, Value> values_;

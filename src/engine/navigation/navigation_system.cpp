@@ -332,7 +332,10 @@ void NavigationSystem::Animate() {
 }
 
 void NavigationSystem::SceneUnloading(Scene& /*scene*/) {
-    // The next scene brings or bakes its own mesh.
+    // The next scene brings or bakes its own mesh, with its own settings and layers: what one scene set is not
+    // left to bake the next.
+    settings = {};
+    layerMask = ~0u;
     ++bakeGeneration_;
     haveGeometry_ = false;
     bakedGeometry_ = {};

@@ -16,6 +16,88 @@
 namespace engine {
 namespace {
 
+// Every GL object of this file is made and deleted through these, so that the counts stay true without each call
+// site having to remember them. Deleting the name 0 does nothing in GL, and counts for nothing here.
+GpuResourceCounts liveGpuResources;
+
+void Made(long& count, GLsizei n, const GLuint* names) {
+    for (GLsizei i = 0; i < n; ++i) count += names[i] != 0;
+}
+void Deleted(long& count, GLsizei n, const GLuint* names) {
+    for (GLsizei i = 0; i < n; ++i) count -= names[i] != 0;
+}
+
+void CountedGenTextures(GLsizei n, GLuint* names) {
+    (glGenTextures)(n, names);
+    Made(liveGpuResources.textures, n, names);
+}
+void CountedDeleteTextures(GLsizei n, const GLuint* names) {
+    Deleted(liveGpuResources.textures, n, names);
+    (glDeleteTextures)(n, names);
+}
+void CountedGenBuffers(GLsizei n, GLuint* names) {
+    (glGenBuffers)(n, names);
+    Made(liveGpuResources.buffers, n, names);
+}
+void CountedDeleteBuffers(GLsizei n, const GLuint* names) {
+    Deleted(liveGpuResources.buffers, n, names);
+    (glDeleteBuffers)(n, names);
+}
+void CountedGenVertexArrays(GLsizei n, GLuint* names) {
+    (glGenVertexArrays)(n, names);
+    Made(liveGpuResources.vertexArrays, n, names);
+}
+void CountedDeleteVertexArrays(GLsizei n, const GLuint* names) {
+    Deleted(liveGpuResources.vertexArrays, n, names);
+    (glDeleteVertexArrays)(n, names);
+}
+void CountedGenFramebuffers(GLsizei n, GLuint* names) {
+    (glGenFramebuffers)(n, names);
+    Made(liveGpuResources.framebuffers, n, names);
+}
+void CountedDeleteFramebuffers(GLsizei n, const GLuint* names) {
+    Deleted(liveGpuResources.framebuffers, n, names);
+    (glDeleteFramebuffers)(n, names);
+}
+void CountedGenRenderbuffers(GLsizei n, GLuint* names) {
+    (glGenRenderbuffers)(n, names);
+    Made(liveGpuResources.renderbuffers, n, names);
+}
+void CountedDeleteRenderbuffers(GLsizei n, const GLuint* names) {
+    Deleted(liveGpuResources.renderbuffers, n, names);
+    (glDeleteRenderbuffers)(n, names);
+}
+GLuint CountedCreateProgram() {
+    const GLuint program = (glCreateProgram)();
+    Made(liveGpuResources.programs, 1, &program);
+    return program;
+}
+void CountedDeleteProgram(GLuint program) {
+    Deleted(liveGpuResources.programs, 1, &program);
+    (glDeleteProgram)(program);
+}
+
+}  // namespace
+
+GpuResourceCounts LiveGpuResources() {
+    return liveGpuResources;
+}
+
+namespace {
+
+#define glGenTextures CountedGenTextures
+#define glDeleteTextures CountedDeleteTextures
+#define glGenBuffers CountedGenBuffers
+#define glDeleteBuffers CountedDeleteBuffers
+#define glGenVertexArrays CountedGenVertexArrays
+#define glDeleteVertexArrays CountedDeleteVertexArrays
+#define glGenFramebuffers CountedGenFramebuffers
+#define glDeleteFramebuffers CountedDeleteFramebuffers
+#define glGenRenderbuffers CountedGenRenderbuffers
+#define glDeleteRenderbuffers CountedDeleteRenderbuffers
+#define glCreateProgram CountedCreateProgram
+#define glDeleteProgram CountedDeleteProgram
+
 constexpr int kMaxPointLights = 8;
 
 struct PackedVertex {

@@ -56,6 +56,18 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+/// The GL objects that renderers have made and not yet deleted, by kind; for finding leaks.
+struct GpuResourceCounts {
+    long textures = 0;
+    long buffers = 0;
+    long vertexArrays = 0;
+    long programs = 0;
+    long framebuffers = 0;
+    long renderbuffers = 0;
+    friend bool operator==(const GpuResourceCounts&, const GpuResourceCounts&) = default;
+};
+[[nodiscard]] GpuResourceCounts LiveGpuResources();
+
 /// Writes a PNG; false (with a console warning) when the file cannot be written.
 bool SavePng(const Image& image, const std::string& path);
 

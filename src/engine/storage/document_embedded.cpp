@@ -16,6 +16,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/damaged_file.h"
+#include "engine/storage/unwritable_file.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -472,6 +473,15 @@ std::unique_ptr<SQLite::Database> OpenMemory() {
     return db;
 }
 
+// Throws when `from` is not a database of ours, so that nothing foreign is taken for records.
+std::unique_ptr<SQLite::Database> CopyIntoMemory(SQLite::Database& from) {
+    auto db = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Backup copy(*db, from);
+    copy.executeStep();
+    Store::Prepare(*db, false);
+    return db;
+}
+
 }  // namespace
 
 EmbeddedDocumentDatabase::EmbeddedDocumentDatabase(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
@@ -519,9 +529,19 @@ std::unique_ptr<EmbeddedDocumentDatabase> EmbeddedDocumentDatabase::Open(const f
             }
         }
         if (!begun) {
-            LogWarning("{}: cannot open ({}); the players' records last until the game closes", file.string(),
-                       first.getErrorStr());
-            inMemory();
+            // A folder that cannot be written still gives back the records kept so far, as a copy in memory.
+            try {
+                impl->store = std::make_unique<Store>(CopyIntoMemory(*OpenUnwritable(file)));
+                impl->persistent = false;
+                LogWarning(
+                    "{}: cannot be written ({}); the players' records are read, but new ones last only until "
+                    "the game closes",
+                    file.string(), first.getErrorStr());
+            } catch (const SQLite::Exception&) {
+                LogWarning("{}: cannot open ({}); the players' records last until the game closes", file.string(),
+                           first.getErrorStr());
+                inMemory();
+            }
         }
     }
     return std::unique_ptr<EmbeddedDocumentDatabase>(new EmbeddedDocumentDatabase(std::move(impl)));

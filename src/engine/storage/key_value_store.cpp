@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/damaged_file.h"
+#include "engine/storage/unwritable_file.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -23,6 +24,7 @@ struct KeyValueStore::Impl {
     fs::path file;
     std::unique_ptr<SQLite::Database> db;
     std::map<std::string, Value, std::less<>> values;
+    bool failed = false;  // a file was meant to keep the values, and cannot
 
     void Load() {
         // A write-ahead log makes each write a short append that survives the game being killed (though not
@@ -35,7 +37,11 @@ struct KeyValueStore::Impl {
                 throw SQLite::Exception("the file failed its integrity check", SQLITE_CORRUPT);
         }
         db->exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
-        SQLite::Statement q(*db, "SELECT key, value FROM prefs");
+        ReadValues(*db);
+    }
+
+    void ReadValues(SQLite::Database& from) {
+        SQLite::Statement q(from, "SELECT key, value FROM prefs");
         while (q.executeStep()) {
             SQLite::Column v = q.getColumn(1);
             std::string key = q.getColumn(0).getString();
@@ -63,6 +69,7 @@ struct KeyValueStore::Impl {
             LogWarning("{}: cannot save settings and progress ({}); they last until the game closes", file.string(),
                        e.getErrorStr());
             db.reset();
+            failed = true;
         }
     }
 
@@ -100,6 +107,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
     } catch (const SQLite::Exception& first) {
         impl->db.reset();
         impl->values.clear();
+        impl->failed = true;
         if (IsDamagedFileCode(first.getErrorCode()) && fs::exists(file, ec)) {
             const std::optional<fs::path> aside = MoveDamagedAside(file);
             if (aside) {
@@ -107,6 +115,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
                            first.getErrorStr(), aside->filename().string());
                 try {
                     impl->OpenFile();
+                    impl->failed = false;
                 } catch (const SQLite::Exception& second) {
                     impl->db.reset();
                     LogWarning("{}: cannot begin a new store ({}); progress lasts until the game closes", file.string(),
@@ -115,7 +124,18 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
                 return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
             }
         }
-        LogWarning("{}: cannot open ({}); progress lasts until the game closes", file.string(), first.getErrorStr());
+        // A folder that cannot be written still gives back what was saved; the game then plays on without saving.
+        try {
+            impl->ReadValues(*OpenUnwritable(file));
+            LogWarning(
+                "{}: cannot be written ({}); the saved progress is read, but nothing new is kept after the game "
+                "closes",
+                file.string(), first.getErrorStr());
+        } catch (const SQLite::Exception&) {
+            impl->values.clear();
+            LogWarning("{}: cannot open ({}); progress lasts until the game closes", file.string(),
+                       first.getErrorStr());
+        }
     }
     return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
 }
@@ -167,6 +187,10 @@ void KeyValueStore::DeleteAll() {
 
 bool KeyValueStore::IsPersistent() const {
     return impl_->db != nullptr;
+}
+
+bool KeyValueStore::SavingFailed() const {
+    return impl_->failed;
 }
 
 namespace {

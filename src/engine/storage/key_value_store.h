@@ -33,6 +33,9 @@ public:
 
     /// Whether changes still reach a file: false for an in-memory store and after a write has failed.
     [[nodiscard]] bool IsPersistent() const;
+    /// Whether the store was opened on a file and can no longer save to it, so that the player may be told that
+    /// their progress lasts only until the game closes. False for an in-memory store.
+    [[nodiscard]] bool SavingFailed() const;
 
 private:
     struct Impl;

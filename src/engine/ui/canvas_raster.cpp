@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/core/atomic_file.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -99,8 +101,18 @@ void RasterizeCanvas(const CanvasDrawList& list, const MemoryTextureSink& textur
 }
 
 bool WritePng(const Image& image, const std::string& path) {
-    if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4) == 0) {
-        LogError("Cannot write the picture '{}'; check that its folder exists and is writable", path);
+    // Encoded in memory first, so that the picture on the disk is replaced whole or not at all.
+    std::string bytes;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &bytes, image.width, image.height, 4, image.pixels.data(), image.width * 4) ==
+        0) {
+        LogError("Cannot encode the picture '{}' ({}x{})", path, image.width, image.height);
+        return false;
+    }
+    if (const std::optional<std::string> failure = WriteFileAtomically(path, bytes)) {
+        LogError("Cannot write the picture '{}' ({}); check that its folder exists and is writable", path, *failure);
         return false;
     }
     return true;

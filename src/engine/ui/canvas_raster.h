@@ -15,6 +15,7 @@ class MemoryTextureSink : public TextureSink {
 public:
     TextureId CreateTexture(const Image& image) override;
     void UpdateTexture(TextureId id, const Image& image) override;
+    void DestroyTexture(TextureId id) override { images_.erase(id); }
 
     /// Keeps a copy under an id handed out elsewhere, for a sink that passes pictures on and keeps them too.
     void Store(TextureId id, const Image& image) { images_[id] = image; }

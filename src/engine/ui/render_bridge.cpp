@@ -12,4 +12,8 @@ void RendererTextureSink::UpdateTexture(TextureId id, const Image& image) {
     renderer_.UpdateTexture(id, image);
 }
 
+void RendererTextureSink::DestroyTexture(TextureId id) {
+    renderer_.DestroyTexture(id);
+}
+
 }  // namespace engine

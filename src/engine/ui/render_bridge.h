@@ -14,6 +14,7 @@ public:
     explicit RendererTextureSink(Renderer& renderer) : renderer_(renderer) {}
     [[nodiscard]] TextureId CreateTexture(const Image& image) override;
     void UpdateTexture(TextureId id, const Image& image) override;
+    void DestroyTexture(TextureId id) override;
 
 private:
     Renderer& renderer_;

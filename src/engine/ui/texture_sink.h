@@ -11,6 +11,8 @@ public:
     [[nodiscard]] virtual TextureId CreateTexture(const Image& image) = 0;
     /// Replaces a texture's pixels; the picture may have grown since it was made.
     virtual void UpdateTexture(TextureId id, const Image& image) = 0;
+    /// Gives a texture back; its id means nothing afterwards.
+    virtual void DestroyTexture(TextureId id) = 0;
 };
 
 }  // namespace engine

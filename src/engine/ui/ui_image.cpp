@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/world.h"
 #include "engine/ui/texture_sink.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -10,6 +12,12 @@ void UiImage::SetPicture(Image picture) {
     pictureSize_ = {picture.width, picture.height};
     picture_ = std::move(picture);
     pictureChanged_ = true;
+}
+
+void UiImage::OnDestroy() {
+    if (own_ == 0) return;
+    if (UiSystem* ui = world().FindSystem<UiSystem>()) ui->ReleaseTexture(own_, ownGeneration_);
+    own_ = 0;
 }
 
 void UiImage::Paint(PaintContext& context, const Rect& screen) {

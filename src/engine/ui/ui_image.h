@@ -25,6 +25,8 @@ public:
     void SetPicture(Image picture);
 
     void Paint(PaintContext& context, const Rect& screen) override;
+    /// The picture's texture goes with the image, so that a scene built again does not pile them up.
+    void OnDestroy() override;
     [[nodiscard]] Vec2 PreferredSize(TextEngine& text, float width, float scale) override;
 
 private:

@@ -140,6 +140,10 @@ public:
         system_.UpdateTexture(id, image);
         copies_.Store(id, image);
     }
+    void DestroyTexture(TextureId id) override {
+        system_.DestroyTexture(id);
+        copies_.DestroyTexture(id);
+    }
 
 private:
     RenderSystem& system_;
@@ -691,6 +695,9 @@ void UiSystem::SetTextureSink(TextureSink* sink) {
 
 TextureSink& UiSystem::textureSink() {
     return *impl_->sink;
+}
+void UiSystem::ReleaseTexture(TextureId id, uint64_t generation) {
+    if (id != 0 && generation == impl_->textureGeneration) impl_->sink->DestroyTexture(id);
 }
 const MemoryTextureSink& UiSystem::memoryTextures() const {
     return impl_->memory;

@@ -67,6 +67,9 @@ public:
     /// its renderer), and copies stay in memory; a sink set here replaces that, and null brings the default back.
     void SetTextureSink(TextureSink* sink);
     [[nodiscard]] TextureSink& textureSink();
+    /// Gives back a texture that a graphic made while painting with the given texture generation; one made for an
+    /// earlier sink is left to it.
+    void ReleaseTexture(TextureId id, uint64_t generation);
     [[nodiscard]] const MemoryTextureSink& memoryTextures() const;
     [[nodiscard]] TextEngine& text();
     [[nodiscard]] Overlay& overlay();

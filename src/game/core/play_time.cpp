@@ -14,6 +14,12 @@ TimeHolderISO& TimeHolderISO::Shared() {
     return record;
 }
 
+void TimeHolderISO::UpdateTime(float seconds) {
+    if (static_cast<float>(exact_) != Time) exact_ = Time;
+    exact_ += seconds;
+    Time = static_cast<float>(exact_);
+}
+
 std::string TimeConnector::FormatPlayTime(float seconds) {
     const auto s = static_cast<long long>(std::floor(seconds));
     return fmt::format("{}:{:02}", s / 60, s % 60);
@@ -29,7 +35,7 @@ void TimeConnector::Start() {
 }
 
 void TimeConnector::Update() {
-    holder->Time += world().time().deltaTime;
+    holder->UpdateTime(world().time().deltaTime);
 }
 
 engine::Routine TimeConnector::RedrawEverySecond() {

@@ -11,10 +11,16 @@ namespace filiz {
 
 /// Seconds played in this run; held in memory, never saved.
 struct TimeHolderISO {
+    /// Read and written directly: registration sets it to 0, the final result reads it.
     float Time = 0;
-    void UpdateTime(float seconds) { Time += seconds; }
+    /// Adds the seconds to `Time`. The sum is kept in double precision, since a float that grows by a frame's
+    /// step at a time drifts: at 144 frames a second it gains more than 2 s in 25 minutes.
+    void UpdateTime(float seconds);
     /// The run's one record.
     static TimeHolderISO& Shared();
+
+private:
+    double exact_ = 0;  ///< the sum `Time` rounds; taken from `Time` again when that was written directly
 };
 
 /// Adds the scaled frame time to the play time every frame and shows it as minutes and seconds once a second.

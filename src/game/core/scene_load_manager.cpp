@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/core/atomic_file.h"
 #include "engine/core/device_info.h"
 #include "engine/core/log.h"
 #include "engine/diagnostics/scene_statistics.h"
@@ -505,17 +506,19 @@ void SceneLoadManager::SaveLogToFile() {
     const std::string name =
         fmt::format("{}{}_{}.log", kLogPrefix, FileSafe(_currentSceneName), LocalTime("%Y%m%d_%H%M%S"));
     const std::filesystem::path path = persistentDataPath / name;
-    try {
-        std::filesystem::create_directories(persistentDataPath);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("cannot open " + path.string() + " for writing");
-        out << _logBuilder;
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + path.string());
-    } catch (const std::exception& e) {
-        engine::LogError("[SceneLoad] Failed to save log: {}", e.what());
+    std::error_code ec;
+    std::filesystem::create_directories(persistentDataPath, ec);
+    // A log of the same name (a second load within the second) is replaced whole, never left half written.
+    if (const std::optional<std::string> failure = engine::WriteFileAtomically(path, _logBuilder)) {
+        // A folder that cannot be written fails every load alike: one error says so, the rest only with --verbose.
+        if (logSaveFailed_)
+            LogInfo("[SceneLoad] Failed to save log: {}", *failure);
+        else
+            engine::LogError("[SceneLoad] Failed to save log: {}", *failure);
+        logSaveFailed_ = true;
         return;
     }
+    logSaveFailed_ = false;
     LogInfo("[SceneLoad] ✅ Log saved to: {}", path.string());
     CleanupOldLogs(5);
 }

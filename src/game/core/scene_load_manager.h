@@ -100,6 +100,7 @@ private:
     float _lowestFpsDuringLoad = 0;
     int _gcCollectCountAtStart = 0;
     unsigned blockingLoadsAtStart_ = 0;
+    bool logSaveFailed_ = false;  ///< the last log could not be written
 };
 
 /// Switches on a list of scene objects four frame ends after its scene has started.

@@ -82,6 +82,15 @@ void QuestAssets::ClearAllFlags() {
     }
 }
 
+void QuestAssets::StartAgainWhenAllDone(const std::vector<std::string_view>& ids) {
+    for (std::string_view id : ids)
+        if (!Quest(id).isCompleted) return;
+    for (std::string_view id : ids) {
+        Quest(id).isActive = false;
+        Quest(id).isCompleted = false;
+    }
+}
+
 void QuestAssets::SetTouchControls(bool touch) {
     touchControls = touch;
 }

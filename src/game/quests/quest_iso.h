@@ -67,6 +67,11 @@ public:
     [[nodiscard]] static std::vector<QuestISO*> All();
     /// Clears both flags of every asset: the main menu's restart.
     static void ClearAllFlags();
+    /// Clears both flags of the named quests when every one of them is completed: a level whose chain was finished
+    /// in an earlier run starts it again. A level calls it before it builds its props, which show a finished
+    /// quest's place as done, so that they are built as at the chain's start; the giver's own fresh start comes
+    /// only after the scene has woken.
+    static void StartAgainWhenAllDone(const std::vector<std::string_view>& ids);
     /// Whether descriptions speak of touch controls rather than keys; the quest panels follow the input mode.
     static void SetTouchControls(bool touch);
     [[nodiscard]] static bool TouchControls();

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/world.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -144,6 +145,11 @@ PausePanel BuildPausePanel(engine::World& world) {
 
     engine::Text& note = Label(card, "Note", 20, palette::kInk.WithAlpha(0.8f));
     Localize(note, "pause.note");
+    // A child whose progress cannot be kept is told so where they stop to look, rather than finding it gone.
+    if (engine::Prefs::Current().SavingFailed()) {
+        engine::Text& unsaved = Label(card, "UnsavedNote", 20, palette::kInk);
+        Localize(unsaved, "pause.unsaved", "⚠️ ");
+    }
 
     p.resume = &CardButton(card, "PauseResume", "▶️", "pause.resume", true);
     p.leaderboard = &CardButton(card, "PauseLeaderboard", "🏆", "pause.leaderboard", false);

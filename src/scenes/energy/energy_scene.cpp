@@ -1,4 +1,5 @@
 #include "scenes/energy/energy_scene.h"
+#include "game/quests/quest_iso.h"
 
 #include <mutex>
 
@@ -71,6 +72,8 @@ engine::SceneDefinition EnergySceneDefinition(const SceneOptions& options) {
     };
     const bool verbose = options.verbose;
     def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
+        // A chain finished in an earlier run starts again, and its places are built as they were at its start.
+        QuestAssets::StartAgainWhenAllDone({"energy.lamps", "energy.cafe", "energy.computers", "energy.green"});
         const auto& plan = *std::static_pointer_cast<const TownPlan>(prepared);
         const TownObjects town = BuildTown(world, plan);
         WireTownDayAndNight(town);

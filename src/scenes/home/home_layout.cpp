@@ -17,6 +17,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "scenes/common/owned_textures.h"
 #include "scenes/home/home_props.h"
 
 namespace filiz {
@@ -259,6 +260,7 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
         const float aspect = m.pictureSize.x / m.pictureSize.y;
         const int h = options.mirrorPictureSize, w = std::max(1, static_cast<int>(std::round(h * aspect)));
         camera.targetTexture = render.CreateRenderTexture(w, h);
+        mirror.AddComponent<OwnedTextures>().textures.push_back(camera.targetTexture);
         camera.SetEnabled(false);
         auto& zone = mirror.AddComponent<engine::BoxCollider>();
         zone.isTrigger = true;

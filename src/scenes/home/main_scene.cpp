@@ -26,6 +26,9 @@ engine::SceneDefinition MainSceneDefinition(const SceneOptions& options) {
     };
     const bool verbose = options.verbose;
     def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
+        // A chain finished in an earlier run starts again, and its places are built as they were at its start.
+        QuestAssets::StartAgainWhenAllDone(
+            {"home.tap", "home.dishwasher", "home.fruit", "home.toilet", "home.laundry", "home.bath"});
         const auto& plan = *std::static_pointer_cast<HomePlan>(prepared);
         const HomeObjects home = BuildHome(world, plan);
 

@@ -177,12 +177,11 @@ void AttachRules(engine::World& world, MenuInterface& ui, const MenuView& view) 
     }
 
     engine::Ref<LanguageManager> languageRef = languages;
-    ui.turkish->onClick.Connect(*ui.turkish, [languageRef] {
-        if (languageRef) languageRef->ChangeLocale("tr");
-    });
-    ui.english->onClick.Connect(*ui.english, [languageRef] {
-        if (languageRef) languageRef->ChangeLocale("en");
-    });
+    for (auto& [code, button] : ui.languages) {
+        button->onClick.Connect(*button, [languageRef, code = code] {
+            if (languageRef) languageRef->ChangeLocale(code);
+        });
+    }
 
     // The intro leads on to the choice of a child, and the choice to the levels.
     engine::Ref<GameObject> intro = *ui.introPanel;
@@ -205,8 +204,8 @@ void AttachRules(engine::World& world, MenuInterface& ui, const MenuView& view) 
             if (SoundController* player = SoundController::instance.Get()) player->PlayUIClip(click);
         });
     }
-    for (GameObject* panel : {ui.loginPanel, ui.dialog, ui.introPanel, ui.characterPanel, ui.levelPanel,
-                              &ui.turkish->transform().parent()->gameObject()})
+    for (GameObject* panel :
+         {ui.loginPanel, ui.dialog, ui.introPanel, ui.characterPanel, ui.levelPanel, ui.languageBar})
         panel->AddComponent<HoverMenuController>();
 
     ui.characterPanel->SetActive(false);

@@ -1,6 +1,9 @@
 #pragma once
 // "MainMenu", the game's front door: a living view of the world behind the splash, the login with its
 // confirmation, the intro, the choice of a child, the level buttons and the language buttons.
+#include <string>
+#include <string_view>
+
 #include "engine/scene/scene.h"
 #include "scenes/scene_list.h"
 
@@ -30,6 +33,10 @@ inline constexpr const char* kExit = "Exit";
 inline constexpr const char* kBackToCity = "Back to city";
 inline constexpr const char* kTurkish = "Language tr";
 inline constexpr const char* kEnglish = "Language en";
+/// The button of the language with this code: "Language tr", "Language en".
+[[nodiscard]] inline std::string LanguageButton(std::string_view code) {
+    return "Language " + std::string(code);
+}
 }  // namespace menu_names
 
 /// The menu's scene. The colours-of-life button is made only when the world's catalog holds its scene.

@@ -378,11 +378,15 @@ void BuildCorners(MenuInterface& ui, GameObject& canvas) {
     name.text = "🌱 Filiz";
     name.wrap = false;
 
-    GameObject& bar = Row(canvas, "Languages", 10);
-    engine::RequireRect(bar).Place({1, 1}, {-look::kMargin, -look::kMargin}, {2 * 150 + 10, 60});
-    for (const char* code : {"tr", "en"}) {
-        engine::Button& b =
-            MenuButton(ui, bar, code[0] == 't' ? names::kTurkish : names::kEnglish, {150, 60}, Look::Paper);
+    constexpr float kLanguageWidth = 150, kLanguageGap = 10;
+    const auto count = static_cast<float>(std::size(engine::Localization::kLocaleOrder));
+    GameObject& bar = Row(canvas, "Languages", kLanguageGap);
+    engine::RequireRect(bar).Place({1, 1}, {-look::kMargin, -look::kMargin},
+                                   {count * kLanguageWidth + (count - 1) * kLanguageGap, 60});
+    ui.languageBar = &bar;
+    for (const std::string_view view : engine::Localization::kLocaleOrder) {
+        const std::string code(view);
+        engine::Button& b = MenuButton(ui, bar, names::LanguageButton(code).c_str(), {kLanguageWidth, 60}, Look::Paper);
         GameObject& face = b.transform().Find("Hover")->gameObject();
         engine::Text& words = CentredLabel(face, "Words", 24, palette::kInk, true);
         engine::RequireRect(words.gameObject()).Stretch();
@@ -397,7 +401,7 @@ void BuildCorners(MenuInterface& ui, GameObject& canvas) {
         looks.chosenText = palette::kPaper;
         looks.otherFill = palette::kPaper;
         looks.otherText = palette::kInk;
-        (code[0] == 't' ? ui.turkish : ui.english) = &b;
+        ui.languages.emplace_back(code, &b);
     }
 }
 

@@ -54,8 +54,9 @@ struct MenuInterface {
     engine::Button* exit = nullptr;
     engine::Button* backToCity = nullptr;  ///< the way back into the city, for a player who left it half-way
 
-    engine::Button* turkish = nullptr;
-    engine::Button* english = nullptr;
+    /// A button a language, in the order of `engine::Localization::kLocaleOrder`, each named in itself.
+    std::vector<std::pair<std::string, engine::Button*>> languages;
+    engine::GameObject* languageBar = nullptr;
 
     /// The buttons of each panel that play the hover motion, for the panels' hover controllers.
     std::vector<engine::Button*> hoverButtons;

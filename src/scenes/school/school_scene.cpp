@@ -1,4 +1,5 @@
 #include "scenes/school/school_scene.h"
+#include "game/quests/quest_iso.h"
 
 #include <mutex>
 
@@ -41,6 +42,8 @@ engine::SceneDefinition SchoolSceneDefinition(const SceneOptions& options) {
     };
     const bool verbose = options.verbose;
     def.build = [verbose](engine::World& world, const std::shared_ptr<void>& prepared) {
+        // A chain finished in an earlier run starts again, and its places are built as they were at its start.
+        QuestAssets::StartAgainWhenAllDone({"garden.animals", "garden.fires", "garden.planting", "garden.bees"});
         const auto& plan = *std::static_pointer_cast<const GardenPlan>(prepared);
         const GardenObjects garden = BuildGarden(world, plan);
         LevelKit kit = BuildLevelKit(world, {.start = plan.playerStart,

@@ -287,3 +287,25 @@ TEST_F(NavigationWorld, AgentsSteerAroundAStandingObstacleAndEachOther) {
     EXPECT_GT(closestApart, 0.45f) << "two agents of 0.3 m";
     for (size_t i = 0; i < 3; ++i) EXPECT_LT(glm::distance(agents[i]->transform().position(), walks[i].to), 0.5f) << i;
 }
+
+TEST_F(NavigationWorld, EachSceneBakesWithTheDefaultSettingsAndLayers) {
+    // A scene that leaves its floor's layer out and bakes finer must not change how the next one bakes.
+    constexpr int kFloorLayer = 9;
+    world.catalog().Add({"Board", nullptr, [](World& w, const std::shared_ptr<void>&) {
+                             auto& nav = w.System<NavigationSystem>();
+                             nav.layerMask &= ~(1u << kFloorLayer);
+                             nav.settings.cellSize = 0.2f;
+                         }});
+    world.catalog().Add({"Room", nullptr, [this](World&, const std::shared_ptr<void>&) {
+                             BuildRoom();
+                             world.Find("Floor")->layer = kFloorLayer;
+                             navigation.BakeNow();
+                         }});
+    ASSERT_TRUE(world.LoadSceneNow("Board"));
+    ASSERT_TRUE(world.LoadSceneNow("Room"));
+    EXPECT_EQ(navigation.layerMask, ~0u);
+    EXPECT_EQ(navigation.settings.cellSize, NavMeshBuildSettings{}.cellSize);
+    NavMeshPath path;
+    ASSERT_TRUE(navigation.CalculatePath({-3, 0, -3}, {-3, 0, 3}, kAllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+}

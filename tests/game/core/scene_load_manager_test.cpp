@@ -161,6 +161,22 @@ TEST_F(LoaderFixture, CleanUpKeepsTheFiveNewestLogsWhateverTheSceneNames) {
     EXPECT_TRUE(std::filesystem::exists(folder / "SceneLoad_Zoo_20200107_120000.log"));
 }
 
+TEST_F(LoaderFixture, ALogThatCannotBeSavedGivesOneErrorAndTheLoadsGoOn) {
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the data folder should be";
+    LogCapture log;
+    for (const char* scene : {"EnergyScene", "SchoolScene", "Greenholm"}) {
+        loader->LoadScene(scene);
+        RunFrames(40);
+        EXPECT_EQ(world.ActiveScene().name, scene);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("[SceneLoad] Failed to save log: ", LogLevel::Error));
+    std::ifstream in(folder);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a file where the data folder should be");
+    std::filesystem::remove(folder);
+}
+
 TEST_F(LoaderFixture, ASceneNameNeverMovesTheLogOutOfItsFolder) {
     loader->LoadScene("../../escape");
     RunFrames(12);
@@ -216,4 +232,23 @@ TEST(LoaderDiagnostics, AStuckLoadWarnsTenTimesAndNeverAsSlow) {
         world.Step(0.02f);
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST(SceneObjectOpener, SwitchesItsObjectsOnAtTheFourthFrameEndAfterItStarts) {
+    World world;
+    GameObject& first = world.CreateObject("First");
+    GameObject& second = world.CreateObject("Second");
+    GameObject& gone = world.CreateObject("Gone");
+    for (GameObject* o : {&first, &second, &gone}) o->SetActive(false);
+    auto& opener = world.CreateObject("Opener").AddComponent<SceneObjectOpener>();
+    opener.LoadableObjects = {first, Ref<GameObject>(), gone, second};
+    world.Destroy(gone);
+    for (int frame = 1; frame <= 3; ++frame) {
+        world.Step(0.02f);
+        EXPECT_FALSE(first.activeSelf()) << "frame " << frame;
+        EXPECT_FALSE(second.activeSelf()) << "frame " << frame;
+    }
+    world.Step(0.02f);
+    EXPECT_TRUE(first.activeSelf());
+    EXPECT_TRUE(second.activeSelf());
 }

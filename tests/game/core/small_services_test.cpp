@@ -36,6 +36,24 @@ TEST(PlayTime, CountsScaledTimeAndRedrawsOnceASecond) {
     EXPECT_NEAR(holder.Time, 1.6f, 0.03f);
 }
 
+TEST(PlayTime, AHighFrameRateLosesNoTimeOverALongRun) {
+    // 25 minutes of frames: a float summed a frame at a time would be off by 0.3 s at 20 fps and 2.4 s at 144.
+    for (int fps : {20, 60, 144}) {
+        TimeHolderISO holder;
+        const float step = 1.0f / static_cast<float>(fps);
+        double exact = 0;
+        for (int i = 0; i < 1500 * fps; ++i) {
+            holder.UpdateTime(step);
+            exact += step;
+        }
+        EXPECT_NEAR(holder.Time, exact, 1e-3) << fps << " fps";
+        // Registration writes the time directly; the count starts again from there.
+        holder.Time = 0;
+        for (int i = 0; i < 10 * fps; ++i) holder.UpdateTime(step);
+        EXPECT_NEAR(holder.Time, 10.0f, 1e-4) << fps << " fps";
+    }
+}
+
 TEST(FrameRateCounter, RoundsHalvesToEvenAndColoursByThreshold) {
     FPSCounter c;
     struct Case {

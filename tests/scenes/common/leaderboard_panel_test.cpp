@@ -5,7 +5,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -56,7 +59,12 @@ void ExpectReadableAndTouchable(engine::GameObject& root, const std::string& whe
 }
 
 TEST(PanelsLayout, ThePauseCardAndAFullBoardFitEveryWindowInBothLanguages) {
-    engine::Prefs::Install(nullptr);
+    // A store that cannot save (its folder is a file), so that the pause card also carries the note that says so.
+    const std::filesystem::path blocked =
+        std::filesystem::temp_directory_path() / ("filiz-unsaved-" + std::to_string(::getpid()));
+    { std::ofstream(blocked) << "not a folder"; }
+    engine::Prefs::Install(engine::KeyValueStore::Open(blocked / "store.sqlite"));
+    ASSERT_TRUE(engine::Prefs::Current().SavingFailed());
     for (const char* code : {"tr", "en"}) {
         auto tables = std::make_unique<engine::Localization>();
         ASSERT_TRUE(tables->Initialize(std::filesystem::path(FILIZ_TEST_ASSETS) / "locales", code));
@@ -92,14 +100,23 @@ TEST(PanelsLayout, ThePauseCardAndAFullBoardFitEveryWindowInBothLanguages) {
             EXPECT_EQ(board.rows->children().size(), 11u) << where << ": the empty note and ten rows";
             EXPECT_TRUE(Inside(engine::RequireRect(boardCard).ScreenRect(), screenRect)) << where;
             ExpectReadableAndTouchable(boardCard, where + " board");
+            ASSERT_NE(world.Find("UnsavedNote"), nullptr) << where;
             engine::GameObject& pauseCard = pause.screen->gameObject();
             EXPECT_TRUE(Inside(engine::RequireRect(pauseCard).ScreenRect(), screenRect)) << where;
             ExpectReadableAndTouchable(pauseCard, where + " pause");
         }
     }
+    std::filesystem::remove(blocked);
+
+    // A store that saves, or one kept in memory on purpose, gives no such note.
+    engine::Prefs::Install(nullptr);
+    engine::World world;
+    world.catalog().Add({"Level", nullptr, [](engine::World& w, const std::shared_ptr<void>&) { BuildPausePanel(w); }});
+    ASSERT_TRUE(world.LoadSceneNow("Level"));
+    ASSERT_NE(world.Find("Note"), nullptr) << "the card's labels can be found";
+    EXPECT_EQ(world.Find("UnsavedNote"), nullptr);
     engine::Localization::Install(nullptr);
     engine::Documents::Install(nullptr);
-    engine::Prefs::Install(nullptr);
 }
 
 }  // namespace
