@@ -1,7 +1,7 @@
 // Goes round all five scenes as the game loads them, drawing as it goes, and fails when what is alive after the
 // last round is not what was alive after the second: live memory, the engine's objects, physics bodies and GL
 // objects. The first round fills caches that last the whole run (texts, glyphs, shared meshes), so it is not
-// the yardstick. CTest runs it.
+// the yardstick. Run by hand: a round takes half a minute or more.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
