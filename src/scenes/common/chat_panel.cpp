@@ -41,6 +41,22 @@ constexpr float kBubblePadding = 12;
 constexpr Vec2 kChatButtonAt{-356, -22};
 constexpr Vec2 kChatButtonAtTouch{-434, -22};
 
+/// What the conversation shows before the first question: what the assistant is for, with an example question, so
+/// that a child does not face an empty box.
+class ChatWelcome : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> messages;
+    engine::Ref<engine::GameObject> welcome;
+
+    void LateUpdate() override {
+        const engine::GameObject* m = messages.Get();
+        engine::GameObject* w = welcome.Get();
+        if (!m || !w) return;
+        const bool empty = m->transform().childCount() == 0;
+        if (w->activeSelf() != empty) w->SetActive(empty);
+    }
+};
+
 /// Keeps the chat button clear of the touch pause button: the input mode is chosen at the start screen, after the
 /// button is made, and the button outlives every scene.
 class ChatButtonPlace : public engine::Component {
@@ -193,6 +209,16 @@ ChatPanel BuildChatPanel(engine::World& world, const engine::ChatSettings& setti
     content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll.content = contentRect;
     p.messages = &content;
+    engine::Text& welcome = TextBlock(view, "ChatWelcome", look::kBodyText, palette::kInk.WithAlpha(0.8f));
+    engine::RectTransform& welcomeRect = engine::RequireRect(welcome.gameObject());
+    welcomeRect.Stretch();
+    welcomeRect.sizeDelta = {-2 * kPadding, -2 * kPadding};
+    welcome.horizontal = engine::HorizontalAlign::Center;
+    welcome.vertical = engine::VerticalAlign::Middle;
+    Localize(welcome, "chat.welcome", "🌱 ");
+    auto& greeting = view.AddComponent<ChatWelcome>();
+    greeting.messages = content;
+    greeting.welcome = welcome.gameObject();
 
     // The field and the send button along the bottom.
     GameObject& fieldObject = Element(card, "ChatField");

@@ -15,7 +15,7 @@ namespace filiz {
 using engine::Mesh;
 using engine::MeshPtr;
 using engine::Vec3;
-using Kind = CornerPiece::Kind;
+using Kind = LevelPiece::Kind;
 
 namespace {
 
@@ -120,7 +120,7 @@ private:
 
 size_t CornerPlan::TriangleCount() const {
     size_t n = 0;
-    for (const CornerPiece& p : pieces) n += p.mesh->TriangleCount();
+    for (const LevelPiece& p : pieces) n += p.mesh->TriangleCount();
     for (const CornerButterfly& b : butterflies) n += b.body->TriangleCount() + 2 * b.wing->TriangleCount();
     return n;
 }

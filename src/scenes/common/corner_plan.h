@@ -10,24 +10,9 @@
 
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
+#include "scenes/common/level_layout.h"
 
 namespace filiz {
-
-struct CornerPiece {
-    enum class Kind : uint8_t {
-        Scenery,   ///< never moves: batched and cast into the cached shadow map
-        LampHead,  ///< glows at night
-        Windows,   ///< glow at night
-        Cloud,     ///< drifts with the wind
-    };
-    std::string name;
-    engine::MeshPtr mesh;
-    engine::Vec3 position{0};
-    float yaw = 0;  ///< degrees about y
-    float scale = 1;
-    Kind kind = Kind::Scenery;
-    bool castsShadow = true;
-};
 
 struct CornerButterfly {
     engine::MeshPtr body;
@@ -36,7 +21,7 @@ struct CornerButterfly {
 };
 
 struct CornerPlan {
-    std::vector<CornerPiece> pieces;
+    std::vector<LevelPiece> pieces;
     std::vector<engine::Vec3> lampLights;  ///< where each lamp's light hangs
     std::vector<CornerButterfly> butterflies;
     std::vector<engine::Vec3> chimneys;  ///< tops of the chimneys, where smoke rises

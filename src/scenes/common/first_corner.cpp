@@ -11,6 +11,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "scenes/common/level_layout.h"
 #include "scenes/common/outdoor_light.h"
 
 namespace filiz {
@@ -19,7 +20,6 @@ using engine::GameObject;
 using engine::Material;
 using engine::MeshRenderer;
 using engine::Vec3;
-using Kind = CornerPiece::Kind;
 
 void CornerLighting::SetNight(bool night) {
     night_ = night;
@@ -91,28 +91,10 @@ GameObject& BuildFirstCorner(engine::World& world, const CornerPlan& plan) {
     lighting.lampGlass->emission = palette::kLampLight;
     lighting.windowGlass = std::make_shared<Material>("window glass");
     lighting.windowGlass->emission = palette::kLampLight;
-    lighting.cloudTint = std::make_shared<Material>("cloud");
-    lighting.cloudTint->unlit = true;
-
-    int clouds = 0;
-    for (const CornerPiece& piece : plan.pieces) {
-        GameObject& o = world.CreateObject(piece.name, parent);
-        o.transform().SetPosition(piece.position);
-        o.transform().SetEulerAngles({0, piece.yaw, 0});
-        o.transform().SetLocalScale(engine::Vec3(piece.scale));
-        engine::MaterialPtr material;
-        if (piece.kind == Kind::LampHead) material = lighting.lampGlass;
-        if (piece.kind == Kind::Windows) material = lighting.windowGlass;
-        if (piece.kind == Kind::Cloud) material = lighting.cloudTint;
-        // Glowing glass stays out of the static batches, whose materials are fixed once they are made.
-        o.isStatic = piece.kind == Kind::Scenery;
-        auto& renderer = o.AddComponent<MeshRenderer>(piece.mesh, material);
-        renderer.castShadows = piece.castsShadow;
-        if (piece.kind == Kind::Cloud) {
-            auto& drift = o.AddComponent<Drift>();
-            drift.velocity *= 0.8f + 0.1f * static_cast<float>(clouds++ % 5);
-        }
-    }
+    lighting.cloudTint = SceneryLook::UnlitCloud();
+    PlaceScenery(
+        world, *parent, plan.pieces,
+        {.windowGlass = lighting.windowGlass, .lampGlass = lighting.lampGlass, .cloudTint = lighting.cloudTint});
 
     for (size_t i = 0; i < plan.lampLights.size(); ++i) {
         GameObject& o = world.CreateObject("lamp light", parent);

@@ -27,6 +27,7 @@ void PlaceScenery(engine::World& world, engine::Transform& scenery, const std::v
         o.transform().SetEulerAngles({0, piece.yaw, 0});
         o.transform().SetLocalScale(Vec3(piece.scale));
         engine::MaterialPtr material;
+        if (piece.kind == Kind::LampHead) material = look.lampGlass;
         if (piece.kind == Kind::Windows) material = look.windowGlass;
         if (piece.kind == Kind::Cloud) material = look.cloudTint;
         o.isStatic = piece.kind != Kind::Cloud && !material;

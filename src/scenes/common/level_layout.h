@@ -22,8 +22,9 @@ namespace filiz {
 struct LevelPiece {
     enum class Kind : uint8_t {
         Scenery,
-        Windows,  ///< window panes, which may glow at night
-        Cloud,    ///< drifts with the wind
+        LampHead,  ///< a street lamp's glass, which glows at night
+        Windows,   ///< window panes, which may glow at night
+        Cloud,     ///< drifts with the wind
     };
     std::string name;
     engine::MeshPtr mesh;
@@ -57,6 +58,7 @@ struct LevelFixture {
 struct SceneryLook {
     /// Shared by every window pane, so that they glow together at night; null batches the windows with the rest.
     engine::MaterialPtr windowGlass;
+    engine::MaterialPtr lampGlass;  ///< shared by every lamp head
     engine::MaterialPtr cloudTint = UnlitCloud();
     float cloudWrap = 150;  ///< metres from the middle before a drifting cloud comes round again
 

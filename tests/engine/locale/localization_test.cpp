@@ -43,21 +43,33 @@ protected:
 
 }  // namespace
 
-TEST(ShippedTables, BothLocalesHaveEveryKeyWithTheSamePlaceholders) {
+TEST(ShippedTables, EveryLocaleHasEveryKeyWithTheSamePlaceholders) {
     LogCapture log;
     Localization l;
     ASSERT_TRUE(l.Initialize(std::filesystem::path(FILIZ_TEST_ASSETS) / "locales", "tr"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    ASSERT_EQ(l.AvailableLocales().size(), 2u);
-    EXPECT_EQ(l.AvailableLocales()[0].code, "tr");
+    // Every offered language has its table, in the menus' order, and names itself.
+    ASSERT_EQ(l.AvailableLocales().size(), std::size(Localization::kLocaleOrder));
+    for (size_t i = 0; i < l.AvailableLocales().size(); ++i) {
+        const Locale& locale = l.AvailableLocales()[i];
+        EXPECT_EQ(locale.code, Localization::kLocaleOrder[i]);
+        EXPECT_FALSE(locale.name.empty() || locale.name == locale.code) << locale.code << " has no locale.name";
+    }
     EXPECT_EQ(l.AvailableLocales()[0].name, "Türkçe");
-    EXPECT_EQ(l.AvailableLocales()[1].code, "en");
-    const auto tr = l.Keys("tr"), en = l.Keys("en");
-    for (const auto& key : tr) EXPECT_TRUE(l.Find("en", key)) << "'" << key << "' is missing from en.json";
-    for (const auto& key : en) EXPECT_TRUE(l.Find("tr", key)) << "'" << key << "' is missing from tr.json";
-    for (const auto& key : tr) {
-        if (auto other = l.Find("en", key)) {
-            EXPECT_EQ(Placeholders(*l.Find("tr", key)), Placeholders(*other)) << key;
+    // Each table against the first: the same keys both ways, and the same placeholders in each text.
+    const std::string first = l.AvailableLocales()[0].code;
+    const auto firstKeys = l.Keys(first);
+    for (const Locale& other : l.AvailableLocales()) {
+        if (other.code == first) continue;
+        const auto otherKeys = l.Keys(other.code);
+        for (const auto& key : firstKeys)
+            EXPECT_TRUE(l.Find(other.code, key)) << "'" << key << "' is missing from " << other.code << ".json";
+        for (const auto& key : otherKeys)
+            EXPECT_TRUE(l.Find(first, key)) << "'" << key << "' is missing from " << first << ".json";
+        for (const auto& key : firstKeys) {
+            if (auto text = l.Find(other.code, key)) {
+                EXPECT_EQ(Placeholders(*l.Find(first, key)), Placeholders(*text)) << other.code << ": " << key;
+            }
         }
     }
     EXPECT_EQ(l.Get("score.value", FormatArgs().Set("count", 120)), "120 puan");

@@ -8,7 +8,7 @@
 using namespace engine;
 using namespace filiz;
 
-TEST(QuestTexts, EveryShippedQuestAndAnswerHasItsTextsInBothLanguages) {
+TEST(QuestTexts, EveryShippedQuestAndAnswerHasItsTextsInEveryLanguage) {
     Localization tables;
     ASSERT_TRUE(tables.Initialize(std::filesystem::path(FILIZ_TEST_ASSETS) / "locales", "tr"));
     std::vector<QuestISO*> assets;
@@ -19,7 +19,7 @@ TEST(QuestTexts, EveryShippedQuestAndAnswerHasItsTextsInBothLanguages) {
         for (const LocalizedString* entry : {&quest->localizedTitle, &quest->localizedDescription,
                                              &quest->localizedInfoTitle, &quest->localizedInfoDescription}) {
             if (entry->IsEmpty()) continue;
-            for (const char* code : {"tr", "en"}) {
+            for (const std::string_view code : Localization::kLocaleOrder) {
                 const std::optional<std::string> text = tables.Find(code, entry->key());
                 EXPECT_TRUE(text && !text->empty()) << entry->key() << " in " << code;
             }
@@ -28,7 +28,9 @@ TEST(QuestTexts, EveryShippedQuestAndAnswerHasItsTextsInBothLanguages) {
         // A touch text is optional, but a language that has one must not lack it in the other.
         if (!quest->localizedTouchDescription.IsEmpty()) {
             const std::string& key = quest->localizedTouchDescription.key();
-            EXPECT_EQ(tables.Find("tr", key).has_value(), tables.Find("en", key).has_value()) << key;
+            for (const std::string_view code : Localization::kLocaleOrder)
+                EXPECT_EQ(tables.Find(code, key).has_value(), tables.Find("tr", key).has_value())
+                    << key << " in " << code;
         }
     }
     // The same asset comes back, so that its flags last for the run.

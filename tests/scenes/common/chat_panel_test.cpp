@@ -138,7 +138,11 @@ protected:
 
 TEST_F(Chat, TheRequestIsThePromptAndTheConversationByteForByte) {
     BuildServed();
+    // Before the first question the empty conversation says what to ask; the first bubble takes its place.
+    Press(Key::C);
+    ASSERT_NE(world.Find("ChatWelcome"), nullptr);
     Ask("  Musluk neden damlar?  ");
+    EXPECT_EQ(world.Find("ChatWelcome"), nullptr);
     ASSERT_EQ(Requests(), 1u);
     const std::string prompt = GeminiChatManager::SystemPrompt();
     const Seen first = seen[0];

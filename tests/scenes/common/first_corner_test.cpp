@@ -18,9 +18,9 @@ namespace {
 using engine::Bounds;
 using engine::GameObject;
 using engine::Vec3;
-using Kind = CornerPiece::Kind;
+using Kind = LevelPiece::Kind;
 
-Bounds PieceBounds(const CornerPiece& p) {
+Bounds PieceBounds(const LevelPiece& p) {
     return p.mesh->ComputeBounds().Transformed(glm::translate(engine::Mat4(1), p.position) *
                                                glm::mat4_cast(engine::EulerToQuat({0, p.yaw, 0})) *
                                                glm::scale(engine::Mat4(1), Vec3(p.scale)));
@@ -52,7 +52,7 @@ TEST_F(FirstCornerPlan, IsTheSameForASeedAndDiffersBetweenSeeds) {
 TEST_F(FirstCornerPlan, NothingStandsInTheRoad) {
     const std::set<std::string> groundwork = {"road",        "kerb",      "pavement", "meadow",
                                               "garden lawn", "park lawn", "hill",     "cloud"};
-    for (const CornerPiece& p : plan->pieces) {
+    for (const LevelPiece& p : plan->pieces) {
         if (groundwork.count(p.name)) continue;
         const engine::Mat4 place =
             glm::translate(engine::Mat4(1), p.position) * glm::mat4_cast(engine::EulerToQuat({0, p.yaw, 0}));
@@ -74,7 +74,7 @@ TEST_F(FirstCornerPlan, WayInRunsFromThePavementThroughTheGateToTheDoor) {
     // No fence post, hedge or bed stands in the gateway or on the path up to the doorstep, nor on the start.
     const Bounds way{{plan->gate.x - 0.5f, 0, plan->gate.z - 0.5f}, {plan->gate.x + 0.5f, 1, plan->doorstep.z}};
     const std::set<std::string> underfoot = {"meadow", "garden lawn", "garden path", "pavement", "grass tuft"};
-    for (const CornerPiece& p : plan->pieces) {
+    for (const LevelPiece& p : plan->pieces) {
         if (underfoot.count(p.name) || p.kind == Kind::Cloud) continue;
         const Bounds b = PieceBounds(p);
         const bool blocksWay =
@@ -88,7 +88,7 @@ TEST_F(FirstCornerPlan, WayInRunsFromThePavementThroughTheGateToTheDoor) {
 
 TEST_F(FirstCornerPlan, HasLitWindowsLampsAndThingsThatMove) {
     int windows = 0, heads = 0, clouds = 0;
-    for (const CornerPiece& p : plan->pieces) {
+    for (const LevelPiece& p : plan->pieces) {
         windows += p.kind == Kind::Windows;
         heads += p.kind == Kind::LampHead;
         clouds += p.kind == Kind::Cloud;
@@ -129,7 +129,7 @@ TEST_F(FirstCornerScene, SceneryIsStaticAndOnlyCloudsAndButterfliesMove) {
     }
     EXPECT_EQ(renderers, plan->pieces.size() + 3 * plan->butterflies.size());
     size_t scenery = 0;
-    for (const CornerPiece& p : plan->pieces) scenery += p.kind == Kind::Scenery;
+    for (const LevelPiece& p : plan->pieces) scenery += p.kind == Kind::Scenery;
     size_t marked = 0;
     for (engine::MeshRenderer* r : root->GetComponentsInChildren<engine::MeshRenderer>())
         marked += r->gameObject().isStatic;

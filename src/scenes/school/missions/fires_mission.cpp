@@ -65,11 +65,16 @@ constexpr AnimalKind kCandidates[][2] = {{AnimalKind::Hedgehog, AnimalKind::Squi
                                          {AnimalKind::Fox, AnimalKind::Tortoise},
                                          {AnimalKind::Squirrel, AnimalKind::Hedgehog}};
 
+/// A particle emitter `height` metres above `parent`'s origin, blowing up: an emitter blows along its forward.
+engine::ParticleSystem& RisingEmitter(engine::World& world, GameObject& parent, std::string name, float height) {
+    GameObject& o = world.CreateObject(std::move(name), &parent.transform());
+    o.transform().SetLocalPosition({0, height, 0});
+    o.transform().SetLocalEulerAngles({-90, 0, 0});
+    return o.AddComponent<engine::ParticleSystem>();
+}
+
 void AddFlames(engine::World& world, GameObject& effect) {
-    GameObject& flames = world.CreateObject("Flames", &effect.transform());
-    flames.transform().SetLocalPosition({0, 0.1f, 0});
-    flames.transform().SetLocalEulerAngles({-90, 0, 0});  // the emitter blows along its forward, here up
-    auto& fire = flames.AddComponent<engine::ParticleSystem>();
+    auto& fire = RisingEmitter(world, effect, "Flames", 0.1f);
     fire.rateOverTime = 90;
     fire.startLifetime = {0.7f, 1.1f};
     fire.startSpeed = {1.6f, 2.8f};
@@ -82,10 +87,7 @@ void AddFlames(engine::World& world, GameObject& effect) {
     fire.additive = true;
     fire.maxParticles = 140;
 
-    GameObject& sparks = world.CreateObject("Sparks", &effect.transform());
-    sparks.transform().SetLocalPosition({0, 0.4f, 0});
-    sparks.transform().SetLocalEulerAngles({-90, 0, 0});
-    auto& spark = sparks.AddComponent<engine::ParticleSystem>();
+    auto& spark = RisingEmitter(world, effect, "Sparks", 0.4f);
     spark.rateOverTime = 10;
     spark.startLifetime = {0.8f, 1.4f};
     spark.startSpeed = {1.5f, 3};
@@ -97,10 +99,7 @@ void AddFlames(engine::World& world, GameObject& effect) {
     spark.additive = true;
     spark.maxParticles = 30;
 
-    GameObject& smoke = world.CreateObject("Smoke", &effect.transform());
-    smoke.transform().SetLocalPosition({0, 1.4f, 0});
-    smoke.transform().SetLocalEulerAngles({-90, 0, 0});
-    auto& column = smoke.AddComponent<engine::ParticleSystem>();
+    auto& column = RisingEmitter(world, effect, "Smoke", 1.4f);
     column.rateOverTime = 7;
     column.startLifetime = {4, 6};
     column.startSpeed = {1.0f, 1.6f};
@@ -132,10 +131,7 @@ void AddFlames(engine::World& world, GameObject& effect) {
 
 /// A puff of steam where a fire was put out, played once.
 engine::ParticleSystem& AddSteam(engine::World& world, GameObject& fire) {
-    GameObject& o = world.CreateObject("Steam", &fire.transform());
-    o.transform().SetLocalPosition({0, 0.3f, 0});
-    o.transform().SetLocalEulerAngles({-90, 0, 0});
-    auto& steam = o.AddComponent<engine::ParticleSystem>();
+    auto& steam = RisingEmitter(world, fire, "Steam", 0.3f);
     steam.playOnAwake = false;
     steam.looping = false;
     steam.rateOverTime = 0;
