@@ -39,6 +39,7 @@ constexpr double kQuestSeconds = 120.0;  ///< game time a quest may take before 
 constexpr double kDoorPatience = 2.5;    ///< game time between two uses of a door the child does not get past
 constexpr double kBackOffAfter = 6.0;    ///< game time without progress after which the child steps back and retries
 constexpr double kBackOffSeconds = 0.6;  ///< game time the child walks back for
+constexpr int kMostMissionTries = 3;     ///< times the child walks back to a mission it lost the reach of
 constexpr double kGivenSeconds = 5.0;    ///< game time within which a quest is given once the last one ended
 constexpr int64_t kStickFinger = 1;
 constexpr int64_t kTapFinger = 2;
@@ -330,6 +331,7 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
         bool closeIn = false;
         double walked = -1;  ///< game time from the quest's start to its mission's place
         double lastDoorUse = -kDoorPatience;
+        int tries = 1;  ///< times the mission's script has been started
         while (!quest.isCompleted) {
             if (world.time().time - began > kQuestSeconds) {
                 for (engine::Key k : std::vector<engine::Key>(held_)) Hold(k, false);
@@ -362,6 +364,14 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 std::string failure;
                 walked = world.time().time - began;
                 if (!script(*this, failure)) {
+                    // The child slid out of reach before the use took: a person walks back and uses it again.
+                    if (tries < kMostMissionTries && !quest.isCompleted && !Sees("Back") &&
+                        !AtQuestPlace(*keeper, entry)) {
+                        ++tries;
+                        closeIn = true;
+                        fmt::print("quest {}: {}; out of reach, the child walks back and tries again\n", name, failure);
+                        continue;
+                    }
                     fmt::print(stderr, "quest {}: {} (the child stood at {}, before {})\n", name, failure,
                                TargetName(*keeper), entry.PathTransform->gameObject().name);
                     return false;
@@ -387,7 +397,10 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 lastDoorUse = world.time().time;
             }
             if (still > kBackOffAfter) {
+                // Where the way ends short of the mission's reach, or leads nowhere, the child tries the other way:
+                // straight at the mission's place, or back along the way shown.
                 StepBack(kBackOffSeconds);
+                closeIn = !closeIn;
                 lastProgress = world.time().time;
                 continue;
             }
