@@ -1,9 +1,8 @@
 // Goes round all five scenes as the game loads them, drawing as it goes, and fails when what is alive after the
 // last round is not what was alive after the second: live memory, the engine's objects, physics bodies and GL
 // objects. The first round fills caches that last the whole run (texts, glyphs, shared meshes), so it is not
-// the yardstick. CTest runs it.
+// the yardstick. Run by hand: a round takes half a minute or more.
 #include <fmt/format.h>
-#include <malloc.h>
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -13,6 +12,7 @@
 
 #include "app/game_host.h"
 #include "engine/core/allocator.h"
+#include "engine/core/device_info.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/physics_world.h"
@@ -28,6 +28,9 @@ constexpr double kMemoryToleranceMiB = 2.0;
 constexpr float kFrame = 1.0f / 60;  ///< seconds of game time a frame
 constexpr int kLoadFrames = 1200;    ///< frames a load may take before the round fails
 constexpr int kFramesInScene = 10;   ///< frames drawn in each scene once it has loaded
+/// Frames in the menu before counting: the renderer lets go of the meshes of a scene that is gone every 120
+/// frames, so that only after as many does the count hold what is alive and nothing that is merely not purged.
+constexpr int kSettleFrames = 121;
 
 const char* const kScenes[] = {"MainScene", "EnergyScene", "SchoolScene", "Greenholm", "MainMenu"};
 
@@ -39,9 +42,8 @@ struct Alive {
 };
 
 Alive CountAlive(filiz::GameHost& host) {
-    const struct mallinfo2 m = mallinfo2();
     Alive a;
-    a.memoryMiB = static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+    a.memoryMiB = engine::ReadMemoryCounters().totalAllocated / (1024.0 * 1024.0);
     a.objects = engine::Object::LiveCount();
     a.bodies = host.world().System<engine::PhysicsWorld>().scene().BodyCount();
     a.gpu = engine::LiveGpuResources();
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         for (const char* scene : kScenes)
             if (!Visit(*host, scene)) return 1;
+        for (int i = 0; i < kSettleFrames; ++i) host->Frame(kFrame);
         last = CountAlive(*host);
         if (round == 2) second = last;
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

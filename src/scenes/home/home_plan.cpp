@@ -441,6 +441,12 @@ void PlanKitchen(Planner& p) {
     const Vec3 utility{right, 0, back - 0.8f};
     p.Put("utility sink", MakeUtilitySink(p.Seed()), utility, 90);
     p.BlockAt("utility sink", utility, 90, 0.8f, kCounterDepth, kCounterHeight + 0.1f);
+    // Cool tiles round its corner, which the pale faucet and its gold screws stand out against in the close-up.
+    const engine::Color utilityTile = Mix(pal::kTeal, pal::kWallLight, 0.72f);
+    p.Put("utility splashback", MakeWallTiles(1.4f, 0.8f, utilityTile, p.Seed()),
+          {right, kCounterHeight, utility.z + 0.7f}, 90, Support::Wall, false);
+    p.Put("utility splashback", MakeWallTiles(1.2f, 0.8f, utilityTile, p.Seed()), {right - 1.2f, kCounterHeight, back},
+          0, Support::Wall, false);
     plan.fixtures.leakingFaucet = {"leaking faucet", Planner::Place(utility, 90, UtilityFaucetTip()), 90, nullptr};
 
     // The table and chairs in the middle, towards the front window.
