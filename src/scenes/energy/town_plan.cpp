@@ -47,6 +47,11 @@ constexpr float kEastEnd = 76;     ///< where the east street meets the hill's p
 constexpr float kGardenBack = 28;  ///< the hedges behind the main street's houses, either side
 constexpr float kLotWidth = 20;    ///< a house's garden along the street
 
+// Metres from the camera beyond which scenery is left out of the picture: garden things a child passes by
+// (a bench, a bush, a fence segment), and grass tufts sooner. Hedges and trees close the view and always show.
+constexpr float kPropCull = 50;
+constexpr float kTuftCull = 35;
+
 class Planner {
 public:
     explicit Planner(uint64_t seed) : rnd_(seed) {}
@@ -59,12 +64,17 @@ public:
     static MeshPtr Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
     MeshPools& pools() { return pools_; }
 
-    void Put(std::string name, MeshPtr mesh, Vec3 at, float yaw = 0, Kind kind = Kind::Scenery,
-             bool castsShadow = true) {
+    LevelPiece& Put(std::string name, MeshPtr mesh, Vec3 at, float yaw = 0, Kind kind = Kind::Scenery,
+                    bool castsShadow = true) {
         plan_->pieces.push_back({std::move(name), std::move(mesh), at, yaw, 1, kind, castsShadow});
+        return plan_->pieces.back();
     }
-    void Put(std::string name, Mesh mesh, Vec3 at, float yaw = 0, bool castsShadow = true) {
-        Put(std::move(name), Share(std::move(mesh)), at, yaw, Kind::Scenery, castsShadow);
+    LevelPiece& Put(std::string name, Mesh mesh, Vec3 at, float yaw = 0, bool castsShadow = true) {
+        return Put(std::move(name), Share(std::move(mesh)), at, yaw, Kind::Scenery, castsShadow);
+    }
+    /// A small prop, left out of the picture beyond `cull` metres, where it would be a few pixels.
+    void Prop(std::string name, MeshPtr mesh, Vec3 at, float yaw, float cull = kPropCull) {
+        Put(std::move(name), std::move(mesh), at, yaw).cullDistance = cull;
     }
     void Block(std::string name, Vec3 centre, Vec3 size, float yaw = 0) {
         plan_->blocks.push_back({std::move(name), centre, size, yaw});
@@ -124,7 +134,7 @@ public:
                 const int key = static_cast<int>(std::round(len * 10));
                 MeshPtr mesh = pools_.Pooled("fence " + std::to_string(key), 3,
                                              [&](uint64_t seed) { return MakeFenceSegment(key / 10.0f, seed); });
-                Put("fence", std::move(mesh), a + along * (s + len / 2), yaw);
+                Prop("fence", std::move(mesh), a + along * (s + len / 2), yaw);
             }
             Block("fence", a + along * ((s0 + s1) / 2) + Vec3(0, 0.55f, 0), {s1 - s0, 1.1f, 0.2f}, yaw);
         };
@@ -170,7 +180,7 @@ public:
         if (solid) Standing("tree trunk", at, {0.6f, 3, 0.6f});
     }
     void Bush(Vec3 at) {
-        Put("bush", pools_.Pooled("bush", 8, [](uint64_t seed) { return MakeBush(seed); }), at, rnd_.Range(0, 360));
+        Prop("bush", pools_.Pooled("bush", 8, [](uint64_t seed) { return MakeBush(seed); }), at, rnd_.Range(0, 360));
         Standing("bush", at, {0.9f, 0.8f, 0.9f});
     }
 
@@ -183,7 +193,8 @@ public:
             bool blocked = false;
             for (const Bounds& b : keepOff) blocked |= p.x > b.min.x && p.x < b.max.x && p.z > b.min.z && p.z < b.max.z;
             if (blocked) continue;
-            Put("grass tuft", tufts_[i % tufts_.size()], p, rnd_.Range(0, 360), Kind::Scenery, false);
+            Put("grass tuft", tufts_[i % tufts_.size()], p, rnd_.Range(0, 360), Kind::Scenery, false).cullDistance =
+                kTuftCull;
         }
     }
 
@@ -227,9 +238,9 @@ public:
             // A bed of flowers on one side of the path, and bushes along the front wall either side of the door.
             const Vec3 bed = gate + inward * 2.2f + side * (s * 2.6f);
             if (s == bedSide) {
-                Put("flower bed",
-                    pools_.Pooled("flower bed", 5, [](uint64_t seed) { return MakeFlowerBed(2.6f, 1.1f, seed); }), bed,
-                    yaw);
+                Prop("flower bed",
+                     pools_.Pooled("flower bed", 5, [](uint64_t seed) { return MakeFlowerBed(2.6f, 1.1f, seed); }), bed,
+                     yaw);
                 Standing("flower bed", bed, alongX ? Vec3(2.6f, 0.4f, 1.1f) : Vec3(1.1f, 0.4f, 2.6f));
             }
             const Vec3 wallFoot = centre - inward * (house.size.z / 2 + 0.8f);
@@ -242,11 +253,11 @@ public:
         Tree(rnd_.Chance(0.5f) ? TreeKind::Round : TreeKind::Conifer, back);
         if (rnd_.Chance(0.6f)) {
             const Vec3 bench = front + inward * 3.2f - side * (std::copysign(7.0f, glm::dot(corner - front, side)));
-            Put("bench", pools_.Pooled("bench", 3, [](uint64_t seed) { return MakeBench(seed); }), bench, yaw + 180);
+            Prop("bench", pools_.Pooled("bench", 3, [](uint64_t seed) { return MakeBench(seed); }), bench, yaw + 180);
             Standing("bench", bench, alongX ? Vec3(1.8f, 0.5f, 0.6f) : Vec3(0.6f, 0.5f, 1.8f));
         }
-        Put("rock", pools_.Pooled("rock", 4, [](uint64_t seed) { return MakeRock(seed); }), back + side * 3.0f,
-            rnd_.Range(0, 360));
+        Prop("rock", pools_.Pooled("rock", 4, [](uint64_t seed) { return MakeRock(seed); }), back + side * 3.0f,
+             rnd_.Range(0, 360));
         Bounds lot{glm::min(front - side * (kLotWidth / 2), front + side * (kLotWidth / 2) + inward * depth),
                    glm::max(front - side * (kLotWidth / 2), front + side * (kLotWidth / 2) + inward * depth)};
         const Bounds houseArea{centre - Vec3(house.size.x / 2 + 2, 0, house.size.x / 2 + 2),
@@ -421,19 +432,20 @@ std::shared_ptr<TownPlan> PlanTown(uint64_t seed) {
     p.Standing("fountain column", fountain, {0.8f, 2.2f, 0.8f});
     for (float s : {-1.0f, 1.0f}) {
         const Vec3 bench = fountain + Vec3(s * 5.0f, 0, 0);
-        p.Put("bench", p.pools().Pooled("bench", 3, [](uint64_t seed) { return MakeBench(seed); }), bench, s * 90);
+        p.Prop("bench", p.pools().Pooled("bench", 3, [](uint64_t seed) { return MakeBench(seed); }), bench, s * 90);
         p.Standing("bench", bench, {0.6f, 0.5f, 1.8f});
         for (float t : {-1.0f, 1.0f}) {
             const Vec3 planter = fountain + Vec3(s * 5.0f, 0, t * 3.0f);
-            p.Put("planter", p.pools().Pooled("planter", 2, [](uint64_t seed) { return MakePlanter(seed); }), planter,
-                  90);
+            p.Prop("planter", p.pools().Pooled("planter", 2, [](uint64_t seed) { return MakePlanter(seed); }), planter,
+                   90);
             p.Standing("planter", planter, {0.8f, 0.55f, 1.6f});
         }
         // Trees at the square's corners, away from the café's terrace and the streets' mouths.
         p.Tree(TreeKind::Round, {kSquareMidX + s * 14, kKerbHeight, -14});
         p.Tree(TreeKind::Round, {kSquareMidX + s * 14.5f, kKerbHeight, 6});
-        p.Put("bollard", MakeBollard(p.Seed()), {s > 0 ? kSquareX1 - 0.4f : kSquareX0 + 0.4f, kKerbHeight, 4.2f});
-        p.Put("bollard", MakeBollard(p.Seed()), {s > 0 ? kSquareX1 - 0.4f : kSquareX0 + 0.4f, kKerbHeight, -4.2f});
+        for (float z : {4.2f, -4.2f})
+            p.Prop("bollard", Planner::Share(MakeBollard(p.Seed())),
+                   {s > 0 ? kSquareX1 - 0.4f : kSquareX0 + 0.4f, kKerbHeight, z}, 0);
     }
 
     // The café on the square's far side, its terrace towards the fountain.

@@ -100,6 +100,21 @@ TEST_F(Town, TheWayFromTheStartReachesEveryMissionPlaceAndLampAndNoWayLeadsOut) 
     }
 }
 
+// Distance culling must drop the many small garden things and never what shapes the view from afar.
+TEST_F(Town, SmallPropsAreCulledFarAwayWhileHousesHedgesAndTreesAlwaysShow) {
+    std::set<std::string> culled, kept;
+    for (const LevelPiece& p : plan_->pieces) (p.cullDistance > 0 ? culled : kept).insert(p.name);
+    for (const char* name : {"fence", "bush", "flower bed", "bench", "rock", "grass tuft", "planter", "bollard"})
+        EXPECT_TRUE(culled.contains(name) && !kept.contains(name)) << name;
+    for (const char* name : {"house", "house windows", "hedge", "tree", "road", "pavement", "meadow", "far hill"})
+        EXPECT_TRUE(kept.contains(name) && !culled.contains(name)) << name;
+    // Built, the distance reaches the renderer.
+    size_t fences = 0;
+    for (const engine::MeshRenderer* r : world_.FindObjectsOfType<engine::MeshRenderer>())
+        if (r->gameObject().name == "fence") fences += r->cullDistance > 0;
+    EXPECT_GT(fences, 100u);
+}
+
 TEST_F(Town, KerbsAreAStepUpAndTheHillTopIsFlatAndClearForTheTurbineAndTheField) {
     // Road, pavement and square: the pavement one kerb above the road, which the child steps up.
     EXPECT_NEAR(GroundAt(-50, 0), 0, 0.01f);
