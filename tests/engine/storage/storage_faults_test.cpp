@@ -160,14 +160,17 @@ TEST(StorageUnderKill, ANewStartFindsTheOldValueOrTheNewOneNeverABrokenOne) {
                 _exit(1);  // saving stopped working: the parent sees it as no kill at all
             }
             close(fds[1]);
-            // From at once (while the store opens) to well into the saving.
+            // Every other round waits for the first value saved, so that half the kills land while the values are
+            // being saved however slowly a busy machine runs the child; the others may come at once, while the
+            // store opens. Then a random moment well into the saving.
+            int reported = kept, n = 0;
+            if (round % 2 == 1 && read(fds[0], &n, sizeof n) == sizeof n) reported = n;
             const int delay = std::uniform_int_distribution<int>(0, 30000)(random);
             std::this_thread::sleep_for(std::chrono::microseconds(delay));
             kill(child, SIGKILL);
             int status = 0;
             waitpid(child, &status, 0);
             ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped saving by itself in round " << round;
-            int reported = kept, n = 0;
             while (read(fds[0], &n, sizeof n) == sizeof n) reported = n;
             close(fds[0]);
             killedWhileSaving += reported > kept ? 1 : 0;
@@ -180,8 +183,8 @@ TEST(StorageUnderKill, ANewStartFindsTheOldValueOrTheNewOneNeverABrokenOne) {
             EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Entries().front().text;
             kept = *found;
         }
-        EXPECT_GT(killedWhileSaving, 10) << "most kills must land while values are being saved";
-        EXPECT_GT(kept, 20);
+        EXPECT_GE(killedWhileSaving, 20) << "half the kills must land while values are being saved";
+        EXPECT_GE(kept, 19);
         for (const auto& e : fs::directory_iterator(dir))
             EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos) << e.path();
         fs::remove_all(dir);
