@@ -1,10 +1,20 @@
 // Goes round all five scenes as the game loads them, drawing as it goes, and fails when what is alive after the
 // last round is not what was alive after the second: live memory, the engine's objects, physics bodies and GL
 // objects. The first round fills caches that last the whole run (texts, glyphs, shared meshes), so it is not
-// the yardstick. Run by hand: a round takes half a minute or more.
+// the yardstick. CTest runs it.
+//
+// Each round ends in the menu after the same number of frames, a little more than the renderer's interval between
+// purges of meshes nothing draws any more: the software GL driver keeps a buffer's data in this process's heap,
+// so until the purge the last scene's meshes are still live memory (about 9 MiB after the city). Counted earlier,
+// the figure swung by that much from round to round with the frames the loads happened to take.
+//
+// Even so, now and then one round ends with some 35 MiB more held, which the next round has let go again, with
+// every count the same. So memory is judged on the lower of the last two rounds: a leak raises both.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -12,7 +22,6 @@
 
 #include "app/game_host.h"
 #include "engine/core/allocator.h"
-#include "engine/core/device_info.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/physics_world.h"
@@ -25,12 +34,17 @@ namespace {
 // Bytes of live memory that may come and go between rounds without a leak: buffers that the allocator and the
 // containers keep at a size of their choosing. A leak of one scene's objects a round is well above this.
 constexpr double kMemoryToleranceMiB = 2.0;
-constexpr float kFrame = 1.0f / 60;  ///< seconds of game time a frame
-constexpr int kLoadFrames = 1200;    ///< frames a load may take before the round fails
-constexpr int kFramesInScene = 10;   ///< frames drawn in each scene once it has loaded
-/// Frames in the menu before counting: the renderer lets go of the meshes of a scene that is gone every 120
-/// frames, so that only after as many does the count hold what is alive and nothing that is merely not purged.
-constexpr int kSettleFrames = 121;
+constexpr float kFrame = 1.0f / 60;     ///< seconds of game time a frame
+constexpr int kLoadFrames = 1200;       ///< frames a load may take before the round fails
+constexpr int kFramesInScene = 10;      ///< frames drawn in each scene once it has loaded
+constexpr int kSettleFrames = 150;      ///< frames drawn in the menu before counting: past the renderer's mesh purge
+constexpr double kSettleSeconds = 120;  ///< real time the last scene's background work may take to end
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator is not the one the allocator's figures describe.
+constexpr bool kMemoryJudged = false;
+#else
+constexpr bool kMemoryJudged = true;
+#endif
 
 const char* const kScenes[] = {"MainScene", "EnergyScene", "SchoolScene", "Greenholm", "MainMenu"};
 
@@ -42,8 +56,9 @@ struct Alive {
 };
 
 Alive CountAlive(filiz::GameHost& host) {
+    const struct mallinfo2 m = mallinfo2();
     Alive a;
-    a.memoryMiB = engine::ReadMemoryCounters().totalAllocated / (1024.0 * 1024.0);
+    a.memoryMiB = static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
     a.objects = engine::Object::LiveCount();
     a.bodies = host.world().System<engine::PhysicsWorld>().scene().BodyCount();
     a.gpu = engine::LiveGpuResources();
@@ -75,6 +90,24 @@ bool Visit(filiz::GameHost& host, const std::string& scene) {
     return true;
 }
 
+// Draws the menu until the last scene's background work (a navigation mesh's bake, say) has ended, then the same
+// number of frames every round: work still under way holds its input and its result.
+// Returns the frames it waited for the work, or -1 when the work did not end.
+int Settle(filiz::GameHost& host) {
+    const auto start = std::chrono::steady_clock::now();
+    int waited = 0;
+    while (host.world().BackgroundWorkPending() > 0) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kSettleSeconds)) {
+            fmt::print(stderr, "error: background work did not end within {:.0f} s\n", kSettleSeconds);
+            return -1;
+        }
+        host.Frame(kFrame);
+        ++waited;
+    }
+    for (int i = 0; i < kSettleFrames; ++i) host.Frame(kFrame);
+    return waited;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,30 +130,53 @@ int main(int argc, char** argv) {
     host->SetDrawing(true);
     for (int i = 0; i < kFramesInScene; ++i) host->Frame(kFrame);
 
-    fmt::print("{:>5} {:>9} {:>8} {:>7} {:>5} {:>5} {:>5} {:>5} {:>5} {:>5} {:>7}\n", "round", "live MiB", "objects",
-               "bodies", "tex", "buf", "vao", "prog", "fbo", "rbo", "seconds");
+    fmt::print("{:>5} {:>9} {:>8} {:>7} {:>5} {:>5} {:>5} {:>5} {:>5} {:>5} {:>7} {:>6}\n", "round", "live MiB",
+               "objects", "bodies", "tex", "buf", "vao", "prog", "fbo", "rbo", "seconds", "waited");
     Alive second, last;
+    double previousMiB = 0;  // the round before the last
     for (int round = 1; round <= rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         for (const char* scene : kScenes)
             if (!Visit(*host, scene)) return 1;
-        for (int i = 0; i < kSettleFrames; ++i) host->Frame(kFrame);
+        const int waited = Settle(*host);
+        if (waited < 0) return 1;
+        previousMiB = last.memoryMiB;
         last = CountAlive(*host);
         if (round == 2) second = last;
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        fmt::print("{:>5} {} {:>7.1f}\n", round, Describe(last), took.count());
+        fmt::print("{:>5} {} {:>7.1f} {:>6}\n", round, Describe(last), took.count(), waited);
         std::fflush(stdout);
     }
 
-    bool same = last.objects == second.objects && last.bodies == second.bodies && last.gpu == second.gpu;
-    const double grown = last.memoryMiB - second.memoryMiB;
-    same = same && grown <= kMemoryToleranceMiB;
-    fmt::print(
-        "after round {} against round 2: live memory {:+.2f} MiB (up to {:.1f} allowed), objects {:+}, bodies "
-        "{:+}, GL objects {}\n",
-        rounds, grown, kMemoryToleranceMiB, static_cast<long>(last.objects) - static_cast<long>(second.objects),
-        static_cast<long>(last.bodies) - static_cast<long>(second.bodies),
-        last.gpu == second.gpu ? "the same" : "changed");
-    if (!same) fmt::print(stderr, "error: something is left alive by each round\n");
-    return same ? 0 : 1;
+    // Each count that moved, by name, so that a failure says where to look.
+    std::vector<std::string> moved;
+    const auto compare = [&](const char* what, size_t then, size_t now) {
+        if (then != now) moved.push_back(fmt::format("{} {} -> {}", what, then, now));
+    };
+    compare("objects", second.objects, last.objects);
+    compare("bodies", second.bodies, last.bodies);
+    compare("textures", second.gpu.textures, last.gpu.textures);
+    compare("buffers", second.gpu.buffers, last.gpu.buffers);
+    compare("vertex arrays", second.gpu.vertexArrays, last.gpu.vertexArrays);
+    compare("programs", second.gpu.programs, last.gpu.programs);
+    compare("framebuffers", second.gpu.framebuffers, last.gpu.framebuffers);
+    compare("renderbuffers", second.gpu.renderbuffers, last.gpu.renderbuffers);
+    const double grown = std::min(last.memoryMiB, previousMiB) - second.memoryMiB;
+    fmt::print("after rounds {} and {} against round 2: live memory {:+.2f} MiB ({}), counts {}\n", rounds - 1, rounds,
+               grown,
+               kMemoryJudged ? fmt::format("up to {:.1f} allowed", kMemoryToleranceMiB)
+                             : std::string("not judged under the address sanitizer"),
+               moved.empty() ? "the same" : "changed");
+    bool leaked = false;
+    for (const std::string& m : moved) {
+        fmt::print(stderr, "error: left alive by the rounds: {}\n", m);
+        leaked = true;
+    }
+    if (kMemoryJudged && grown > kMemoryToleranceMiB) {
+        fmt::print(stderr,
+                   "error: live memory grew by {:.2f} MiB from round 2 to rounds {} and {}, more than {:.1f} MiB\n",
+                   grown, rounds - 1, rounds, kMemoryToleranceMiB);
+        leaked = true;
+    }
+    return leaked ? 1 : 0;
 }

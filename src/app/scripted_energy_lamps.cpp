@@ -26,6 +26,8 @@ constexpr double kMissionSeconds = 110;  ///< game time for every lamp, walking 
 constexpr double kAimSeconds = 6;
 constexpr float kAimedDegrees = 1.5f;  ///< near enough to the point aimed at
 constexpr int64_t kLookFinger = 3;
+constexpr float kMouseGain = 12;   ///< mouse units a second for each degree still to turn
+constexpr float kMostMouse = 800;  ///< mouse units a second at the most
 /// Metres above a post's foot where the child looks: up the post, under the glaring head.
 constexpr float kLookHeight = 2.7f;
 
@@ -100,13 +102,21 @@ bool AimAt(ScriptedPlayer& player, engine::Vec3 point) {
             steady = 0;
         }
         if (player.touch()) {
-            // The stick turns the view by up to six degrees a frame; push it gently, in proportion.
-            PushLookStick(player, glm::clamp(engine::Vec2(yaw, pitch) * 0.04f, engine::Vec2(-0.8f), engine::Vec2(0.8f)),
-                          held);
+            // The stick turns the view by up to six degrees a frame; push it gently, in proportion, and at a frame
+            // rate above 60 more gently still, so that the view turns no faster a second than at 60 and does not
+            // swing past the lamp while the camera catches up.
+            const float gentle = 0.04f * std::min(1.0f, world.time().deltaTime * 60);
+            PushLookStick(player,
+                          glm::clamp(engine::Vec2(yaw, pitch) * gentle, engine::Vec2(-0.8f), engine::Vec2(0.8f)), held);
         } else {
+            // A hand moves the mouse so far a second, not so far a frame: at a high frame rate a push for each
+            // frame would pile up while the view is still swinging round and carry it past the lamp, back and
+            // forth.
+            const float dt = world.time().deltaTime;
             engine::InputEvent look;
             look.type = engine::InputEvent::Type::MouseMotion;
-            look.delta = glm::clamp(engine::Vec2(yaw, pitch) * 0.6f, engine::Vec2(-40), engine::Vec2(40));
+            look.delta = glm::clamp(engine::Vec2(yaw, pitch) * (kMouseGain * dt), engine::Vec2(-kMostMouse * dt),
+                                    engine::Vec2(kMostMouse * dt));
             world.input().Push(look);
         }
         player.Frame();

@@ -36,6 +36,10 @@ namespace filiz {
 namespace {
 constexpr double kLookSeconds = 5.0;     ///< game time spent in a scene that has no quests to play
 constexpr double kQuestSeconds = 120.0;  ///< game time a quest may take before the run fails
+constexpr double kDoorPatience = 2.5;    ///< game time between two uses of a door the child does not get past
+constexpr double kBackOffAfter = 6.0;    ///< game time without progress after which the child steps back and retries
+constexpr double kBackOffSeconds = 0.6;  ///< game time the child walks back for
+constexpr int kMostMissionTries = 3;     ///< times the child walks back to a mission it lost the reach of
 constexpr double kGivenSeconds = 5.0;    ///< game time within which a quest is given once the last one ended
 constexpr int64_t kStickFinger = 1;
 constexpr int64_t kTapFinger = 2;
@@ -259,6 +263,18 @@ void ScriptedPlayer::StopWalking() {
     PushStick(engine::Vec2(0));
 }
 
+void ScriptedPlayer::StepBack(double seconds) {
+    StopWalking();
+    if (options_.touch) {
+        PushStick(engine::Vec2(0, -1));
+    } else {
+        Hold(engine::Key::S, true);
+    }
+    Wait(seconds);
+    Hold(engine::Key::S, false);
+    StopWalking();
+}
+
 bool ScriptedPlayer::WalkAlongTheGuideUntil(double seconds, const std::function<bool()>& arrived) {
     const double until = host_.world().time().time + seconds;
     bool there = arrived();
@@ -314,6 +330,8 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
         // the mission's place until it stands firmly within reach.
         bool closeIn = false;
         double walked = -1;  ///< game time from the quest's start to its mission's place
+        double lastDoorUse = -kDoorPatience;
+        int tries = 1;  ///< times the mission's script has been started
         while (!quest.isCompleted) {
             if (world.time().time - began > kQuestSeconds) {
                 for (engine::Key k : std::vector<engine::Key>(held_)) Hold(k, false);
@@ -346,6 +364,14 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 std::string failure;
                 walked = world.time().time - began;
                 if (!script(*this, failure)) {
+                    // The child slid out of reach before the use took: a person walks back and uses it again.
+                    if (tries < kMostMissionTries && !quest.isCompleted && !Sees("Back") &&
+                        !AtQuestPlace(*keeper, entry)) {
+                        ++tries;
+                        closeIn = true;
+                        fmt::print("quest {}: {}; out of reach, the child walks back and tries again\n", name, failure);
+                        continue;
+                    }
                     fmt::print(stderr, "quest {}: {} (the child stood at {}, before {})\n", name, failure,
                                TargetName(*keeper), entry.PathTransform->gameObject().name);
                     return false;
@@ -356,21 +382,27 @@ bool ScriptedPlayer::WalkTheQuests(const std::string& scene, int most) {
                 }
                 continue;
             }
-            // A closed door in the way: use it.
-            for (engine::GameObject* child :
-                 {keeper->Player->gameObject().GetComponent<PlayerInteractableChecker>() ? &keeper->Player->gameObject()
-                                                                                         : nullptr}) {
-                if (!child) continue;
-                auto* checker = child->GetComponent<PlayerInteractableChecker>();
-                auto* door = dynamic_cast<OpenableFurniture*>(checker->CurrentTarget());
-                if (door && !door->open && world.time().time - lastProgress > 1.0) {
-                    if (options_.touch) {
-                        Tap("InteractButton");
-                    } else {
-                        Press(engine::Key::E);
-                    }
-                    lastProgress = world.time().time;
+            // A door in the way: use it, and use it again if the child still does not get on (the noise may have
+            // opened it onto the way, or the child stands in its swing); then step back from it and try again.
+            auto* checker = keeper->Player->gameObject().GetComponent<PlayerInteractableChecker>();
+            auto* door = checker ? dynamic_cast<OpenableFurniture*>(checker->CurrentTarget()) : nullptr;
+            const double still = world.time().time - lastProgress;
+            if (door && (!door->open ? still > 1.0 : still > kDoorPatience) &&
+                world.time().time - lastDoorUse > kDoorPatience) {
+                if (options_.touch) {
+                    Tap("InteractButton");
+                } else {
+                    Press(engine::Key::E);
                 }
+                lastDoorUse = world.time().time;
+            }
+            if (still > kBackOffAfter) {
+                // Where the way ends short of the mission's reach, or leads nowhere, the child tries the other way:
+                // straight at the mission's place, or back along the way shown.
+                StepBack(kBackOffSeconds);
+                closeIn = !closeIn;
+                lastProgress = world.time().time;
+                continue;
             }
             if (glm::length(me - lastPlace) > 0.3f) {
                 lastPlace = me;

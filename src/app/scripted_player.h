@@ -83,6 +83,8 @@ public:
     bool StepAlongTheGuide(std::optional<engine::Vec3> straightAt = std::nullopt);
     /// Lets go of the walking key and the move stick.
     void StopWalking();
+    /// Walks backwards for a moment, away from what holds the child, and stops.
+    void StepBack(double seconds);
     /// One frame's steering towards what the path guide leads to: along its line, and straight at it once the child
     /// has stood near it a few seconds without reaching it. The caller lets the frame pass.
     void WalkToTheGuidesTarget();

@@ -892,6 +892,10 @@ void World::RunInBackground(std::function<void()> work, std::function<void()> do
     impl_->jobs.push_back(std::move(job));
 }
 
+size_t World::BackgroundWorkPending() const {
+    return impl_->jobs.size();
+}
+
 void World::PollBackground(bool waitForAll) {
     std::vector<std::pair<long long, std::function<void()>>> due;
     for (auto it = impl_->nextFrame.begin(); it != impl_->nextFrame.end();) {

@@ -107,6 +107,8 @@ public:
     /// Runs `work` off the main thread and `done` on it, in the first frame after `work` has finished (in a
     /// deterministic world: the frame after it began).
     void RunInBackground(std::function<void()> work, std::function<void()> done);
+    /// How many pieces of background work have not yet had their `done` called.
+    [[nodiscard]] size_t BackgroundWorkPending() const;
 
     // Services.
     template <class T>

@@ -87,13 +87,15 @@ TEST_F(LoadFixture, BlockingLoadCancelsAStagedOne) {
     EXPECT_EQ(world.ActiveScene().name, "Second");
 }
 
-TEST(Background, DeterministicWorldReportsWorkOnTheNextFrame) {
+TEST(Background, DeterministicWorldReportsWorkOnTheNextFrameAndThenNoLongerCountsIt) {
     World world;
     int done = 0;
     world.RunInBackground([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }, [&] { ++done; });
     EXPECT_EQ(done, 0);
+    EXPECT_EQ(world.BackgroundWorkPending(), 1u);
     world.Step(0.0f);
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(world.BackgroundWorkPending(), 0u);
 }
 
 namespace {
