@@ -620,10 +620,12 @@ struct Renderer::Impl {
         staticShadow.viewProjection = SunViewProjection(lightView, ls.min, ls.max);
         staticShadow.sampleMatrix = ToTextureSpace() * staticShadow.viewProjection;
         staticShadow.texelWorld = std::max(ls.max.x - ls.min.x, ls.max.y - ls.min.y) / staticShadow.size;
+        // In a world wider than the map, the cells beyond its reach cast nothing into it.
+        const Frustum reach = Frustum::FromMatrix(staticShadow.viewProjection);
         BeginShadowPass(staticShadow);
         glUniformMatrix4fv(depth["uModel"], 1, GL_FALSE, &Mat4(1.0f)[0][0]);
         for (const GpuBatch& b : batches) {
-            if (!b.material.castShadows) continue;
+            if (!b.material.castShadows || !reach.Intersects(b.gpu.bounds)) continue;
             glBindVertexArray(b.gpu.vao);
             DrawElements(b.gpu.indexCount);
         }

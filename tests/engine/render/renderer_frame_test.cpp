@@ -87,6 +87,24 @@ TEST_F(FrameDrawing, AStaticShadowMapWiderThanItsLimitFollowsTheCamera) {
     EXPECT_LT(seen({56.9f, 0, 0.9f}), seen({55, 0, -1}) * 0.85f);
 }
 
+TEST_F(FrameDrawing, StaticCastersBeyondTheShadowMapsReachAreNotDrawnIntoIt) {
+    RendererSettings settings;
+    settings.maxStaticShadowExtent = 100;
+    const auto meadow = MakeBox({1000, 0.2f, 1000}, Color::Hex(0x8BC34A));
+    frame.items.push_back({meadow, At({0, -0.1f, 0}), {}, true});
+    frame.items.push_back({cube, At({0, 0.5f, 0}), {}, true});
+    const auto drawn = [&] {
+        renderer = std::make_unique<Renderer>(settings);
+        renderer->Render(frame);
+        EXPECT_EQ(renderer->Stats().shadowMapRedraws, 1);
+        return renderer->Stats().triangles;
+    };
+    const int64_t near = drawn();
+    // Out of the camera's view and 400 m off, far past the map's 50 m half-width round the camera.
+    frame.items.push_back({cube, At({400, 0.5f, 0}), {}, true});
+    EXPECT_EQ(drawn(), near);
+}
+
 TEST_F(FrameDrawing, TheWindowSizeMayChangeBetweenFrames) {
     frame.items.push_back({cube, At({0, 1, -5}), {}, false});
     for (Vec2 size : {Vec2(160, 120), Vec2(320, 240), Vec2(200, 100)}) {
