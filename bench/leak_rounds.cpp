@@ -11,7 +11,6 @@
 // Even so, now and then one round ends with some 35 MiB more held, which the next round has let go again, with
 // every count the same. So memory is judged on the lower of the last two rounds: a leak raises both.
 #include <fmt/format.h>
-#include <malloc.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 
 #include "app/game_host.h"
 #include "engine/core/allocator.h"
+#include "engine/core/device_info.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/physics_world.h"
@@ -56,9 +56,8 @@ struct Alive {
 };
 
 Alive CountAlive(filiz::GameHost& host) {
-    const struct mallinfo2 m = mallinfo2();
     Alive a;
-    a.memoryMiB = static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+    a.memoryMiB = engine::ReadMemoryCounters().totalAllocated / (1024.0 * 1024.0);
     a.objects = engine::Object::LiveCount();
     a.bodies = host.world().System<engine::PhysicsWorld>().scene().BodyCount();
     a.gpu = engine::LiveGpuResources();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <ctime>
 #include <fstream>
 #include <mutex>
 
@@ -91,7 +92,11 @@ TEST_F(LoaderFixture, FailedLoadsEndInOrderAndLeaveTheSceneAsItWas) {
         {SceneLoadManager::SceneNameForIndex(7), "ERROR: World::LoadSceneAsync returned null!"},
         {SceneLoadManager::SceneNameForIndex(-1), "  >>> FOUND at index 0"},  // the empty name matches every path
     };
+    // The logs are named by the second they were written in; the two empty-name ones share a name only when
+    // they fall in one second, which a busy machine may not give.
+    std::time_t emptyNamesBegan = 0;
     for (const Case& c : cases) {
+        if (c.request.empty() && !emptyNamesBegan) emptyNamesBegan = std::time(nullptr);
         loader->LoadScene(c.request);
         RunFrames(12);
         EXPECT_FALSE(loader->isLoading()) << c.request;
@@ -99,8 +104,13 @@ TEST_F(LoaderFixture, FailedLoadsEndInOrderAndLeaveTheSceneAsItWas) {
         EXPECT_NE(loader->logText().find(c.expectedLine), std::string::npos) << c.request;
         EXPECT_EQ(loader->currentSceneName(), c.request);
     }
+    const bool oneSecond = std::time(nullptr) == emptyNamesBegan;
     EXPECT_EQ(SceneLoadManager::SceneNameForIndex(2), "SchoolScene");
-    EXPECT_EQ(LogFiles(), 3) << "the two empty-name logs of one second share a name";
+    if (oneSecond) {
+        EXPECT_EQ(LogFiles(), 3) << "the two empty-name logs of one second share a name";
+    } else {
+        EXPECT_TRUE(LogFiles() == 3 || LogFiles() == 4) << LogFiles() << " logs";
+    }
 }
 
 TEST_F(LoaderFixture, ASecondRequestWhileLoadingIsRefusedWithAWarning) {
