@@ -9,7 +9,8 @@
 // the figure swung by that much from round to round with the frames the loads happened to take.
 //
 // Even so, now and then one round ends with some 35 MiB more held, which the next round has let go again, with
-// every count the same. So memory is judged on the lower of the last two rounds: a leak raises both.
+// every count the same. So memory is judged on the lower of the last two rounds against the lower of rounds 2 and 3:
+// a leak raises both.
 #include <fmt/format.h>
 #include <malloc.h>
 #include <CLI/CLI.hpp>
@@ -65,6 +66,13 @@ Alive CountAlive(filiz::GameHost& host) {
     return a;
 }
 
+bool SameCounts(const Alive& a, const Alive& b) {
+    return a.objects == b.objects && a.bodies == b.bodies && a.gpu.textures == b.gpu.textures &&
+           a.gpu.buffers == b.gpu.buffers && a.gpu.vertexArrays == b.gpu.vertexArrays &&
+           a.gpu.programs == b.gpu.programs && a.gpu.framebuffers == b.gpu.framebuffers &&
+           a.gpu.renderbuffers == b.gpu.renderbuffers;
+}
+
 std::string Describe(const Alive& a) {
     return fmt::format("{:>9.1f} {:>8} {:>7} {:>5} {:>5} {:>5} {:>5} {:>5} {:>5}", a.memoryMiB, a.objects, a.bodies,
                        a.gpu.textures, a.gpu.buffers, a.gpu.vertexArrays, a.gpu.programs, a.gpu.framebuffers,
@@ -108,6 +116,21 @@ int Settle(filiz::GameHost& host) {
     return waited;
 }
 
+/// What is alive once two counts a purge apart agree: now and then a count caught a few buffers that the next purge
+/// let go, which would pass for a leak or hide one. A leak stays in every count.
+Alive CountWhenSettled(filiz::GameHost& host) {
+    constexpr int kMostCounts = 4;
+    Alive counted = CountAlive(host);
+    for (int i = 1; i < kMostCounts; ++i) {
+        for (int f = 0; f < kSettleFrames; ++f) host.Frame(kFrame);
+        const Alive again = CountAlive(host);
+        const bool settled = SameCounts(counted, again);
+        counted = again;
+        if (settled) break;
+    }
+    return counted;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,8 +164,11 @@ int main(int argc, char** argv) {
         const int waited = Settle(*host);
         if (waited < 0) return 1;
         previousMiB = last.memoryMiB;
-        last = CountAlive(*host);
+        last = CountWhenSettled(*host);
         if (round == 2) second = last;
+        // Memory's yardstick is the lower of rounds 2 and 3, as it is judged on the lower of the last two: a block
+        // held for one round only must not set it.
+        if (round == 3) second.memoryMiB = std::min(second.memoryMiB, last.memoryMiB);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         fmt::print("{:>5} {} {:>7.1f} {:>6}\n", round, Describe(last), took.count(), waited);
         std::fflush(stdout);
@@ -162,8 +188,8 @@ int main(int argc, char** argv) {
     compare("framebuffers", second.gpu.framebuffers, last.gpu.framebuffers);
     compare("renderbuffers", second.gpu.renderbuffers, last.gpu.renderbuffers);
     const double grown = std::min(last.memoryMiB, previousMiB) - second.memoryMiB;
-    fmt::print("after rounds {} and {} against round 2: live memory {:+.2f} MiB ({}), counts {}\n", rounds - 1, rounds,
-               grown,
+    fmt::print("after rounds {} and {} against rounds 2 and 3: live memory {:+.2f} MiB ({}), counts {}\n", rounds - 1,
+               rounds, grown,
                kMemoryJudged ? fmt::format("up to {:.1f} allowed", kMemoryToleranceMiB)
                              : std::string("not judged under the address sanitizer"),
                moved.empty() ? "the same" : "changed");
