@@ -9,7 +9,8 @@
 // the figure swung by that much from round to round with the frames the loads happened to take.
 //
 // Even so, now and then one round ends with some 35 MiB more held, which the next round has let go again, with
-// every count the same. So memory is judged on the lower of the last two rounds against the lower of rounds 2 and 3:
+// every count the same, and now and then a count holds two buffers more for a round. So each figure is judged on the
+// lower of the last two rounds against the lower of rounds 2 and 3:
 // a leak raises both.
 #include <fmt/format.h>
 #include <malloc.h>
@@ -64,6 +65,21 @@ Alive CountAlive(filiz::GameHost& host) {
     a.bodies = host.world().System<engine::PhysicsWorld>().scene().BodyCount();
     a.gpu = engine::LiveGpuResources();
     return a;
+}
+
+/// Each count and the memory at the lower of the two: what two rounds both still hold.
+Alive LowerOf(const Alive& a, const Alive& b) {
+    Alive m;
+    m.memoryMiB = std::min(a.memoryMiB, b.memoryMiB);
+    m.objects = std::min(a.objects, b.objects);
+    m.bodies = std::min(a.bodies, b.bodies);
+    m.gpu.textures = std::min(a.gpu.textures, b.gpu.textures);
+    m.gpu.buffers = std::min(a.gpu.buffers, b.gpu.buffers);
+    m.gpu.vertexArrays = std::min(a.gpu.vertexArrays, b.gpu.vertexArrays);
+    m.gpu.programs = std::min(a.gpu.programs, b.gpu.programs);
+    m.gpu.framebuffers = std::min(a.gpu.framebuffers, b.gpu.framebuffers);
+    m.gpu.renderbuffers = std::min(a.gpu.renderbuffers, b.gpu.renderbuffers);
+    return m;
 }
 
 bool SameCounts(const Alive& a, const Alive& b) {
@@ -156,19 +172,20 @@ int main(int argc, char** argv) {
     fmt::print("{:>5} {:>9} {:>8} {:>7} {:>5} {:>5} {:>5} {:>5} {:>5} {:>5} {:>7} {:>6}\n", "round", "live MiB",
                "objects", "bodies", "tex", "buf", "vao", "prog", "fbo", "rbo", "seconds", "waited");
     Alive second, last;
-    double previousMiB = 0;  // the round before the last
+    Alive previous;  // the round before the last
     for (int round = 1; round <= rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         for (const char* scene : kScenes)
             if (!Visit(*host, scene)) return 1;
         const int waited = Settle(*host);
         if (waited < 0) return 1;
-        previousMiB = last.memoryMiB;
+        previous = last;
         last = CountWhenSettled(*host);
         if (round == 2) second = last;
-        // Memory's yardstick is the lower of rounds 2 and 3, as it is judged on the lower of the last two: a block
-        // held for one round only must not set it.
-        if (round == 3) second.memoryMiB = std::min(second.memoryMiB, last.memoryMiB);
+        // The yardstick is the lower of rounds 2 and 3, as the end is judged on the lower of the last two: what one
+        // round alone holds (a block of memory, a few buffers) must not set it or pass for a leak. A leak raises
+        // every round after it.
+        if (round == 3) second = LowerOf(second, last);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         fmt::print("{:>5} {} {:>7.1f} {:>6}\n", round, Describe(last), took.count(), waited);
         std::fflush(stdout);
@@ -179,15 +196,16 @@ int main(int argc, char** argv) {
     const auto compare = [&](const char* what, size_t then, size_t now) {
         if (then != now) moved.push_back(fmt::format("{} {} -> {}", what, then, now));
     };
-    compare("objects", second.objects, last.objects);
-    compare("bodies", second.bodies, last.bodies);
-    compare("textures", second.gpu.textures, last.gpu.textures);
-    compare("buffers", second.gpu.buffers, last.gpu.buffers);
-    compare("vertex arrays", second.gpu.vertexArrays, last.gpu.vertexArrays);
-    compare("programs", second.gpu.programs, last.gpu.programs);
-    compare("framebuffers", second.gpu.framebuffers, last.gpu.framebuffers);
-    compare("renderbuffers", second.gpu.renderbuffers, last.gpu.renderbuffers);
-    const double grown = std::min(last.memoryMiB, previousMiB) - second.memoryMiB;
+    const Alive end = LowerOf(previous, last);
+    compare("objects", second.objects, end.objects);
+    compare("bodies", second.bodies, end.bodies);
+    compare("textures", second.gpu.textures, end.gpu.textures);
+    compare("buffers", second.gpu.buffers, end.gpu.buffers);
+    compare("vertex arrays", second.gpu.vertexArrays, end.gpu.vertexArrays);
+    compare("programs", second.gpu.programs, end.gpu.programs);
+    compare("framebuffers", second.gpu.framebuffers, end.gpu.framebuffers);
+    compare("renderbuffers", second.gpu.renderbuffers, end.gpu.renderbuffers);
+    const double grown = end.memoryMiB - second.memoryMiB;
     fmt::print("after rounds {} and {} against rounds 2 and 3: live memory {:+.2f} MiB ({}), counts {}\n", rounds - 1,
                rounds, grown,
                kMemoryJudged ? fmt::format("up to {:.1f} allowed", kMemoryToleranceMiB)
