@@ -27,46 +27,23 @@ void Deleted(long& count, GLsizei n, const GLuint* names) {
     for (GLsizei i = 0; i < n; ++i) count -= names[i] != 0;
 }
 
-void CountedGenTextures(GLsizei n, GLuint* names) {
-    (glGenTextures)(n, names);
-    Made(liveGpuResources.textures, n, names);
-}
-void CountedDeleteTextures(GLsizei n, const GLuint* names) {
-    Deleted(liveGpuResources.textures, n, names);
-    (glDeleteTextures)(n, names);
-}
-void CountedGenBuffers(GLsizei n, GLuint* names) {
-    (glGenBuffers)(n, names);
-    Made(liveGpuResources.buffers, n, names);
-}
-void CountedDeleteBuffers(GLsizei n, const GLuint* names) {
-    Deleted(liveGpuResources.buffers, n, names);
-    (glDeleteBuffers)(n, names);
-}
-void CountedGenVertexArrays(GLsizei n, GLuint* names) {
-    (glGenVertexArrays)(n, names);
-    Made(liveGpuResources.vertexArrays, n, names);
-}
-void CountedDeleteVertexArrays(GLsizei n, const GLuint* names) {
-    Deleted(liveGpuResources.vertexArrays, n, names);
-    (glDeleteVertexArrays)(n, names);
-}
-void CountedGenFramebuffers(GLsizei n, GLuint* names) {
-    (glGenFramebuffers)(n, names);
-    Made(liveGpuResources.framebuffers, n, names);
-}
-void CountedDeleteFramebuffers(GLsizei n, const GLuint* names) {
-    Deleted(liveGpuResources.framebuffers, n, names);
-    (glDeleteFramebuffers)(n, names);
-}
-void CountedGenRenderbuffers(GLsizei n, GLuint* names) {
-    (glGenRenderbuffers)(n, names);
-    Made(liveGpuResources.renderbuffers, n, names);
-}
-void CountedDeleteRenderbuffers(GLsizei n, const GLuint* names) {
-    Deleted(liveGpuResources.renderbuffers, n, names);
-    (glDeleteRenderbuffers)(n, names);
-}
+// A counted pair, CountedGen<Kind> and CountedDelete<Kind>, for each kind of GL object made in batches.
+#define FILIZ_COUNTED_GL_PAIR(Kind, counter)                   \
+    void CountedGen##Kind(GLsizei n, GLuint* names) {          \
+        (glGen##Kind)(n, names);                               \
+        Made(liveGpuResources.counter, n, names);              \
+    }                                                          \
+    void CountedDelete##Kind(GLsizei n, const GLuint* names) { \
+        Deleted(liveGpuResources.counter, n, names);           \
+        (glDelete##Kind)(n, names);                            \
+    }
+FILIZ_COUNTED_GL_PAIR(Textures, textures)
+FILIZ_COUNTED_GL_PAIR(Buffers, buffers)
+FILIZ_COUNTED_GL_PAIR(VertexArrays, vertexArrays)
+FILIZ_COUNTED_GL_PAIR(Framebuffers, framebuffers)
+FILIZ_COUNTED_GL_PAIR(Renderbuffers, renderbuffers)
+#undef FILIZ_COUNTED_GL_PAIR
+
 GLuint CountedCreateProgram() {
     const GLuint program = (glCreateProgram)();
     Made(liveGpuResources.programs, 1, &program);
