@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "engine/core/allocator.h"
 #include "engine/diagnostics/process_clock.h"
+#include "scenes/scene_list.h"
 
 int main(int argc, char** argv) {
     engine::TuneAllocator();
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     s.requireDisplay = true;
     if (!o.dataDir.empty()) s.dataDir = o.dataDir;
     if (!o.configFile.empty()) s.configFile = o.configFile;
+    s.firstScene = o.scene.empty() ? filiz::FirstSceneName() : o.scene;
 
     std::string error;
     auto host = filiz::GameHost::Create(s, error);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/audio/audio_device.h"
+#include "engine/core/bake_cache.h"
 #include "engine/core/device_info.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -65,6 +66,8 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& s, std::string& e
         error = "cannot find the game's assets folder beside the executable; build with scripts/play";
         return nullptr;
     }
+    // The models' baked shading is kept between runs, for every run alike: it depends only on the models.
+    engine::BakeCache::Install(paths.cacheDir / "bakes");
     engine::Prefs::Install(s.memoryStore ? engine::KeyValueStore::InMemory()
                                          : engine::KeyValueStore::Open(paths.dataDir / "store.sqlite"));
     InstallDocuments(settings, paths, s.memoryStore, s.deterministic);
@@ -78,6 +81,13 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& s, std::string& e
     auto texts = std::make_unique<engine::Localization>();
     texts->Initialize(paths.assetsDir / "locales", locale);
     engine::Localization::Install(std::move(texts));
+
+    // The world and its scenes come before the window, so that the first scene is prepared while the window and
+    // the drawing open, which take a good part of a start.
+    host->world_ = std::make_unique<engine::World>(engine::World::Options{s.seed, s.deterministic});
+    engine::World& world = *host->world_;
+    RegisterScenes(world.catalog(), {.verbose = s.verbose, .dataDir = paths.dataDir});
+    if (!s.firstScene.empty()) world.PrepareSceneAhead(s.firstScene);
 
     engine::WindowOptions w;
     w.width = s.width;
@@ -102,8 +112,6 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& s, std::string& e
 
     engine::AudioDevice::Install(s.hidden ? engine::AudioDevice::Silent() : engine::AudioDevice::OpenDefault());
 
-    host->world_ = std::make_unique<engine::World>(engine::World::Options{s.seed, s.deterministic});
-    engine::World& world = *host->world_;
     world.input().SetTouchSupported(s.touch);
     const engine::Vec2 size = host->window_->DrawableSize();
     world.input().SetScreenSize(size);
@@ -117,7 +125,6 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& s, std::string& e
     engine::Window* window = host->window_.get();
     engine::Clipboard::Install([window] { return window->ClipboardText(); },
                                [window](const std::string& text) { window->SetClipboardText(text); });
-    RegisterScenes(world.catalog(), {.verbose = s.verbose, .dataDir = paths.dataDir});
     // A run that replays a seed never reaches out to the chat's service either.
     engine::ChatSettings chat = s.deterministic ? engine::ChatSettings{} : settings.Chat();
     if (!chat.key.empty())

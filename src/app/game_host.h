@@ -35,6 +35,8 @@ struct HostSettings {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> configFile;
     bool memoryStore = false;  ///< keep saved data in memory only
+    /// The scene that will be started first, if known: its models are made while the window opens.
+    std::string firstScene;
 
     /// Drawing unseen, as fast as it can, replaying a seed exactly, with nothing saved: tools and benchmarks.
     [[nodiscard]] static HostSettings Offscreen() {

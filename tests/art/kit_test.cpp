@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "art/kit/assembly.h"
 #include "art/kit/corner_darkening.h"
 #include "art/kit/operations.h"
 #include "art/kit/shapes.h"
 #include "art/palette.h"
+#include "engine/core/bake_cache.h"
 #include "mesh_checks.h"
+#include "temp_dir.h"
 
 namespace filiz {
 namespace {
@@ -199,6 +206,77 @@ TEST(Kit, CornersDarkenTowardsTheFloorAndIntoConcaveCorners) {
     }
     EXPECT_LT(low, high * 0.8f);
     EXPECT_FLOAT_EQ(high, palette::kWallLight.r);
+}
+
+// The bake's results are kept under the model's shape: a model made again reads them, with the very colours a
+// fresh bake gives, and a damaged entry is baked again and replaced.
+TEST(Kit, CornerDarkeningKeptFromAnEarlierBakeGivesTheSameColours) {
+    const std::filesystem::path folder = filiz_test::OwnTempPath("corner-cache");
+    std::filesystem::remove_all(folder);
+    const auto make = [] {
+        Assembly scene;
+        scene.Add(BevelBox({4, 0.2f, 4}, 0, palette::kWallLight), {0, -0.1f, 0});
+        scene.Add(BevelBox({1, 2, 1}, 0, palette::kWallLight), {0, 1, 0});
+        return std::move(scene).Take("test");
+    };
+    const auto colours = [](const Mesh& m) {
+        std::vector<float> out;
+        for (const engine::Vertex& v : m.vertices) out.insert(out.end(), {v.color.r, v.color.g, v.color.b});
+        return out;
+    };
+    Mesh fresh = make();
+    BakeCornerDarkening(fresh);  // no cache installed
+
+    engine::BakeCache::Install(folder);
+    Mesh first = make(), second = make();
+    BakeCornerDarkening(first);
+    const auto entries = [&] {
+        std::vector<std::filesystem::path> out;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path());
+        return out;
+    };
+    ASSERT_EQ(entries().size(), 1u);
+    const std::filesystem::path entry = entries().front();
+    BakeCornerDarkening(second);
+    EXPECT_EQ(colours(first), colours(fresh));
+    EXPECT_EQ(colours(second), colours(fresh));
+
+    const Mesh raw = make();
+    const std::vector<float> enclosures = CornerEnclosures(raw, CornerDarkening{}.cornerReach);
+    ASSERT_EQ(enclosures.size(), raw.vertices.size());
+    EXPECT_GT(*std::max_element(enclosures.begin(), enclosures.end()), 0.2f);
+
+    // The entry is what a later bake reads: put one in its place that says "open everywhere", and the model comes
+    // out as if it had no corners to darken.
+    const std::string name = entry.stem().string();  // corners-<key>
+    const uint64_t key = std::stoull(name.substr(name.find('-') + 1), nullptr, 16);
+    const std::vector<float> open(raw.vertices.size(), 0.0f);
+    engine::WriteCachedArray("corners", key, std::span<const float>(open));
+    Mesh planted = make(), floorOnly = make();
+    BakeCornerDarkening(planted);
+    BakeCornerDarkening(floorOnly, {.cornerReach = 0});
+    EXPECT_EQ(colours(planted), colours(floorOnly));
+    EXPECT_NE(colours(planted), colours(fresh));
+    engine::WriteCachedArray("corners", key, std::span<const float>(enclosures));
+
+    std::string bytes;
+    {
+        std::ifstream in(entry, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    bytes[bytes.size() / 2] ^= 0x55;
+    std::ofstream(entry, std::ios::binary | std::ios::trunc) << bytes;
+    Mesh third = make();
+    BakeCornerDarkening(third);
+    EXPECT_EQ(colours(third), colours(fresh));
+    EXPECT_EQ(CornerEnclosures(raw, CornerDarkening{}.cornerReach), enclosures);
+
+    // Another shape is another entry.
+    Mesh other = BevelBox({1, 3, 1}, 0, palette::kWallLight);
+    BakeCornerDarkening(other);
+    EXPECT_EQ(entries().size(), 2u);
+    engine::BakeCache::Install({});
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -173,17 +173,31 @@ TEST(Paths, FollowXdgThenTheCommandLine) {
     struct Case {
         std::map<std::string, std::string> env;
         PathOverrides overrides;
-        fs::path data, config;
+        fs::path data, config, cache;
     };
     const Case cases[] = {
-        {{{"HOME", "/home/ece"}}, {}, "/home/ece/.local/share/filiz", "/home/ece/.config/filiz/config.toml"},
-        {{{"HOME", "/home/ece"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}},
+        {{{"HOME", "/home/ece"}},
+         {},
+         "/home/ece/.local/share/filiz",
+         "/home/ece/.config/filiz/config.toml",
+         "/home/ece/.cache/filiz"},
+        {{{"HOME", "/home/ece"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_CACHE_HOME", "/k"}},
          {},
          "/d/filiz",
-         "/c/filiz/config.toml"},
+         "/c/filiz/config.toml",
+         "/k/filiz"},
         // A relative XDG folder is ignored, as the XDG rules say.
-        {{{"HOME", "/home/ece"}, {"XDG_DATA_HOME", "rel"}}, {}, "/home/ece/.local/share/filiz", {}},
-        {{{"XDG_DATA_HOME", "/d"}}, {fs::path("/tmp/run"), fs::path("/tmp/my.toml")}, "/tmp/run", "/tmp/my.toml"},
+        {{{"HOME", "/home/ece"}, {"XDG_DATA_HOME", "rel"}, {"XDG_CACHE_HOME", "rel"}},
+         {},
+         "/home/ece/.local/share/filiz",
+         {},
+         "/home/ece/.cache/filiz"},
+        // The cache does not follow the data folder: what a run of its own made can serve every run.
+        {{{"HOME", "/home/ece"}, {"XDG_DATA_HOME", "/d"}},
+         {fs::path("/tmp/run"), fs::path("/tmp/my.toml")},
+         "/tmp/run",
+         "/tmp/my.toml",
+         "/home/ece/.cache/filiz"},
     };
     for (const Case& c : cases) {
         const Paths p = Paths::Resolve(c.overrides, Env(c.env));
@@ -191,6 +205,7 @@ TEST(Paths, FollowXdgThenTheCommandLine) {
         if (!c.config.empty()) {
             EXPECT_EQ(p.configFile, c.config);
         }
+        EXPECT_EQ(p.cacheDir, c.cache);
     }
 }
 

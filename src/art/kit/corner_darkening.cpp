@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/bake_cache.h"
 #include "engine/core/parallel_for.h"
 
 namespace filiz::kit {
@@ -16,6 +17,8 @@ using engine::Vec3;
 namespace {
 
 constexpr int kRays = 16;
+/// Raised whenever the bake's results change for the same model, so that results kept from before are not reused.
+constexpr uint32_t kBakeRevision = 1;
 
 /// Directions over the upper hemisphere of +z, denser towards the pole as light from an even sky arrives.
 const std::array<Vec3, kRays>& HemisphereRays() {
@@ -150,6 +153,49 @@ float EnclosureIn(const TriangleGrid& grid, NearSearch& search, Vec3 point, Vec3
     return closed / kRays;
 }
 
+/// How closed in each vertex is: its corner's enclosure, the same for every copy of a corner.
+std::vector<float> VertexEnclosure(const Mesh& mesh, float reach) {
+    const TriangleGrid grid(mesh, reach);
+    // Copies of one corner on faces that look the same way darken alike; compute each once.
+    std::unordered_map<uint64_t, uint32_t> corners;
+    std::vector<uint32_t> cornerOf(mesh.vertices.size());
+    std::vector<uint32_t> firstVertex;  // of each corner
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const engine::Vertex& vertex = mesh.vertices[i];
+        const auto q = glm::ivec3(glm::round(vertex.position * 1000.0f));
+        const auto n = glm::ivec3(glm::round(vertex.normal * 64.0f));
+        const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(q.x)) * 73856093ull) ^
+                             (static_cast<uint64_t>(static_cast<uint32_t>(q.y)) * 19349663ull << 16) ^
+                             (static_cast<uint64_t>(static_cast<uint32_t>(q.z)) * 83492791ull << 32) ^
+                             (static_cast<uint64_t>(static_cast<uint32_t>(n.x * 4096 + n.y * 64 + n.z)) << 48);
+        auto [it, fresh] = corners.try_emplace(key, static_cast<uint32_t>(firstVertex.size()));
+        if (fresh) firstVertex.push_back(static_cast<uint32_t>(i));
+        cornerOf[i] = it->second;
+    }
+    // Each corner stands alone, so the cores share them.
+    std::vector<float> enclosure(firstVertex.size());
+    constexpr size_t kCornersPerThread = 256;
+    engine::ParallelFor(firstVertex.size(), kCornersPerThread, [&](size_t begin, size_t end) {
+        NearSearch search(grid.TriangleCount());
+        for (size_t k = begin; k < end; ++k) {
+            const engine::Vertex& vertex = mesh.vertices[firstVertex[k]];
+            enclosure[k] = EnclosureIn(grid, search, vertex.position, vertex.normal, reach);
+        }
+    });
+    std::vector<float> out(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) out[i] = enclosure[cornerOf[i]];
+    return out;
+}
+
+/// The key of a model's enclosures: everything they are computed from, and nothing else (not the colours).
+uint64_t EnclosureKey(const Mesh& mesh, float reach) {
+    engine::ContentHash hash;
+    hash.Value(kBakeRevision).Value(reach).Value(mesh.vertices.size()).Value(mesh.indices.size());
+    for (const engine::Vertex& v : mesh.vertices) hash.Value(v.position).Value(v.normal);
+    hash.Values(std::span<const uint32_t>(mesh.indices));
+    return hash.Digest();
+}
+
 }  // namespace
 
 float Enclosure(const Mesh& mesh, Vec3 point, Vec3 normal, float reach) {
@@ -158,38 +204,23 @@ float Enclosure(const Mesh& mesh, Vec3 point, Vec3 normal, float reach) {
     return EnclosureIn(grid, search, point, glm::normalize(normal), reach);
 }
 
+std::vector<float> CornerEnclosures(const Mesh& mesh, float reach) {
+    if (reach <= 0 || mesh.indices.empty()) return std::vector<float>(mesh.vertices.size(), 0.0f);
+    // The bake is most of a level's making and the same every time for the same model, so its results are kept.
+    const uint64_t key = EnclosureKey(mesh, reach);
+    std::vector<float> enclosure(mesh.vertices.size());
+    if (engine::ReadCachedArray("corners", key, std::span<float>(enclosure))) return enclosure;
+    enclosure = VertexEnclosure(mesh, reach);
+    engine::WriteCachedArray("corners", key, std::span<const float>(enclosure));
+    return enclosure;
+}
+
 void BakeCornerDarkening(Mesh& mesh, const CornerDarkening& settings) {
     std::vector<float> brightness(mesh.vertices.size(), 1.0f);
     if (settings.cornerReach > 0 && !mesh.indices.empty()) {
-        const TriangleGrid grid(mesh, settings.cornerReach);
-        // Copies of one corner on faces that look the same way darken alike; compute each once.
-        std::unordered_map<uint64_t, uint32_t> corners;
-        std::vector<uint32_t> cornerOf(mesh.vertices.size());
-        std::vector<uint32_t> firstVertex;  // of each corner
+        const std::vector<float> enclosure = CornerEnclosures(mesh, settings.cornerReach);
         for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-            const engine::Vertex& vertex = mesh.vertices[i];
-            const auto q = glm::ivec3(glm::round(vertex.position * 1000.0f));
-            const auto n = glm::ivec3(glm::round(vertex.normal * 64.0f));
-            const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(q.x)) * 73856093ull) ^
-                                 (static_cast<uint64_t>(static_cast<uint32_t>(q.y)) * 19349663ull << 16) ^
-                                 (static_cast<uint64_t>(static_cast<uint32_t>(q.z)) * 83492791ull << 32) ^
-                                 (static_cast<uint64_t>(static_cast<uint32_t>(n.x * 4096 + n.y * 64 + n.z)) << 48);
-            auto [it, fresh] = corners.try_emplace(key, static_cast<uint32_t>(firstVertex.size()));
-            if (fresh) firstVertex.push_back(static_cast<uint32_t>(i));
-            cornerOf[i] = it->second;
-        }
-        // The bake is most of a level's making; each corner stands alone, so the cores share them.
-        std::vector<float> enclosure(firstVertex.size());
-        constexpr size_t kCornersPerThread = 256;
-        engine::ParallelFor(firstVertex.size(), kCornersPerThread, [&](size_t begin, size_t end) {
-            NearSearch search(grid.TriangleCount());
-            for (size_t k = begin; k < end; ++k) {
-                const engine::Vertex& vertex = mesh.vertices[firstVertex[k]];
-                enclosure[k] = EnclosureIn(grid, search, vertex.position, vertex.normal, settings.cornerReach);
-            }
-        });
-        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-            brightness[i] = 1 - (1 - settings.cornerBrightness) * enclosure[cornerOf[i]];
+            brightness[i] = 1 - (1 - settings.cornerBrightness) * enclosure[i];
         }
     }
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {

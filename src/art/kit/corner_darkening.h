@@ -1,6 +1,8 @@
 #pragma once
 // Depth baked into vertex colours when a model is made, so it costs nothing per frame: corners darken towards the
 // floor they stand on and into the concave corners where faces close in on them.
+#include <vector>
+
 #include "engine/render/mesh.h"
 
 namespace filiz::kit {
@@ -21,6 +23,10 @@ struct CornerDarkening {
 
 /// Darkens the vertex colours of `mesh` in place. Run it once, on the whole model, after its parts are merged.
 void BakeCornerDarkening(engine::Mesh& mesh, const CornerDarkening& settings = {});
+
+/// How hemmed in each vertex of `mesh` is, from 0 to 1, looking `reach` metres round it; kept in the bake cache
+/// under a hash of the model's shape, so a model made again costs only that hash.
+[[nodiscard]] std::vector<float> CornerEnclosures(const engine::Mesh& mesh, float reach);
 
 /// How hemmed in a point on a surface is, from 0 (open) to 1 (closed in), by casting rays across its hemisphere.
 [[nodiscard]] float Enclosure(const engine::Mesh& mesh, engine::Vec3 point, engine::Vec3 normal, float reach);

@@ -1,13 +1,16 @@
 #include "art/models/menu_scenery.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "art/kit/assembly.h"
 #include "art/kit/kit_random.h"
 #include "art/kit/shapes.h"
 #include "art/models/garden.h"
 #include "art/palette.h"
+#include "engine/core/parallel_for.h"
 
 namespace filiz {
 
@@ -99,43 +102,76 @@ engine::Image MakeTitleBackdrop(int width, int height, uint64_t seed) {
     auto hillTop = [&](const Hill& hill, float x) {
         return (hill.base - hill.amplitude * std::sin(x / w * hill.frequency * 6.2832f + hill.phase)) * hgt;
     };
-    for (int py = 0; py < height; ++py) {
-        const float y = static_cast<float>(py) + 0.5f;  // from the top
-        for (int px = 0; px < width; ++px) {
-            const float x = static_cast<float>(px) + 0.5f;
-            Color c = Mix(pal::kDaySkyTop, pal::kDaySkyHorizon, std::pow(y / (0.65f * hgt), 1.4f));
-            // The sun, with a soft glow round it.
-            const float sd = std::hypot(x - sunX, y - sunY);
-            c = Over(c, pal::kSun, 0.35f * std::clamp(1 - (sd - sunR) / (1.8f * sunR), 0.0f, 1.0f));
-            c = Over(c, pal::kSun, Coverage(sunR - sd));
-            for (const Cloud& cloud : clouds) {
-                const float cx = cloud.x * w, cy = cloud.y * hgt, r = cloud.r * hgt;
-                float inside = std::min(cy + 0.55f * r - y, 1.5f * r - std::abs(x - cx));  // the flat bottom
-                inside = std::min(inside, y - (cy - 0.1f * r));
-                for (const Blob& puff : kPuffs)
-                    inside = std::max(inside, puff.r * r - std::hypot(x - (cx + puff.x * r), y - (cy + puff.y * r)));
-                c = Over(c, pal::kPaper, Coverage(inside));
-            }
-            for (size_t k = 0; k < std::size(hills); ++k) {
-                c = Over(c, hills[k].colour, Coverage(y - hillTop(hills[k], x)));
-                // The middle hill wears its trees, in front of it and behind the near one.
-                if (k != 1) continue;
-                for (const Blob& t : trees) {
-                    const float tx = t.x * w;
-                    const float r = t.r * hgt;
-                    const float ground = hillTop(hills[k], tx);
-                    const float ty = ground - r * 1.6f;
-                    if (std::abs(x - tx) < r * 0.16f && y > ty && y < ground + r * 0.2f) c = pal::kWoodDark;
-                    c = Over(c, pal::kLeafDark, Coverage(r - std::hypot(x - tx, (y - ty) * 0.85f)));
-                }
-            }
-            uint8_t* out = &image.pixels[(static_cast<size_t>(py) * width + px) * 4];
-            out[0] = static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255));
-            out[1] = static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255));
-            out[2] = static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255));
-            out[3] = 255;
-        }
+    // What depends on the column alone is worked out once per column.
+    std::vector<std::array<float, std::size(hills)>> tops(static_cast<size_t>(width));
+    for (int px = 0; px < width; ++px) {
+        for (size_t k = 0; k < std::size(hills); ++k) tops[px][k] = hillTop(hills[k], static_cast<float>(px) + 0.5f);
     }
+    std::vector<float> treeGround;
+    for (const Blob& t : trees) treeGround.push_back(hillTop(hills[1], t.x * w));
+    // How far a cloud reaches from its centre, in its own radii: its flat-bottomed body and its puffs.
+    float cloudLeft = 1.5f, cloudRight = 1.5f, cloudTop = 0.1f, cloudBottom = 0.55f;
+    for (const Blob& puff : kPuffs) {
+        cloudLeft = std::max(cloudLeft, puff.r - puff.x);
+        cloudRight = std::max(cloudRight, puff.r + puff.x);
+        cloudTop = std::max(cloudTop, puff.r - puff.y);
+        cloudBottom = std::max(cloudBottom, puff.r + puff.y);
+    }
+    // A shape leaves a pixel as it is more than a pixel beyond its edge (its coverage is 0 there), so only the
+    // pixels near each shape are worked on; rows stand alone, so the cores share them.
+    constexpr size_t kRowsPerThread = 16;
+    engine::ParallelFor(static_cast<size_t>(height), kRowsPerThread, [&](size_t rowBegin, size_t rowEnd) {
+        for (size_t row = rowBegin; row < rowEnd; ++row) {
+            const int py = static_cast<int>(row);
+            const float y = static_cast<float>(py) + 0.5f;  // from the top
+            const Color sky = Mix(pal::kDaySkyTop, pal::kDaySkyHorizon, std::pow(y / (0.65f * hgt), 1.4f));
+            const bool nearSun = std::abs(y - sunY) <= 2.8f * sunR + 1;
+            for (int px = 0; px < width; ++px) {
+                const float x = static_cast<float>(px) + 0.5f;
+                Color c = sky;
+                // The sun, with a soft glow round it.
+                if (nearSun && std::abs(x - sunX) <= 2.8f * sunR + 1) {
+                    const float sd = std::hypot(x - sunX, y - sunY);
+                    c = Over(c, pal::kSun, 0.35f * std::clamp(1 - (sd - sunR) / (1.8f * sunR), 0.0f, 1.0f));
+                    c = Over(c, pal::kSun, Coverage(sunR - sd));
+                }
+                for (const Cloud& cloud : clouds) {
+                    const float cx = cloud.x * w, cy = cloud.y * hgt, r = cloud.r * hgt;
+                    if (x < cx - cloudLeft * r - 1 || x > cx + cloudRight * r + 1 || y < cy - cloudTop * r - 1 ||
+                        y > cy + cloudBottom * r + 1)
+                        continue;
+                    float inside = std::min(cy + 0.55f * r - y, 1.5f * r - std::abs(x - cx));  // the flat bottom
+                    inside = std::min(inside, y - (cy - 0.1f * r));
+                    for (const Blob& puff : kPuffs)
+                        inside =
+                            std::max(inside, puff.r * r - std::hypot(x - (cx + puff.x * r), y - (cy + puff.y * r)));
+                    c = Over(c, pal::kPaper, Coverage(inside));
+                }
+                for (size_t k = 0; k < std::size(hills); ++k) {
+                    c = Over(c, hills[k].colour, Coverage(y - tops[px][k]));
+                    // The middle hill wears its trees, in front of it and behind the near one.
+                    if (k != 1) continue;
+                    for (size_t i = 0; i < trees.size(); ++i) {
+                        const Blob& t = trees[i];
+                        const float tx = t.x * w;
+                        const float r = t.r * hgt;
+                        const float ground = treeGround[i];
+                        const float ty = ground - r * 1.6f;
+                        if (std::abs(x - tx) > r + 1 || y < ty - (r + 1) / 0.85f ||
+                            y > ty + std::max(1.8f * r, (r + 1) / 0.85f) + 1)
+                            continue;
+                        if (std::abs(x - tx) < r * 0.16f && y > ty && y < ground + r * 0.2f) c = pal::kWoodDark;
+                        c = Over(c, pal::kLeafDark, Coverage(r - std::hypot(x - tx, (y - ty) * 0.85f)));
+                    }
+                }
+                uint8_t* out = &image.pixels[(static_cast<size_t>(py) * width + px) * 4];
+                out[0] = static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255));
+                out[1] = static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255));
+                out[2] = static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255));
+                out[3] = 255;
+            }
+        }
+    });
     return image;
 }
 

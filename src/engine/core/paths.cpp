@@ -36,6 +36,7 @@ Paths Paths::Resolve(const PathOverrides& overrides, const EnvironmentVariables&
     p.dataDir = overrides.dataDir ? *overrides.dataDir : XdgDir(env, "XDG_DATA_HOME", ".local/share") / "filiz";
     p.configFile = overrides.configFile ? *overrides.configFile
                                         : XdgDir(env, "XDG_CONFIG_HOME", ".config") / "filiz" / "config.toml";
+    p.cacheDir = XdgDir(env, "XDG_CACHE_HOME", ".cache") / "filiz";
     p.assetsDir = FindAssetsDir();
     return p;
 }

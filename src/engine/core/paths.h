@@ -20,6 +20,7 @@ struct PathOverrides {
 struct Paths {
     std::filesystem::path dataDir;     ///< $XDG_DATA_HOME/filiz, else ~/.local/share/filiz
     std::filesystem::path configFile;  ///< $XDG_CONFIG_HOME/filiz/config.toml, else ~/.config/filiz/config.toml
+    std::filesystem::path cacheDir;    ///< $XDG_CACHE_HOME/filiz, else ~/.cache/filiz: what can be made again
     std::filesystem::path assetsDir;   ///< beside the executable
 
     /// The XDG rules, then the overrides. Creates nothing.

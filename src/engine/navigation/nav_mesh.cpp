@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <span>
 
+#include "engine/core/bake_cache.h"
 #include "engine/navigation/nav_mesh_data.h"
 
 namespace engine {
@@ -22,6 +26,19 @@ constexpr unsigned short kWalkableFlag = 1;
 constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxCorners = 512;
 constexpr int kQueryNodes = 4096;
+/// Raised whenever the bake makes another mesh from the same geometry, so that meshes kept from before are not reused.
+constexpr uint32_t kBakeRevision = 1;
+
+/// The key of a bake: everything the mesh is made from.
+uint64_t BakeKey(const NavMeshGeometry& geometry, const NavMeshBuildSettings& s, const std::vector<NavMeshBox>& cuts) {
+    ContentHash hash;
+    hash.Value(kBakeRevision).Value(DT_NAVMESH_VERSION).Value(s);
+    hash.Value(geometry.vertices.size()).Values(std::span<const Vec3>(geometry.vertices));
+    hash.Value(geometry.indices.size()).Values(std::span<const uint32_t>(geometry.indices));
+    hash.Value(geometry.boxes.size()).Values(std::span<const NavMeshBox>(geometry.boxes));
+    hash.Value(cuts.size()).Values(std::span<const NavMeshBox>(cuts));
+    return hash.Digest();
+}
 
 // Frees Recast's build products however the bake ends.
 struct RecastParts {
@@ -159,6 +176,32 @@ NavMesh::Data::~Data() {
     dtFreeNavMesh(mesh);
 }
 
+std::shared_ptr<NavMesh> NavMesh::Load(unsigned char* navData, int navDataSize, const NavMeshBuildSettings& s,
+                                       std::string* error) {
+    auto fail = [&](const char* why) -> std::shared_ptr<NavMesh> {
+        if (error) *error = why;
+        return nullptr;
+    };
+    std::shared_ptr<NavMesh> result(new NavMesh());
+    result->settings_ = s;
+    Data& d = *result->data_;
+    d.mesh = dtAllocNavMesh();
+    if (!d.mesh) {
+        dtFree(navData);
+        return fail("out of memory");
+    }
+    if (dtStatusFailed(d.mesh->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
+        dtFree(navData);
+        return fail("could not load the mesh");
+    }
+    d.query = dtAllocNavMeshQuery();
+    if (!d.query || dtStatusFailed(d.query->init(d.mesh, kQueryNodes))) return fail("could not make the path query");
+    const dtNavMesh& mesh = *d.mesh;
+    const dtMeshTile* tile = mesh.getTile(0);
+    d.polyCount = tile && tile->header ? tile->header->polyCount : 0;
+    return result;
+}
+
 std::shared_ptr<NavMesh> NavMesh::Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& s,
                                        const std::vector<NavMeshBox>& cuts, std::string* error) {
     auto fail = [&](const char* why) -> std::shared_ptr<NavMesh> {
@@ -166,6 +209,16 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const NavMeshGeometry& geometry, const Na
         return nullptr;
     };
     if (geometry.Empty()) return fail("there is no geometry to bake");
+    // A level bakes the same mesh from the same geometry every time it loads, so the packed mesh is kept; one that
+    // Detour no longer takes is baked again.
+    const uint64_t key = BakeKey(geometry, s, cuts);
+    if (const std::optional<std::string> kept = BakeCache::Read("navmesh", key); kept && !kept->empty()) {
+        auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(kept->size()), DT_ALLOC_PERM));
+        if (copy) {
+            std::memcpy(copy, kept->data(), kept->size());
+            if (auto mesh = Load(copy, static_cast<int>(kept->size()), s, nullptr)) return mesh;
+        }
+    }
     if (s.cellSize <= 0 || s.cellHeight <= 0 || s.agentHeight <= 0)
         return fail("cell sizes and agent height must be positive");
 
@@ -332,23 +385,8 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const NavMeshGeometry& geometry, const Na
     int navDataSize = 0;
     if (!dtCreateNavMeshData(&params, &navData, &navDataSize))
         return fail("could not pack the mesh (too many vertices?)");
-
-    std::shared_ptr<NavMesh> result(new NavMesh());
-    result->settings_ = s;
-    Data& d = *result->data_;
-    d.mesh = dtAllocNavMesh();
-    if (!d.mesh) {
-        dtFree(navData);
-        return fail("out of memory");
-    }
-    if (dtStatusFailed(d.mesh->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
-        dtFree(navData);
-        return fail("could not load the mesh");
-    }
-    d.query = dtAllocNavMeshQuery();
-    if (!d.query || dtStatusFailed(d.query->init(d.mesh, kQueryNodes))) return fail("could not make the path query");
-    d.polyCount = parts.mesh->npolys;
-    return result;
+    BakeCache::Write("navmesh", key, std::string_view(reinterpret_cast<const char*>(navData), navDataSize));
+    return Load(navData, navDataSize, s, error);
 }
 
 Vec3 NavMesh::Data::Extents(const NavMeshBuildSettings& s) {

@@ -85,8 +85,8 @@ public:
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
 
-    /// Bakes the geometry, leaving out the cuts. Null, with the reason in `error`, when nothing walkable was found
-    /// or a step of the bake failed.
+    /// Bakes the geometry, leaving out the cuts, or takes the mesh kept in the bake cache from the same inputs.
+    /// Null, with the reason in `error`, when nothing walkable was found or a step of the bake failed.
     [[nodiscard]] static std::shared_ptr<NavMesh> Bake(const NavMeshGeometry& geometry,
                                                        const NavMeshBuildSettings& settings,
                                                        const std::vector<NavMeshBox>& cuts = {},
@@ -112,6 +112,9 @@ public:
 
 private:
     NavMesh();
+    /// Takes Detour's packed mesh, which it frees however this ends.
+    static std::shared_ptr<NavMesh> Load(unsigned char* navData, int navDataSize, const NavMeshBuildSettings& settings,
+                                         std::string* error);
     NavMeshBuildSettings settings_;
     std::unique_ptr<Data> data_;
 };

@@ -69,6 +69,9 @@ struct World::Impl {
     std::optional<std::string> blockingLoad;
     std::vector<Ref<Transform>> interpolated;
     unsigned nextSceneHandle = 1;
+    /// A preparation begun ahead of its load, and the scene it is for.
+    std::string aheadName;
+    std::future<std::shared_ptr<void>> ahead;
 
     Task* FindTask(unsigned long long id) {
         for (auto& t : tasks)
@@ -826,10 +829,27 @@ bool World::LoadSceneNow(std::string_view name) {
         LogError("There is no scene named '{}'; the scenes are listed in the game's scene catalog", name);
         return false;
     }
-    LoadProgress progress;
-    std::shared_ptr<void> prepared = def->prepare ? def->prepare(progress) : nullptr;
+    std::shared_ptr<void> prepared;
+    if (impl_->ahead.valid() && impl_->aheadName == def->name) {
+        prepared = impl_->ahead.get();
+    } else if (def->prepare) {
+        LoadProgress progress;
+        prepared = def->prepare(progress);
+    }
     SwapScene(*def, prepared);
     return true;
+}
+
+void World::PrepareSceneAhead(std::string_view name) {
+    const SceneDefinition* def = catalog_.Find(name);
+    if (!def || !def->prepare) return;
+    if (impl_->ahead.valid()) impl_->ahead.wait();
+    impl_->aheadName = def->name;
+    // A copy: the catalog may grow, and move its definitions, while the preparation runs.
+    impl_->ahead = std::async(std::launch::async, [prepare = def->prepare] {
+        LoadProgress progress;
+        return prepare(progress);
+    });
 }
 
 bool World::LoadScene(std::string_view name) {

@@ -100,6 +100,10 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     /// Makes the scene now, outside any frame: for the first scene and for tests.
     bool LoadSceneNow(std::string_view name);
+    /// Begins the named scene's preparation off the main thread at once, so that the `LoadSceneNow` of it that
+    /// follows waits only for what is left: the first scene's models are made while the window opens. The result
+    /// is the same whenever it arrives. A name that is not in the catalog is ignored.
+    void PrepareSceneAhead(std::string_view name);
     /// Raised after a new scene has woken.
     Event<Scene&> sceneLoaded;
 

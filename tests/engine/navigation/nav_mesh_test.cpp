@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
+#include "engine/core/bake_cache.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -9,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
+#include "temp_dir.h"
 
 using namespace engine;
 
@@ -131,6 +136,65 @@ TEST(NavMesh, CutWidenedByTheAgentsRadiusClosesTheDoor) {
         ASSERT_TRUE(mesh->CalculatePath({-3, 0, -3}, {-3, 0, 3}, kAllAreas, path));
         EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
     }
+}
+
+// A level's mesh is kept in the bake cache: the same geometry again takes the kept mesh, which answers as the baked
+// one does; other geometry, settings or cuts bake afresh.
+TEST(NavMesh, TheSameGeometryTakesTheKeptMeshAndOtherGeometryBakesAfresh) {
+    namespace fs = std::filesystem;
+    const fs::path folder = filiz_test::OwnTempPath("nav-cache");
+    fs::remove_all(folder);
+    BakeCache::Install(folder);
+    const auto entries = [&] {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto keyOf = [](const fs::path& entry) {
+        const std::string name = entry.stem().string();
+        return std::stoull(name.substr(name.find('-') + 1), nullptr, 16);
+    };
+    const NavMeshPtr baked = BakeOrFail(Room());
+    ASSERT_TRUE(baked);
+    ASSERT_EQ(entries().size(), 1u);
+    const uint64_t roomKey = keyOf(entries().front());
+
+    const NavMeshPtr kept = BakeOrFail(Room());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->PolygonCount(), baked->PolygonCount());
+    EXPECT_EQ(kept->Triangles().vertices, baked->Triangles().vertices);
+    NavMeshPath a, b;
+    ASSERT_TRUE(baked->CalculatePath({-3, 0, -3}, {-3, 0, 3}, kAllAreas, a));
+    ASSERT_TRUE(kept->CalculatePath({-3, 0, -3}, {-3, 0, 3}, kAllAreas, b));
+    EXPECT_EQ(a.corners, b.corners);
+
+    // What is kept is what a bake returns: the closed room's mesh put in the open room's place is taken for it.
+    const NavMeshPtr closed = BakeOrFail(Room(false));
+    ASSERT_EQ(entries().size(), 2u);
+    const uint64_t closedKey = keyOf(entries()[0]) == roomKey ? keyOf(entries()[1]) : keyOf(entries()[0]);
+    const std::optional<std::string> closedBytes = BakeCache::Read("navmesh", closedKey);
+    ASSERT_TRUE(closedBytes);
+    BakeCache::Write("navmesh", roomKey, *closedBytes);
+    NavMeshPath through;
+    BakeOrFail(Room())->CalculatePath({-3, 0, -3}, {-3, 0, 3}, kAllAreas, through);
+    EXPECT_EQ(through.status, NavMeshPathStatus::PathPartial);
+
+    // Bytes that Detour does not take are baked again.
+    BakeCache::Write("navmesh", roomKey, "not a mesh");
+    NavMeshPath again;
+    ASSERT_TRUE(BakeOrFail(Room())->CalculatePath({-3, 0, -3}, {-3, 0, 3}, kAllAreas, again));
+    EXPECT_EQ(again.corners, a.corners);
+
+    // A cut and other settings are other inputs.
+    BakeOrFail(Room(), {{{0, 1, 0}, {2, 2, 1}}});
+    NavMeshBuildSettings wider;
+    wider.agentRadius = 0.4f;
+    std::string error;
+    EXPECT_TRUE(NavMesh::Bake(Room(), wider, {}, &error)) << error;
+    EXPECT_EQ(entries().size(), 4u);
+    BakeCache::Install({});
+    fs::remove_all(folder);
 }
 
 TEST(NavMesh, BakingNothingSaysWhy) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "engine/scene/scene_test_util.h"
@@ -123,4 +124,41 @@ TEST_F(LoadFixture, WhatTheOldSceneShowsWhileItIsTornDownIsNeitherWokenNorEnable
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "hidden.OnEnable"), 0);
     EXPECT_EQ(trace.back(), "three.OnEnable");
     world.Step(0.02f);
+}
+
+// The first scene's preparation can begin before the window opens; its load then takes that result, made once and
+// off the main thread, and a load of another scene prepares its own as before.
+TEST(PrepareAhead, TheLoadTakesThePreparationBegunAheadOnceAndOtherScenesPrepareTheirOwn) {
+    World world;
+    Trace trace;
+    std::atomic<int> prepared{0};
+    std::atomic<bool> onMainThread{false};
+    const std::thread::id main = std::this_thread::get_id();
+    world.catalog().Add({"Ahead",
+                         [&](LoadProgress&) {
+                             ++prepared;
+                             if (std::this_thread::get_id() == main) onMainThread = true;
+                             return std::static_pointer_cast<void>(std::make_shared<int>(prepared.load()));
+                         },
+                         [&](World& w, const std::shared_ptr<void>& data) {
+                             w.CreateObject("ahead")
+                                 .AddComponent<Recorder>(trace, "ahead")
+                                 .Note(std::to_string(*std::static_pointer_cast<int>(data)));
+                         }});
+    AddScene(world, "Other", [&](World& w) { w.CreateObject("other").AddComponent<Recorder>(trace, "other"); });
+    world.PrepareSceneAhead("Nowhere");  // ignored
+    world.PrepareSceneAhead("Ahead");
+    // Definitions added meanwhile move the catalog's entries; the preparation keeps its own copy.
+    for (int i = 0; i < 20; ++i) AddScene(world, "Extra" + std::to_string(i), [](World&) {});
+    ASSERT_TRUE(world.LoadSceneNow("Ahead"));
+    EXPECT_EQ(prepared.load(), 1);
+    EXPECT_FALSE(onMainThread.load());
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "ahead.1"), trace.end());
+
+    // Used once: loading it again prepares again, on the calling thread, as a load without a start ahead does.
+    ASSERT_TRUE(world.LoadSceneNow("Other"));
+    ASSERT_TRUE(world.LoadSceneNow("Ahead"));
+    EXPECT_EQ(prepared.load(), 2);
+    EXPECT_TRUE(onMainThread.load());
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "ahead.2"), trace.end());
 }
