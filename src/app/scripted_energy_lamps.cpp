@@ -104,10 +104,9 @@ bool AimAt(ScriptedPlayer& player, engine::Vec3 point) {
             steady = 0;
         }
         if (player.touch()) {
-            // The stick turns the view by up to six degrees a frame; push it gently, in proportion, and at a frame
-            // rate above 60 more gently still, so that the view turns no faster a second than at 60 and does not
-            // swing past the lamp while the camera catches up.
-            const float gentle = 0.04f * std::min(1.0f, world.time().deltaTime * 60);
+            // The stick turns the view by up to 360 degrees a second; push it gently, in proportion, so that the
+            // view does not swing past the lamp while the camera catches up.
+            constexpr float gentle = 0.04f;
             PushLookStick(player,
                           glm::clamp(engine::Vec2(yaw, pitch) * gentle, engine::Vec2(-0.8f), engine::Vec2(0.8f)), held);
         } else {
