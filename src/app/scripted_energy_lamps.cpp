@@ -24,7 +24,8 @@ namespace {
 
 constexpr double kMissionSeconds = 110;  ///< game time for every lamp, walking included
 constexpr double kAimSeconds = 6;
-constexpr float kAimedDegrees = 1.5f;  ///< near enough to the point aimed at
+constexpr float kAimedDegrees = 1.5f;    ///< near enough to the point aimed at
+constexpr double kSteadySeconds = 0.05;  ///< game time the crosshair rests on it before the press
 constexpr int64_t kLookFinger = 3;
 constexpr float kMouseGain = 12;   ///< mouse units a second for each degree still to turn
 constexpr float kMostMouse = 800;  ///< mouse units a second at the most
@@ -81,7 +82,7 @@ void PushLookStick(ScriptedPlayer& player, engine::Vec2 direction, bool& held) {
 bool AimAt(ScriptedPlayer& player, engine::Vec3 point) {
     engine::World& world = player.world();
     bool held = false;
-    int steady = 0;
+    double steadySince = -1;  ///< game time since when the crosshair has rested on the point
     const double until = world.time().time + kAimSeconds;
     while (world.time().time < until) {
         engine::Camera* eye = engine::Camera::main(world);
@@ -96,17 +97,18 @@ bool AimAt(ScriptedPlayer& player, engine::Vec3 point) {
             (std::asin(std::clamp(want.y, -1.0f, 1.0f)) - std::asin(std::clamp(forward.y, -1.0f, 1.0f))) *
             engine::kRadToDeg;
         if (std::abs(yaw) < kAimedDegrees && std::abs(pitch) < kAimedDegrees) {
-            if (++steady >= 4) {
+            if (steadySince < 0) steadySince = world.time().time;
+            if (world.time().time - steadySince >= kSteadySeconds) {
                 PushLookStick(player, engine::Vec2(0), held);
                 return true;
             }
         } else {
-            steady = 0;
+            steadySince = -1;
         }
         if (player.touch()) {
             // The stick turns the view by up to 360 degrees a second; push it gently, in proportion, so that the
-            // view does not swing past the lamp while the camera catches up.
-            constexpr float gentle = 0.04f;
+            // view does not swing past the lamp while the camera catches up, at 20 frames a second too.
+            constexpr float gentle = 0.02f;
             PushLookStick(player,
                           glm::clamp(engine::Vec2(yaw, pitch) * gentle, engine::Vec2(-0.8f), engine::Vec2(0.8f)), held);
         } else {
