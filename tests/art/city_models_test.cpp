@@ -8,6 +8,7 @@
 #include "art/models/city/terrace.h"
 #include "art/models/city/yard_and_garden.h"
 #include "art/models/city/zero_waste_house.h"
+#include "art/palette.h"
 #include "mesh_checks.h"
 
 namespace filiz {
@@ -58,6 +59,7 @@ const CityMesh kMeshes[] = {
     {"wheelbarrow", [](uint64_t s) { return MakeWheelbarrow(s); }, {1.3f, 0.7f, 0.5f}, {1.6f, 0.9f, 0.7f}},
     {"skip", [](uint64_t s) { return MakeSkip(s); }, {4, 1.3f, 1.8f}, {4.3f, 1.6f, 2.0f}},
     {"pallets", [](uint64_t s) { return MakePallets(s); }, {1.2f, 0.4f, 0.8f}, {1.3f, 0.6f, 0.95f}},
+    {"recycling_bank", [](uint64_t s) { return MakeRecyclingBank(palette::kLeafDark, s); }, {1.4f, 1.8f, 1.4f}, {1.55f, 1.95f, 1.55f}},
     {"zero_waste_house", [](uint64_t s) { return MakeZeroWasteHouse(s).shell; }, {11, 9.5f, 10}, {12.5f, 11, 12}},
 };
 // clang-format on

@@ -18,6 +18,9 @@ CityObjects BuildCity(engine::World& world, const CityPlan& plan) {
     auto& render = world.System<engine::RenderSystem>();
     engine::Environment day = DayLight();
     day.fog = false;
+    // The quarter's streets are narrow between tall terraces, so much of what a child looks at (the shed's board, the
+    // north pavement's shops) stands in shade: a little more sky keeps those faces light.
+    day.ambientIntensity = 0.62f;
     render.environment() = day;
 
     CityObjects objects;
