@@ -16,6 +16,7 @@
 #include "engine/ui/selectable.h"
 #include "game/core/game_manager.h"
 #include "game/player/path_controller.h"
+#include "input_events.h"
 #include "scenes/common/player_rig.h"
 
 namespace filiz {
@@ -54,12 +55,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
     }
-    void Key(engine::Key key, bool down) {
-        engine::InputEvent e;
-        e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-        e.key = key;
-        world.input().Push(e);
-    }
+    void Key(engine::Key key, bool down) { world.input().Push(testing::KeyEvent(key, down)); }
     std::vector<Vec3> ChildPlaces() const {
         std::vector<Vec3> places;
         for (const engine::GameObject* o : {rig.boy, rig.girl}) places.push_back(o->transform().localPosition());
