@@ -15,6 +15,7 @@
 #include "game/core/cursor_keeper.h"
 #include "game/player/path_controller.h"
 #include "game/player/virtual_joystick.h"
+#include "game/quests/quest_panels.h"
 #include "scenes/common/player_rig.h"
 #include "scenes/common/touch_controls.h"
 #include "scenes/common/ui_elements.h"
@@ -92,6 +93,7 @@ void MissionCloseUp::Enter() {
     if (backButton) backButton->gameObject().SetActive(true);
     if (controlsHint) controlsHint->SetActive(true);
     HideSteering(true);
+    FoldFactCard(true);
     ClaimEscape();
     onEnter.Raise();
 }
@@ -103,6 +105,7 @@ void MissionCloseUp::Leave() {
     if (backButton) backButton->gameObject().SetActive(false);
     if (controlsHint) controlsHint->SetActive(false);
     HideSteering(false);
+    FoldFactCard(false);
     if (camera) {
         camera->SetEnabled(false);
         camera->gameObject().tag = cameraTag_;
@@ -152,6 +155,18 @@ void MissionCloseUp::HideSteering(bool hide) {
         o->SetActive(false);
         hiddenSteering_.emplace_back(*o);
     }
+}
+
+void MissionCloseUp::FoldFactCard(bool fold) {
+    InfoCanvasController* info = world().FindObjectOfType<InfoCanvasController>();
+    if (fold) {
+        foldedFact_ = info && info->IsOpen();
+        if (foldedFact_) info->UpdateAnimatorMobile();
+        return;
+    }
+    // A card that came meanwhile has opened the panel itself; the old one comes back only to a folded panel.
+    if (foldedFact_ && info && !info->IsOpen() && !info->Quests.empty()) info->UpdateAnimatorMobile();
+    foldedFact_ = false;
 }
 
 void MissionCloseUp::ClaimEscape() {
