@@ -28,11 +28,13 @@ public:
     [[nodiscard]] engine::Mesh Finish(std::string name, const CornerDarkening& darkening = {}) && {
         BakeCornerDarkening(mesh_, darkening);
         mesh_.name = std::move(name);
+        mesh_.ShrinkToFit();
         return std::move(mesh_);
     }
     /// The parts merged as they are, for meshes that are darkened together with something else later.
     [[nodiscard]] engine::Mesh Take(std::string name) && {
         mesh_.name = std::move(name);
+        mesh_.ShrinkToFit();
         return std::move(mesh_);
     }
 

@@ -52,6 +52,7 @@ void MeshBuilder::ConvexFace(std::vector<Vec3> corners, Vec3 outward, Color colo
 
 engine::Mesh MeshBuilder::Build(std::string name) && {
     mesh_.name = std::move(name);
+    mesh_.ShrinkToFit();
     return std::move(mesh_);
 }
 

@@ -24,7 +24,18 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
     if (indices.capacity() < indices.size() + other.indices.size()) {
         indices.reserve(std::max(indices.size() + other.indices.size(), indices.capacity() * 2));
     }
-    for (uint32_t i : other.indices) indices.push_back(base + i);
+    // A mirroring transform turns the faces inside out unless each triangle's winding is turned with it.
+    const bool flips = glm::determinant(glm::mat3(transform)) < 0;
+    for (size_t t = 0; t + 2 < other.indices.size(); t += 3) {
+        indices.push_back(base + other.indices[t]);
+        indices.push_back(base + other.indices[t + (flips ? 2 : 1)]);
+        indices.push_back(base + other.indices[t + (flips ? 1 : 2)]);
+    }
+}
+
+void Mesh::ShrinkToFit() {
+    vertices.shrink_to_fit();
+    indices.shrink_to_fit();
 }
 
 }  // namespace engine

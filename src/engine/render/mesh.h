@@ -26,8 +26,14 @@ struct Mesh {
     [[nodiscard]] Bounds ComputeBounds() const;
     /// Appends another mesh, moved by `transform` (normals follow its rotation).
     void Append(const Mesh& other, const Mat4& transform = Mat4(1.0f));
+    /// Gives back the spare room that growing one face at a time leaves in the lists, up to half of them: a model
+    /// is kept for as long as its level stands.
+    void ShrinkToFit();
     /// Bumped whenever the geometry is changed after it was first drawn, so the renderer uploads it again.
     uint32_t revision = 0;
+    /// Seen from behind as well, like a blade of grass made of one triangle. The backs of other meshes are not
+    /// drawn: they are closed shapes, whose backs are hidden behind their fronts.
+    bool twoSided = false;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -77,11 +77,14 @@ namespace {
 
 constexpr int kMaxPointLights = 8;
 
+// 20 bytes a vertex where the modelling kit's has 40: a driver that draws in software keeps its buffers in the
+// process's own memory, so their size is the game's to pay.
 struct PackedVertex {
     Vec3 position;
-    Vec3 normal;
+    uint32_t normal;  ///< signed 10 bits each for x, y and z, as GL_INT_2_10_10_10_REV
     uint8_t color[4];
 };
+static_assert(sizeof(PackedVertex) == 20);
 
 struct EffectVertex {
     Vec3 position;
@@ -95,6 +98,14 @@ Vec3 Linear(const Color& c) {
 
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+uint32_t PackNormal(Vec3 n) {
+    const auto part = [](float v, int shift) {
+        const auto q = static_cast<int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
+        return (static_cast<uint32_t>(q) & 0x3FFu) << shift;
+    };
+    return part(n.x, 0) | part(n.y, 10) | part(n.z, 20);
 }
 
 class Program {
@@ -156,6 +167,8 @@ private:
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;
+    bool twoSided = false;
     Bounds bounds;
     uint32_t revision = 0;
     std::weak_ptr<const Mesh> owner;
@@ -181,7 +194,7 @@ void Upload(const Mesh& mesh, GpuMesh& gpu) {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex),
                               reinterpret_cast<void*>(offsetof(PackedVertex, position)));
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex),
+        glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, sizeof(PackedVertex),
                               reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PackedVertex),
                               reinterpret_cast<void*>(offsetof(PackedVertex, color)));
@@ -192,14 +205,24 @@ void Upload(const Mesh& mesh, GpuMesh& gpu) {
     std::vector<PackedVertex> packed(mesh.vertices.size());
     for (size_t i = 0; i < packed.size(); ++i) {
         const Vertex& v = mesh.vertices[i];
-        packed[i] = {v.position, v.normal, {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)}};
+        packed[i] = {
+            v.position, PackNormal(v.normal), {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)}};
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
                  GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+    if (mesh.vertices.size() <= 65536) {
+        const std::vector<uint16_t> shortIndices(mesh.indices.begin(), mesh.indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(uint16_t)),
+                     shortIndices.data(), GL_STATIC_DRAW);
+        gpu.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        gpu.indexType = GL_UNSIGNED_INT;
+    }
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    gpu.twoSided = mesh.twoSided;
     gpu.bounds = mesh.ComputeBounds();
     gpu.revision = mesh.revision;
 }
@@ -525,8 +548,8 @@ struct Renderer::Impl {
         }
     }
 
-    void DrawElements(GLsizei count) {
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    void DrawElements(GLsizei count, GLenum type = GL_UNSIGNED_INT) {
+        glDrawElements(GL_TRIANGLES, count, type, nullptr);
         stats.drawCalls++;
         stats.triangles += count / 3;
     }
@@ -542,7 +565,7 @@ struct Renderer::Impl {
         for (const DrawItem* item : staticItems) batchedMeshes.push_back(item->mesh);
         StaticBatchSettings bs;
         bs.cellSize = settings.staticCellSize;
-        for (StaticBatch& sb : BuildStaticBatches(staticItems, bs)) {
+        ForEachStaticBatch(staticItems, bs, [this](StaticBatch&& sb) {
             GpuBatch gb;
             Upload(sb.mesh, gb.gpu);
             gb.gpu.bounds = sb.bounds;
@@ -550,7 +573,7 @@ struct Renderer::Impl {
             gb.layer = sb.layer;
             gb.cullDistance = sb.cullDistance;
             batches.push_back(std::move(gb));
-        }
+        });
         staticShadowDirty = true;
     }
 
@@ -604,7 +627,7 @@ struct Renderer::Impl {
         for (const GpuBatch& b : batches) {
             if (!b.material.castShadows || !reach.Intersects(b.gpu.bounds)) continue;
             glBindVertexArray(b.gpu.vao);
-            DrawElements(b.gpu.indexCount);
+            DrawElements(b.gpu.indexCount, b.gpu.indexType);
         }
         EndShadowPass();
         staticShadow.valid = true;
@@ -664,7 +687,7 @@ struct Renderer::Impl {
             if (!gpu || !lightFrustum.Intersects(gpu->bounds.Transformed(item->world))) continue;
             glUniformMatrix4fv(depth["uModel"], 1, GL_FALSE, &item->world[0][0]);
             glBindVertexArray(gpu->vao);
-            DrawElements(gpu->indexCount);
+            DrawElements(gpu->indexCount, gpu->indexType);
         }
         EndShadowPass();
         dynamicShadow.valid = true;
@@ -763,17 +786,30 @@ struct Renderer::Impl {
         SetupLit();
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
+        // The software rasteriser keeps every triangle of a picture until the picture is done, the backs of
+        // closed shapes too; culled, they cost nothing. The kit winds faces clockwise seen from the front.
+        glCullFace(GL_BACK);
         for (const OpaqueDraw& d : opaqueDraws) {
+            if (d.batch ? d.batch->gpu.twoSided : d.gpu->twoSided) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+            }
+            // Batches are in world space, with mirrored parts rewound as they were merged.
+            const bool mirrored = !d.batch && glm::determinant(glm::mat3(d.item->world)) < 0;
+            glFrontFace(mirrored ? GL_CCW : GL_CW);
             if (d.batch) {
                 SetMaterial(d.batch->material, Mat4(1.0f));
                 glBindVertexArray(d.batch->gpu.vao);
-                DrawElements(d.batch->gpu.indexCount);
+                DrawElements(d.batch->gpu.indexCount, d.batch->gpu.indexType);
             } else {
                 SetMaterial(d.item->material, d.item->world);
                 glBindVertexArray(d.gpu->vao);
-                DrawElements(d.gpu->indexCount);
+                DrawElements(d.gpu->indexCount, d.gpu->indexType);
             }
         }
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
         glBindVertexArray(0);
     }
 
@@ -981,7 +1017,7 @@ struct Renderer::Impl {
                 SetMaterial(e.item->material, e.item->world);
                 GpuMesh* gpu = MeshFor(e.item->mesh);
                 glBindVertexArray(gpu->vao);
-                DrawElements(gpu->indexCount);
+                DrawElements(gpu->indexCount, gpu->indexType);
                 glBindVertexArray(0);
                 continue;
             }

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // The material without its tint, which moves into the vertex colours.
-using BatchKey = std::tuple<float, float, float, float, bool, bool, bool, uint8_t, float, int, int, int>;
+using BatchKey = std::tuple<float, float, float, float, bool, bool, bool, bool, uint8_t, float, int, int, int>;
 
 BatchKey KeyOf(const DrawItem& item, const Bounds& worldBounds, float cell) {
     const MaterialParams& m = item.material;
@@ -22,6 +22,7 @@ BatchKey KeyOf(const DrawItem& item, const Bounds& worldBounds, float cell) {
             m.unlit,
             m.castShadows,
             m.receiveShadows,
+            item.mesh->twoSided,
             item.layer,
             item.cullDistance,
             static_cast<int>(std::floor(c.x / cell)),
@@ -45,36 +46,53 @@ void Mix64(uint64_t& h, const void* data, size_t size) {
 
 }  // namespace
 
-std::vector<StaticBatch> BuildStaticBatches(const std::vector<const DrawItem*>& items,
-                                            const StaticBatchSettings& settings) {
+void ForEachStaticBatch(const std::vector<const DrawItem*>& items, const StaticBatchSettings& settings,
+                        const std::function<void(StaticBatch&&)>& take) {
+    // First only which items go together, then each batch's geometry, made and handed over one at a time.
+    struct Plan {
+        std::vector<const DrawItem*> items;
+        size_t vertices = 0, indices = 0;
+        Bounds bounds;
+    };
     std::map<BatchKey, std::vector<size_t>> groups;  // ordered, so the same set gives the same batches
-    std::vector<StaticBatch> out;
+    std::vector<Plan> plans;
     for (const DrawItem* item : items) {
         if (!item->mesh || item->mesh->vertices.empty() || item->material.transparent) continue;
         const Bounds wb = item->mesh->ComputeBounds().Transformed(item->world);
         auto& open = groups[KeyOf(*item, wb, settings.cellSize)];
-        if (open.empty() ||
-            out[open.back()].mesh.vertices.size() + item->mesh->vertices.size() > settings.maxVertices) {
-            StaticBatch b;
-            b.material = item->material;
-            b.material.tint = Color{};
-            b.layer = item->layer;
-            b.cullDistance = item->cullDistance;
-            b.bounds = wb;
-            open.push_back(out.size());
-            out.push_back(std::move(b));
+        if (open.empty() || plans[open.back()].vertices + item->mesh->vertices.size() > settings.maxVertices) {
+            open.push_back(plans.size());
+            plans.push_back({{}, 0, 0, wb});
         }
-        StaticBatch& b = out[open.back()];
-        const size_t first = b.mesh.vertices.size();
-        b.mesh.Append(*item->mesh, item->world);
-        const Color t = item->material.tint;
-        for (size_t i = first; i < b.mesh.vertices.size(); ++i) {
-            Color& c = b.mesh.vertices[i].color;
-            c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
-        }
-        b.bounds.Encapsulate(wb);
+        Plan& plan = plans[open.back()];
+        plan.items.push_back(item);
+        plan.vertices += item->mesh->vertices.size();
+        plan.indices += item->mesh->indices.size();
+        plan.bounds.Encapsulate(wb);
     }
-    return out;
+    for (Plan& plan : plans) {
+        const DrawItem& first = *plan.items.front();
+        StaticBatch b;
+        b.mesh.twoSided = first.mesh->twoSided;
+        b.material = first.material;
+        b.material.tint = Color{};
+        b.layer = first.layer;
+        b.cullDistance = first.cullDistance;
+        b.bounds = plan.bounds;
+        b.mesh.vertices.reserve(plan.vertices);
+        b.mesh.indices.reserve(plan.indices);
+        for (const DrawItem* item : plan.items) {
+            const size_t from = b.mesh.vertices.size();
+            b.mesh.Append(*item->mesh, item->world);
+            const Color t = item->material.tint;
+            for (size_t i = from; i < b.mesh.vertices.size(); ++i) {
+                Color& c = b.mesh.vertices[i].color;
+                c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+            }
+        }
+        plan = {};
+        take(std::move(b));
+    }
 }
 
 uint64_t StaticSetHash(const std::vector<const DrawItem*>& items) {
@@ -84,6 +102,8 @@ uint64_t StaticSetHash(const std::vector<const DrawItem*>& items) {
         Mix64(h, &mesh, sizeof mesh);
         const uint32_t revision = mesh ? mesh->revision : 0;
         Mix64(h, &revision, sizeof revision);
+        const bool twoSided = mesh && mesh->twoSided;
+        Mix64(h, &twoSided, 1);
         Mix64(h, &item->world, sizeof item->world);
         const MaterialParams& m = item->material;
         Mix64(h, &m.tint, sizeof m.tint);

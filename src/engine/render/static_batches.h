@@ -2,6 +2,7 @@
 // Static items merged into few large meshes, one per material and spatial cell, so that a town of many small
 // props costs a handful of draws and is culled cell by cell.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/render/render_frame.h"
@@ -18,13 +19,16 @@ struct StaticBatch {
 
 struct StaticBatchSettings {
     float cellSize = 24;  ///< metres; smaller cells cull more tightly but cost more draws
-    /// Vertices in one batch at most; a full batch starts another in the same cell.
-    size_t maxVertices = 1u << 20;
+    /// Vertices in one batch at most; a full batch starts another in the same cell. Up to 65,536 a batch's
+    /// triangles are drawn with 16-bit indices, half the memory of 32-bit ones.
+    size_t maxVertices = 1u << 16;
 };
 
-/// Merges the opaque static items of `items`; transparent ones and others are left to the caller.
-std::vector<StaticBatch> BuildStaticBatches(const std::vector<const DrawItem*>& items,
-                                            const StaticBatchSettings& settings = {});
+/// Merges the opaque static items of `items` (transparent ones are left to the caller) and hands each batch to
+/// `take` as soon as it is made, in a fixed order for a given set. Only one batch's vertices are held at a time:
+/// a town's whole static set in world space would be a hundred megabytes at once.
+void ForEachStaticBatch(const std::vector<const DrawItem*>& items, const StaticBatchSettings& settings,
+                        const std::function<void(StaticBatch&&)>& take);
 
 /// A fingerprint of the static set: meshes (and their revisions), placements and materials, in order.
 uint64_t StaticSetHash(const std::vector<const DrawItem*>& items);

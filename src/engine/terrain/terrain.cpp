@@ -371,6 +371,7 @@ void Terrain::BuildGrass(GrassPatch& g, int i, int j) {
     for (Mesh* m : {&nearMesh, &farMesh}) {
         m->vertices.clear();
         m->indices.clear();
+        m->twoSided = true;  // a blade is one triangle, seen from either side
     }
     const auto& prototypes = data.detailPrototypes();
     for (size_t l = 0; l < prototypes.size(); ++l) {

@@ -191,12 +191,12 @@ TEST_F(FrameDrawing, TransparentSurfacesBlendBackToFrontOverOpaque) {
     glass.unlit = true;
     glass.transparent = true;
     glass.tint = Color::Hex(0xFF0000, 0.5f);
-    // Single-sided panes, so that each blends exactly once.
+    // Single-sided panes, so that each blends exactly once, wound to face the camera along -z.
     auto white = std::make_shared<Mesh>();
     for (Vec3 p : {Vec3(-1, -1, 0), Vec3(1, -1, 0), Vec3(1, 1, 0), Vec3(-1, 1, 0)}) {
         white->vertices.push_back({p, {0, 0, -1}, Color{}});
     }
-    white->indices = {0, 1, 2, 0, 2, 3};
+    white->indices = {0, 2, 1, 0, 3, 2};
     // Listed nearest first: the renderer must sort the panes itself.
     MaterialParams nearGlass = glass;
     nearGlass.tint = Color::Hex(0x00FF00, 0.5f);

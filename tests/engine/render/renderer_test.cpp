@@ -127,6 +127,51 @@ TEST_F(SceneDrawing, TheNearerOfAStaticAndAMovingThingShowsInEitherOrder) {
     }
 }
 
+// The backs of closed shapes are left out of the picture. A mirrored shape, a two-sided sheet seen from behind and
+// a mesh too large for 16-bit indices still show, static or moving; a one-sided sheet seen from behind does not.
+TEST_F(SceneDrawing, BacksAreLeftOutButMirroredTwoSidedAndLargeMeshesShow) {
+    const Vec3 spot{0, 1, 0};
+    const Color red = Color::Hex(0xE03020);
+    const MeshPtr box = MakeBox({1.5f, 1.5f, 1.5f}, red);
+    const auto sheet = [&](bool twoSided) {
+        // Its front faces away from the camera: (b - a) x (c - a) points along `away`.
+        const Vec3 away = glm::normalize(spot - Vec3(camera.world[3]));
+        const Vec3 u = glm::normalize(glm::cross(Vec3(0, 1, 0), away)), v = glm::cross(away, u);
+        auto m = std::make_shared<Mesh>();
+        for (const Vec3& corner : {-u - v, u - v, u + v, -u + v}) m->vertices.push_back({corner, away, red});
+        m->indices = {0, 1, 2, 0, 2, 3};
+        m->twoSided = twoSided;
+        return m;
+    };
+    auto large = std::make_shared<Mesh>();
+    const MeshPtr pebble = MakeBox({0.05f, 0.05f, 0.05f}, Color::Hex(0x2050E0));
+    while (large->vertices.size() <= 70000) large->Append(*pebble, At({0, -30, 0}));
+    large->Append(*box, At(spot));  // the part in view comes last, past 16-bit indices' reach
+    const Mat4 mirrored = glm::scale(At(spot), Vec3(-1, 1, 1));
+    struct Case {
+        const char* what;
+        MeshPtr mesh;
+        Mat4 world;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"mirrored box", box, mirrored, true},
+        {"two-sided sheet from behind", sheet(true), At(spot), true},
+        {"one-sided sheet from behind", sheet(false), At(spot), false},
+        {"mesh of 70,000 vertices", large, Mat4(1.0f), true},
+    };
+    frame.items.resize(1);  // the ground alone
+    for (const Case& c : cases) {
+        for (const bool isStatic : {true, false}) {
+            frame.items.resize(1);
+            frame.items.push_back({c.mesh, c.world, {}, isStatic});
+            const Vec3 seen = Pixel(Draw(), At2(spot));
+            SCOPED_TRACE(::testing::Message() << c.what << (isStatic ? ", static" : ", moving"));
+            EXPECT_EQ(seen.r > seen.g + 80, c.shows) << seen.r << " " << seen.g << " " << seen.b;
+        }
+    }
+}
+
 TEST_F(SceneDrawing, EmissionGlowsInTheDarkAndUnlitIgnoresLight) {
     frame.environment.sunIntensity = 0;
     frame.environment.ambientIntensity = 0.05f;

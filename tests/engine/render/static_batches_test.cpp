@@ -11,6 +11,12 @@ Mat4 At(Vec3 p) {
     return glm::translate(Mat4(1.0f), p);
 }
 
+std::vector<StaticBatch> Batches(const std::vector<const DrawItem*>& items, const StaticBatchSettings& settings) {
+    std::vector<StaticBatch> out;
+    ForEachStaticBatch(items, settings, [&](StaticBatch&& b) { out.push_back(std::move(b)); });
+    return out;
+}
+
 TEST(StaticBatches, MergeByMaterialAndCellWithTintInTheVertices) {
     const MeshPtr cube = testing::MakeBox({1, 1, 1}, Color{1, 1, 1, 1});
     std::vector<DrawItem> items;
@@ -29,7 +35,7 @@ TEST(StaticBatches, MergeByMaterialAndCellWithTintInTheVertices) {
     std::vector<const DrawItem*> ptrs;
     for (const DrawItem& i : items) ptrs.push_back(&i);
 
-    const auto batches = BuildStaticBatches(ptrs, {24, 1u << 20});
+    const auto batches = Batches(ptrs, {24, 1u << 16});
     ASSERT_EQ(batches.size(), 3u);
     const StaticBatch& plain = batches[0].material.emissionIntensity > 0 ? batches[1] : batches[0];
     ASSERT_EQ(plain.mesh.vertices.size(), 2 * cube->vertices.size());
@@ -42,7 +48,25 @@ TEST(StaticBatches, MergeByMaterialAndCellWithTintInTheVertices) {
     for (const StaticBatch& b : batches) EXPECT_EQ(b.mesh.indices.size() % 3, 0u);
 
     // A full batch starts another rather than growing without bound.
-    EXPECT_EQ(BuildStaticBatches({ptrs[0], ptrs[1]}, {24, cube->vertices.size()}).size(), 2u);
+    EXPECT_EQ(Batches({ptrs[0], ptrs[1]}, {24, cube->vertices.size()}).size(), 2u);
+}
+
+// A mirroring placement turns the winding with the normals, so that the merged faces still face outwards.
+TEST(StaticBatches, MirroredItemsKeepTheirFacesOutward) {
+    const MeshPtr cube = testing::MakeBox({1, 1, 1}, Color{});
+    for (const Vec3 scale : {Vec3(1, 1, 1), Vec3(-1, 1, 1), Vec3(1, -2, 1), Vec3(-1, -1, -1)}) {
+        const DrawItem item{cube, glm::scale(At({4, 0, 4}), scale), {}, true};
+        const auto batches = Batches({&item}, {});
+        ASSERT_EQ(batches.size(), 1u);
+        const Mesh& m = batches[0].mesh;
+        for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+            const Vertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]],
+                         &c = m.vertices[m.indices[t + 2]];
+            const Vec3 wound = glm::cross(b.position - a.position, c.position - a.position);
+            EXPECT_GT(glm::dot(wound, a.normal), 0) << "scale " << scale.x << " " << scale.y << " " << scale.z;
+            EXPECT_GT(glm::dot(a.position - Vec3(4, 0, 4), a.normal), 0);
+        }
+    }
 }
 
 TEST(StaticBatches, HashSeesMovesRecoloursAndGeometryEdits) {
