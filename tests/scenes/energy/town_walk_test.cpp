@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/player/v_third_person_camera.h"
 #include "game/player/v_third_person_controller.h"
+#include "input_events.h"
 #include "scenes/common/player_rig.h"
 #include "scenes/energy/town_layout.h"
 
@@ -41,12 +42,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world_.Step(kFrame);
     }
-    void Key(engine::Key key, bool down) {
-        engine::InputEvent e;
-        e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-        e.key = key;
-        world_.input().Push(e);
-    }
+    void Key(engine::Key key, bool down) { world_.input().Push(testing::KeyEvent(key, down)); }
     /// Stands the child at `at` facing `yaw` and walks it forward until `arrived` or the time is up.
     template <typename Arrived>
     Vec3 Walk(Vec3 at, float yaw, float seconds, Arrived arrived) {

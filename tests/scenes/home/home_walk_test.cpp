@@ -22,6 +22,7 @@
 #include "game/core/game_manager.h"
 #include "game/player/v_third_person_camera.h"
 #include "game/player/v_third_person_controller.h"
+#include "input_events.h"
 #include "scenes/common/player_rig.h"
 #include "scenes/home/home_layout.h"
 
@@ -59,12 +60,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world_.Step(kFrame);
     }
-    void Key(engine::Key key, bool down) {
-        engine::InputEvent e;
-        e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-        e.key = key;
-        world_.input().Push(e);
-    }
+    void Key(engine::Key key, bool down) { world_.input().Push(testing::KeyEvent(key, down)); }
     void Turn(float dx) {
         engine::InputEvent e;
         e.type = engine::InputEvent::Type::MouseMotion;

@@ -276,7 +276,8 @@ void BuildBathMission(HomeMissionContext& context, QuestData& entry) {
     door.layer = kInteractableLayer;
     door.AddComponent<engine::BoxCollider>(kEntrySize, kEntryCentre).isTrigger = true;
     auto& play = door.AddComponent<Bath_InteractablePlay>();
-    play.InteractionTextLocalized = engine::LocalizedString(water_prompts::kBath);
+    play.InteractionTextLocalized =
+        water_prompts::ForDevice(engine::LocalizedString(water_prompts::kBath), world.input().TouchSupported());
     play.PlayGround = closeUp.gameObject();
     door.SetActive(false);
     bath->entry = door;

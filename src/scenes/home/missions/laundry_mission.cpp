@@ -227,7 +227,8 @@ void BuildLaundryMission(HomeMissionContext& context, QuestData& entry) {
     MissionEntrySettings settings;
     settings.triggerSize = kEntryTrigger;
     settings.triggerCenter = kEntryTriggerAt;
-    settings.promptKey = "mission.laundry.use";
+    settings.promptKey =
+        water_prompts::ForDevice(engine::LocalizedString("mission.laundry.use"), world.input().TouchSupported()).key();
     KitchenInteractable& use = MakeQuestEntry(spot, settings, quest);
     use.OnInteract.Connect(use, [areaRef] {
         if (areaRef && !areaRef->activeSelf()) areaRef->SetActive(true);
