@@ -30,6 +30,8 @@ constexpr float kMouseGain = 12;   ///< mouse units a second for each degree sti
 constexpr float kMostMouse = 800;  ///< mouse units a second at the most
 /// Metres above a post's foot where the child looks: up the post, under the glaring head.
 constexpr float kLookHeight = 2.7f;
+constexpr double kJumpSeconds = 0.7;   ///< game time the child walks on along the guide after jumping
+constexpr double kAsideSeconds = 0.6;  ///< game time it then walks to one side
 
 /// The glaring lamp whose hint the child's checker has found, if any.
 LampHint* HintInReach() {
@@ -102,10 +104,9 @@ bool AimAt(ScriptedPlayer& player, engine::Vec3 point) {
             steady = 0;
         }
         if (player.touch()) {
-            // The stick turns the view by up to six degrees a frame; push it gently, in proportion, and at a frame
-            // rate above 60 more gently still, so that the view turns no faster a second than at 60 and does not
-            // swing past the lamp while the camera catches up.
-            const float gentle = 0.04f * std::min(1.0f, world.time().deltaTime * 60);
+            // The stick turns the view by up to 360 degrees a second; push it gently, in proportion, so that the
+            // view does not swing past the lamp while the camera catches up.
+            constexpr float gentle = 0.04f;
             PushLookStick(player,
                           glm::clamp(engine::Vec2(yaw, pitch) * gentle, engine::Vec2(-0.8f), engine::Vec2(0.8f)), held);
         } else {
@@ -142,12 +143,13 @@ void StepAside(ScriptedPlayer& player, float side) {
     } else {
         player.Press(engine::Key::Space);
     }
-    for (int i = 0; i < 20; ++i) {
+    // Along the guide for the jump's time in the air, which is game time, not a number of frames.
+    for (const double landed = world.time().time + kJumpSeconds; world.time().time < landed;) {
         player.StepAlongTheGuide();
         player.Frame();
     }
     if (glm::distance(keeper->Player->position(), aside) > 3.0f) return;
-    const double until = world.time().time + 0.6;
+    const double until = world.time().time + kAsideSeconds;
     while (world.time().time < until) {
         player.StepAlongTheGuide(aside);
         player.Frame();

@@ -18,13 +18,6 @@ using engine::Bounds;
 using engine::Mesh;
 using engine::Vec3;
 
-struct CityMesh {
-    const char* name;
-    std::function<Mesh(uint64_t)> make;
-    Vec3 minSize, maxSize;  // of the bounds, metres
-    float foot = 0;         // lowest point: the ground it stands on
-};
-
 TerraceSettings Terrace(int storeys, float width, ShopKind shop) {
     TerraceSettings s;
     s.storeys = storeys;
@@ -34,7 +27,7 @@ TerraceSettings Terrace(int storeys, float width, ShopKind shop) {
 }
 
 // clang-format off
-const CityMesh kMeshes[] = {
+const testing::ModelCase kMeshes[] = {
     // Three storeys of 3.2 metres and a parapet, or four, some with a roof and chimney above; a shop's awning and
     // stand reach out over the pavement.
     {"terrace_three", [](uint64_t s) { return MakeTerraceHouse(Terrace(3, 7, ShopKind::None), s).shell; }, {7, 10.5f, 10}, {7.6f, 14.5f, 11}},
@@ -64,18 +57,12 @@ const CityMesh kMeshes[] = {
 };
 // clang-format on
 
-class CityMeshTest : public ::testing::TestWithParam<CityMesh> {};
+class CityMeshTest : public ::testing::TestWithParam<testing::ModelCase> {};
 
 TEST_P(CityMeshTest, IsSoundOfItsSizeAndStandsOnTheGround) {
-    const CityMesh& c = GetParam();
-    for (uint64_t seed : {1u, 2u, 77u}) {
-        SCOPED_TRACE(seed);
-        const Mesh mesh = c.make(seed);
-        ASSERT_EQ(testing::SoundnessProblems(mesh), "");
-        const Bounds b = mesh.ComputeBounds();
-        EXPECT_EQ(testing::SizeProblems(mesh, c.minSize, c.maxSize), "");
-        EXPECT_NEAR(b.min.y, c.foot, 0.02f);
-    }
+    const testing::ModelChecks checks{.closed = false, .footBelow = 0.02f, .footAbove = 0.02f};
+    for (uint64_t seed : {1u, 2u, 77u})
+        EXPECT_EQ(testing::ModelProblems(GetParam(), seed, checks), "") << "seed " << seed;
 }
 
 TEST_P(CityMeshTest, IsTheSameForASeed) {

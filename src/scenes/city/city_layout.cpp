@@ -34,7 +34,8 @@ CityObjects BuildCity(engine::World& world, const CityPlan& plan) {
     groundLook.AddComponent<engine::MeshRenderer>(plan.ground);
     // The quarter is only ever seen by day, so the windows are batched with the rest; clouds move and stay apart.
     PlaceScenery(world, scenery.transform(), plan.pieces, {.cloudWrap = 200});
-    BuildColliders(world, parent, plan.ground, plan.blocks);
+    GameObject& colliders = BuildColliders(world, parent, plan.ground, plan.blocks);
+    BuildPlayAreaEdge(world, colliders, plan.playArea);
 
     // Something always moves: butterflies at the flowers, a wisp from a few chimneys.
     for (size_t i = 0; i < plan.butterflies.size(); ++i)

@@ -39,34 +39,18 @@ PathController* Guide(const engine::Ref<PathController>& own) {
 engine::Button& BackButton(engine::World& world, engine::GameObject& canvas) {
     engine::GameObject& root = world.CreateObject("Back", &canvas.transform());
     engine::RequireRect(root).Place({0.5f, 1}, kBackAt, {kBackWidth, look::kTouchTarget});
-    auto& image = root.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::ActionCard();
-    image.card.radius = look::kTouchTarget / 2;
+    CardImage(root, look::ActionCard(), look::kTouchTarget / 2);
     auto& row = root.AddComponent<engine::HorizontalLayoutGroup>();
     row.padding = {16, 18, 0, 0};
     row.spacing = 8;
     row.childForceExpandWidth = false;
     row.childAlignment = engine::ChildAlignment::MiddleCenter;
-    for (const char* part : {"Arrow", "Word"}) {
-        engine::GameObject& o = world.CreateObject(part, &root.transform());
-        engine::RequireRect(o);
-        auto& text = o.AddComponent<engine::Text>();
-        text.fontSize = look::kBodyText;
-        text.color = palette::kPaper;
-        text.bold = true;
-        text.wrap = false;
-        text.vertical = engine::VerticalAlign::Middle;
-        text.raycastTarget = false;
-        if (std::string(part) == "Arrow") {
-            text.text = "⬅";
-            continue;
-        }
-        engine::Ref<engine::Text> target = text;
-        engine::LocalizedString("mission.back").Subscribe(text, [target](const std::string& word) {
-            if (target) target->text = word;
-        });
-    }
+    engine::Text& arrow = Label(root, "Arrow", look::kBodyText, palette::kPaper, true);
+    arrow.wrap = false;
+    arrow.text = "⬅";
+    engine::Text& word = Label(root, "Word", look::kBodyText, palette::kPaper, true);
+    word.wrap = false;
+    Localize(word, "mission.back");
     auto& button = root.AddComponent<engine::Button>();
     root.SetActive(false);
     return button;
@@ -76,10 +60,7 @@ engine::Button& BackButton(engine::World& world, engine::GameObject& canvas) {
 engine::GameObject& ControlsHint(engine::World& world, engine::GameObject& canvas, const std::string& key) {
     engine::GameObject& root = Element(canvas, "Close-up controls");
     engine::RequireRect(root).Place({0.5f, 0}, {0, look::kMargin}, {760, 52});
-    auto& image = root.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::OptionCard();
-    image.card.radius = 26;
+    auto& image = CardImage(root, look::OptionCard(), 26);
     image.raycastTarget = false;
     engine::Text& line = Label(root, "Line", look::kBodyText, palette::kInk);
     engine::RequireRect(line.gameObject()).Stretch();

@@ -19,6 +19,7 @@
 #include "game/quests/quest_iso.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_panels.h"
+#include "input_events.h"
 #include "scenes/common/player_rig.h"
 #include "scenes/common/quest_panels.h"
 
@@ -58,12 +59,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
     }
-    void Key(engine::Key key, bool down) {
-        engine::InputEvent e;
-        e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-        e.key = key;
-        world.input().Push(e);
-    }
+    void Key(engine::Key key, bool down) { world.input().Push(testing::KeyEvent(key, down)); }
     std::vector<Vec3> ChildPlaces() const {
         std::vector<Vec3> places;
         for (const engine::GameObject* o : {rig.boy, rig.girl}) places.push_back(o->transform().localPosition());
