@@ -24,12 +24,15 @@ namespace {
 
 constexpr double kMissionSeconds = 110;  ///< game time for every lamp, walking included
 constexpr double kAimSeconds = 6;
-constexpr float kAimedDegrees = 1.5f;  ///< near enough to the point aimed at
+constexpr float kAimedDegrees = 1.5f;    ///< near enough to the point aimed at
+constexpr double kSteadySeconds = 0.05;  ///< game time the crosshair rests on it before the press
 constexpr int64_t kLookFinger = 3;
 constexpr float kMouseGain = 12;   ///< mouse units a second for each degree still to turn
 constexpr float kMostMouse = 800;  ///< mouse units a second at the most
 /// Metres above a post's foot where the child looks: up the post, under the glaring head.
 constexpr float kLookHeight = 2.7f;
+constexpr double kJumpSeconds = 0.7;   ///< game time the child walks on along the guide after jumping
+constexpr double kAsideSeconds = 0.6;  ///< game time it then walks to one side
 
 /// The glaring lamp whose hint the child's checker has found, if any.
 LampHint* HintInReach() {
@@ -79,7 +82,7 @@ void PushLookStick(ScriptedPlayer& player, engine::Vec2 direction, bool& held) {
 bool AimAt(ScriptedPlayer& player, engine::Vec3 point) {
     engine::World& world = player.world();
     bool held = false;
-    int steady = 0;
+    double steadySince = -1;  ///< game time since when the crosshair has rested on the point
     const double until = world.time().time + kAimSeconds;
     while (world.time().time < until) {
         engine::Camera* eye = engine::Camera::main(world);
@@ -94,18 +97,18 @@ bool AimAt(ScriptedPlayer& player, engine::Vec3 point) {
             (std::asin(std::clamp(want.y, -1.0f, 1.0f)) - std::asin(std::clamp(forward.y, -1.0f, 1.0f))) *
             engine::kRadToDeg;
         if (std::abs(yaw) < kAimedDegrees && std::abs(pitch) < kAimedDegrees) {
-            if (++steady >= 4) {
+            if (steadySince < 0) steadySince = world.time().time;
+            if (world.time().time - steadySince >= kSteadySeconds) {
                 PushLookStick(player, engine::Vec2(0), held);
                 return true;
             }
         } else {
-            steady = 0;
+            steadySince = -1;
         }
         if (player.touch()) {
-            // The stick turns the view by up to six degrees a frame; push it gently, in proportion, and at a frame
-            // rate above 60 more gently still, so that the view turns no faster a second than at 60 and does not
-            // swing past the lamp while the camera catches up.
-            const float gentle = 0.04f * std::min(1.0f, world.time().deltaTime * 60);
+            // The stick turns the view by up to 360 degrees a second; push it gently, in proportion, so that the
+            // view does not swing past the lamp while the camera catches up, at 20 frames a second too.
+            constexpr float gentle = 0.02f;
             PushLookStick(player,
                           glm::clamp(engine::Vec2(yaw, pitch) * gentle, engine::Vec2(-0.8f), engine::Vec2(0.8f)), held);
         } else {
@@ -142,12 +145,13 @@ void StepAside(ScriptedPlayer& player, float side) {
     } else {
         player.Press(engine::Key::Space);
     }
-    for (int i = 0; i < 20; ++i) {
+    // Along the guide for the jump's time in the air, which is game time, not a number of frames.
+    for (const double landed = world.time().time + kJumpSeconds; world.time().time < landed;) {
         player.StepAlongTheGuide();
         player.Frame();
     }
     if (glm::distance(keeper->Player->position(), aside) > 3.0f) return;
-    const double until = world.time().time + 0.6;
+    const double until = world.time().time + kAsideSeconds;
     while (world.time().time < until) {
         player.StepAlongTheGuide(aside);
         player.Frame();

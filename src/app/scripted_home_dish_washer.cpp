@@ -76,10 +76,7 @@ bool StepUpToTheMachine(ScriptedPlayer& player, double seconds) {
         if (player.touch()) {
             player.PushStick(near ? engine::Vec2(0) : engine::Vec2(std::sin(turn), std::cos(turn)) * 0.6f);
         } else {
-            engine::InputEvent look;
-            look.type = engine::InputEvent::Type::MouseMotion;
-            look.delta = {std::clamp(turn * engine::kRadToDeg * 4.0f, -60.0f, 60.0f), 0};
-            world.input().Push(look);
+            player.TurnTheView(turn);
             player.Hold(engine::Key::W, !near && std::abs(turn) < 0.6f);
         }
         player.Frame();

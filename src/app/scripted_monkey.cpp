@@ -31,6 +31,11 @@ constexpr engine::Vec2 kOffScreen{-1, -1};
 /// pause, a close-up's way back.
 constexpr std::array<const char*, 6> kClosers = {
     "LeaderboardClose", "LeaderboardCloseCorner", "ChatClose", "AnimalScreenClose", "PauseResume", "Back"};
+/// The energy glasses, which N or their touch button puts on and takes off: a child who put them on by chance
+/// takes them off again before walking on, since the lamp at whose foot they are asked for only asks while they
+/// are off.
+constexpr const char* kGlassesView = "Energy glasses";
+constexpr const char* kGlassesButton = "GlassesButton";
 /// Sizes a window may be given besides random ones: tiny, narrow, tall and huge.
 constexpr std::array<engine::Vec2, 8> kOddSizes = {
     engine::Vec2{1, 1},     engine::Vec2{2, 2},      engine::Vec2{160, 90},    engine::Vec2{320, 480},
@@ -255,6 +260,17 @@ bool ScriptedPlayer::TidyUpAfterTheMonkey(std::string& failure) {
     for (const char* c : kClosers) {
         if (Sees(c)) {
             failure = fmt::format("after the random input, {} stayed on screen", c);
+            return false;
+        }
+    }
+    if (engine::GameObject* glasses = world.Find(kGlassesView); glasses && glasses->activeInHierarchy()) {
+        if (touch()) {
+            Tap(kGlassesButton);
+        } else {
+            Press(engine::Key::N);
+        }
+        if (!WaitFor(2, [&] { return !glasses->activeInHierarchy(); })) {
+            failure = "after the random input, the energy glasses could not be taken off";
             return false;
         }
     }

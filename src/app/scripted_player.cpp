@@ -216,18 +216,28 @@ bool ScriptedPlayer::StepAlongTheGuide(std::optional<engine::Vec3> straightAt) {
     while (turn > engine::kPi) turn -= 2 * engine::kPi;
     while (turn < -engine::kPi) turn += 2 * engine::kPi;
     // Turn the camera with the mouse, and walk once it looks roughly the right way.
-    engine::InputEvent look;
-    look.type = engine::InputEvent::Type::MouseMotion;
-    look.delta = {std::clamp(turn * engine::kRadToDeg * 4.0f, -60.0f, 60.0f), 0};
     const bool far = glm::length(engine::Vec2(next.x - me.x, next.z - me.z)) > 0.2f;
     if (options_.touch) {
         // Push the move stick the way to go, as seen from the camera.
         PushStick(far ? engine::Vec2(std::sin(turn), std::cos(turn)) : engine::Vec2(0));
     } else {
-        world.input().Push(look);
+        TurnTheView(turn);
         Hold(engine::Key::W, far && std::abs(turn) < 1.0f);
     }
     return true;
+}
+
+void ScriptedPlayer::TurnTheView(float turn) {
+    // Mouse units a second for each degree still to turn, and at the most: a hand moves the mouse so far a
+    // second. Pushed so far a frame instead, at a high frame rate the pushes pile up while the camera is still
+    // swinging round to the last ones, and carry it past the way to go, back and forth.
+    constexpr float kGain = 80;
+    constexpr float kMost = 1200;
+    const float dt = 1.0f / static_cast<float>(options_.fps);  // the frame about to pass
+    engine::InputEvent look;
+    look.type = engine::InputEvent::Type::MouseMotion;
+    look.delta = {std::clamp(turn * engine::kRadToDeg * kGain * dt, -kMost * dt, kMost * dt), 0};
+    host_.world().input().Push(look);
 }
 
 void ScriptedPlayer::WalkToTheGuidesTarget() {

@@ -81,6 +81,9 @@ public:
     /// move stick) turns towards the line's next corner, or `straightAt` when given, and the child walks once it
     /// faces it. The caller lets the frame pass. False when there is no guide, child or camera yet.
     bool StepAlongTheGuide(std::optional<engine::Vec3> straightAt = std::nullopt);
+    /// Moves the mouse for one frame to turn the view towards a heading `turn` radians to the right of the
+    /// camera's, by a part of the way in proportion to the frame's length.
+    void TurnTheView(float turn);
     /// Lets go of the walking key and the move stick.
     void StopWalking();
     /// Walks backwards for a moment, away from what holds the child, and stops.

@@ -13,14 +13,8 @@ namespace {
 using engine::Bounds;
 using engine::Mesh;
 using engine::Vec3;
-
-struct ModelCase {
-    const char* name;
-    std::function<Mesh(uint64_t)> make;
-    Vec3 minSize;  // of the bounds, metres
-    Vec3 maxSize;
-    bool stands = true;  // its lowest point is the ground at y = 0
-};
+using testing::kOffGround;
+using testing::ModelCase;
 
 // clang-format off
 const ModelCase kModels[] = {
@@ -29,36 +23,22 @@ const ModelCase kModels[] = {
     {"daisies", MakeDaisies, {0.25f, 0.35f, 0.25f}, {0.6f, 0.65f, 0.6f}},
     {"potting_table", MakePottingTable, {1.6f, 1.25f, 0.7f}, {2.0f, 1.35f, 0.8f}},
     {"burnt_stump", MakeBurntStump, {0.4f, 0.25f, 0.4f}, {1.4f, 0.8f, 1.4f}},
-    {"burnt_log", MakeBurntLog, {1.5f, 0.2f, 0.2f}, {2.6f, 0.6f, 0.5f}, false},
+    {"burnt_log", MakeBurntLog, {1.5f, 0.2f, 0.2f}, {2.6f, 0.6f, 0.5f}, kOffGround},
     {"plot_frame", [](uint64_t s) { return MakePlotBed(2.4f, s).frame; }, {2.4f, 0.3f, 2.4f}, {2.45f, 0.31f, 2.45f}},
-    {"plot_earth", [](uint64_t s) { return MakePlotBed(2.4f, s).earth; }, {2.2f, 0.17f, 2.2f}, {2.3f, 0.22f, 2.3f}, false},
-    {"bee", [](uint64_t) { return MakeBee().body; }, {0.08f, 0.08f, 0.2f}, {0.14f, 0.14f, 0.3f}, false},
+    {"plot_earth", [](uint64_t s) { return MakePlotBed(2.4f, s).earth; }, {2.2f, 0.17f, 2.2f}, {2.3f, 0.22f, 2.3f}, kOffGround},
+    {"bee", [](uint64_t) { return MakeBee().body; }, {0.08f, 0.08f, 0.2f}, {0.14f, 0.14f, 0.3f}, kOffGround},
     {"young_oak", [](uint64_t s) { return MakeSapling(false, s); }, {0.9f, 1.9f, 0.9f}, {1.5f, 2.5f, 1.5f}},
     {"young_pine", [](uint64_t s) { return MakeSapling(true, s); }, {1.0f, 1.9f, 1.0f}, {1.4f, 2.5f, 1.4f}},
-    {"brush_ring", [](uint64_t) { return MakeBrushRing(); }, {0.98f, 0.03f, 0.98f}, {1.02f, 0.05f, 1.02f}, false},
+    {"brush_ring", [](uint64_t) { return MakeBrushRing(); }, {0.98f, 0.03f, 0.98f}, {1.02f, 0.05f, 1.02f}, kOffGround},
 };
 // clang-format on
-
-void PrintTo(const ModelCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BeeGardenModels : public ::testing::TestWithParam<ModelCase> {};
 
 TEST_P(BeeGardenModels, AreSoundClosedAndOfTheirSizeForEverySeed) {
-    const ModelCase& c = GetParam();
-    for (uint64_t seed : {1u, 2u, 3u, 17u, 404u}) {
-        SCOPED_TRACE(seed);
-        const Mesh mesh = c.make(seed);
-        ASSERT_GE(mesh.TriangleCount(), 12u);
-        ASSERT_EQ(testing::SoundnessProblems(mesh), "");
-        EXPECT_TRUE(testing::IsClosed(mesh));
-        const Bounds b = mesh.ComputeBounds();
-        EXPECT_EQ(testing::SizeProblems(mesh, c.minSize, c.maxSize), "");
-        if (c.stands) {
-            EXPECT_NEAR(b.min.y, 0, 0.03f);
-        }
-    }
+    const testing::ModelChecks checks{.minTriangles = 12, .footBelow = 0.03f, .footAbove = 0.03f};
+    for (uint64_t seed : {1u, 2u, 3u, 17u, 404u})
+        EXPECT_EQ(testing::ModelProblems(GetParam(), seed, checks), "") << "seed " << seed;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BeeGardenModels, ::testing::ValuesIn(kModels),

@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "figure_checks.h"
 
 using namespace engine;
 using namespace filiz;
@@ -22,24 +23,8 @@ namespace {
 
 constexpr CharacterKind kKinds[] = {CharacterKind::Boy, CharacterKind::Girl};
 
-GameObject* FindChild(const GameObject& root, std::string_view name) {
-    for (Transform* child : root.transform().children()) {
-        if (child->gameObject().name == name) return &child->gameObject();
-        if (GameObject* found = FindChild(child->gameObject(), name)) return found;
-    }
-    return nullptr;
-}
-
-Bounds FigureBounds(const GameObject& figure) {
-    Bounds total;
-    bool first = true;
-    for (MeshRenderer* r : figure.GetComponentsInChildren<MeshRenderer>()) {
-        if (first) total = r->bounds();
-        total.Encapsulate(r->bounds());
-        first = false;
-    }
-    return total;
-}
+using filiz::testing::FigureBounds;
+using filiz::testing::FindChild;
 
 /// The widest reach sideways of the figure's corners between two heights, metres from its middle.
 float HalfWidth(const GameObject& figure, float low, float high) {

@@ -8,6 +8,7 @@
 #include "art/models/city/terrace.h"
 #include "art/models/city/yard_and_garden.h"
 #include "art/models/city/zero_waste_house.h"
+#include "art/palette.h"
 #include "mesh_checks.h"
 
 namespace filiz {
@@ -16,13 +17,6 @@ namespace {
 using engine::Bounds;
 using engine::Mesh;
 using engine::Vec3;
-
-struct CityMesh {
-    const char* name;
-    std::function<Mesh(uint64_t)> make;
-    Vec3 minSize, maxSize;  // of the bounds, metres
-    float foot = 0;         // lowest point: the ground it stands on
-};
 
 TerraceSettings Terrace(int storeys, float width, ShopKind shop) {
     TerraceSettings s;
@@ -33,7 +27,7 @@ TerraceSettings Terrace(int storeys, float width, ShopKind shop) {
 }
 
 // clang-format off
-const CityMesh kMeshes[] = {
+const testing::ModelCase kMeshes[] = {
     // Three storeys of 3.2 metres and a parapet, or four, some with a roof and chimney above; a shop's awning and
     // stand reach out over the pavement.
     {"terrace_three", [](uint64_t s) { return MakeTerraceHouse(Terrace(3, 7, ShopKind::None), s).shell; }, {7, 10.5f, 10}, {7.6f, 14.5f, 11}},
@@ -58,22 +52,17 @@ const CityMesh kMeshes[] = {
     {"wheelbarrow", [](uint64_t s) { return MakeWheelbarrow(s); }, {1.3f, 0.7f, 0.5f}, {1.6f, 0.9f, 0.7f}},
     {"skip", [](uint64_t s) { return MakeSkip(s); }, {4, 1.3f, 1.8f}, {4.3f, 1.6f, 2.0f}},
     {"pallets", [](uint64_t s) { return MakePallets(s); }, {1.2f, 0.4f, 0.8f}, {1.3f, 0.6f, 0.95f}},
+    {"recycling_bank", [](uint64_t s) { return MakeRecyclingBank(palette::kLeafDark, s); }, {1.4f, 1.8f, 1.4f}, {1.55f, 1.95f, 1.55f}},
     {"zero_waste_house", [](uint64_t s) { return MakeZeroWasteHouse(s).shell; }, {11, 9.5f, 10}, {12.5f, 11, 12}},
 };
 // clang-format on
 
-class CityMeshTest : public ::testing::TestWithParam<CityMesh> {};
+class CityMeshTest : public ::testing::TestWithParam<testing::ModelCase> {};
 
 TEST_P(CityMeshTest, IsSoundOfItsSizeAndStandsOnTheGround) {
-    const CityMesh& c = GetParam();
-    for (uint64_t seed : {1u, 2u, 77u}) {
-        SCOPED_TRACE(seed);
-        const Mesh mesh = c.make(seed);
-        ASSERT_EQ(testing::SoundnessProblems(mesh), "");
-        const Bounds b = mesh.ComputeBounds();
-        EXPECT_EQ(testing::SizeProblems(mesh, c.minSize, c.maxSize), "");
-        EXPECT_NEAR(b.min.y, c.foot, 0.02f);
-    }
+    const testing::ModelChecks checks{.closed = false, .footBelow = 0.02f, .footAbove = 0.02f};
+    for (uint64_t seed : {1u, 2u, 77u})
+        EXPECT_EQ(testing::ModelProblems(GetParam(), seed, checks), "") << "seed " << seed;
 }
 
 TEST_P(CityMeshTest, IsTheSameForASeed) {

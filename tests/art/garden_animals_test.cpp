@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "figure_checks.h"
 #include "mesh_checks.h"
 
 using namespace engine;
@@ -18,24 +19,8 @@ using namespace filiz;
 
 namespace {
 
-GameObject* FindChild(const GameObject& root, std::string_view name) {
-    for (Transform* child : root.transform().children()) {
-        if (child->gameObject().name == name) return &child->gameObject();
-        if (GameObject* found = FindChild(child->gameObject(), name)) return found;
-    }
-    return nullptr;
-}
-
-Bounds FigureBounds(const GameObject& figure) {
-    Bounds total;
-    bool first = true;
-    for (MeshRenderer* r : figure.GetComponentsInChildren<MeshRenderer>()) {
-        if (first) total = r->bounds();
-        total.Encapsulate(r->bounds());
-        first = false;
-    }
-    return total;
-}
+using filiz::testing::FigureBounds;
+using filiz::testing::FindChild;
 
 float AngleBetween(const Quat& a, const Quat& b) {
     return glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(a, b)))));

@@ -87,4 +87,24 @@ std::string Differences(const engine::Mesh& a, const engine::Mesh& b) {
     return "";
 }
 
+std::string ModelProblems(const ModelCase& model, uint64_t seed, const ModelChecks& checks) {
+    const engine::Mesh mesh = model.make(seed);
+    if (mesh.TriangleCount() < checks.minTriangles)
+        return fmt::format("{} triangles, not {} or more", mesh.TriangleCount(), checks.minTriangles);
+    std::string problems = SoundnessProblems(mesh);
+    if (!problems.empty()) return problems;
+    const auto add = [&](const std::string& problem) {
+        if (!problem.empty()) problems += (problems.empty() ? "" : "; ") + problem;
+    };
+    if (checks.closed && !IsClosed(mesh)) add("not closed");
+    add(SizeProblems(mesh, model.minSize, model.maxSize));
+    if (model.foot) {
+        const float low = mesh.ComputeBounds().min.y;
+        if (low < *model.foot - checks.footBelow || low > *model.foot + checks.footAbove)
+            add(fmt::format("its foot is at {}, not {} to {}", low, *model.foot - checks.footBelow,
+                            *model.foot + checks.footAbove));
+    }
+    return problems;
+}
+
 }  // namespace filiz::testing

@@ -45,6 +45,15 @@ TEST(RecyclingModels, AStreetBinsLidOpensUpwardsAndItsPictureSitsOnItsFront) {
         const Bounds b = body.ComputeBounds();
         EXPECT_NEAR(b.min.y, 0, 0.01f);
         EXPECT_NEAR(b.max.y, StreetBinHinge().y, 0.02f);
+        // Its bay is paint on the ground, under the whole bin and a step beyond its front, where the child stands.
+        const Mesh bayMesh = MakeBinBay(kind);
+        EXPECT_EQ(testing::SoundnessProblems(bayMesh), "");
+        const Bounds bay = bayMesh.ComputeBounds();
+        EXPECT_NEAR(bay.min.y, 0, 0.005f);
+        EXPECT_LT(bay.max.y, 0.02f);
+        EXPECT_LT(bay.min.z, b.min.z - 1.0f);
+        EXPECT_GT(bay.max.z, b.max.z);
+        EXPECT_TRUE(bay.min.x < b.min.x && bay.max.x > b.max.x);
         // Closed, the lid covers the top from the hinge at the back to the front.
         const Bounds closed = lid.ComputeBounds();
         EXPECT_LT(StreetBinHinge().z + closed.min.z, b.min.z + 0.02f);

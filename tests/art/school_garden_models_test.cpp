@@ -16,18 +16,12 @@ namespace {
 using engine::Bounds;
 using engine::Mesh;
 using engine::Vec3;
-
-struct GardenMesh {
-    const char* name;
-    std::function<Mesh(uint64_t)> make;
-    Vec3 minSize, maxSize;  // of the bounds, metres
-    bool standsOnGround = true;
-};
+using testing::kOffGround;
 
 // clang-format off
-const GardenMesh kMeshes[] = {
+const testing::ModelCase kMeshes[] = {
     {"village_school", [](uint64_t s) { return MakeVillageSchool(s).building; }, {26, 9, 13}, {28.5f, 12.5f, 16}},
-    {"village_school_windows", [](uint64_t s) { return MakeVillageSchool(s).windows; }, {25, 5, 11}, {27, 8, 14}, false},
+    {"village_school_windows", [](uint64_t s) { return MakeVillageSchool(s).windows; }, {25, 5, 11}, {27, 8, 14}, kOffGround},
     {"greenhouse", MakeGreenhouse, {5, 2.9f, 3.5f}, {6, 3.6f, 4.8f}},
     {"compost_bin", MakeCompostBin, {1.2f, 1, 1.2f}, {1.5f, 2.0f, 2}},
     {"reeds", MakeReeds, {0.3f, 0.9f, 0.3f}, {1.6f, 1.7f, 1.6f}},
@@ -38,21 +32,10 @@ const GardenMesh kMeshes[] = {
 };
 // clang-format on
 
-class GardenMeshTest : public ::testing::TestWithParam<GardenMesh> {};
+class GardenMeshTest : public ::testing::TestWithParam<testing::ModelCase> {};
 
 TEST_P(GardenMeshTest, IsSoundClosedAndOfItsSize) {
-    const GardenMesh& c = GetParam();
-    for (uint64_t seed : {1u, 2u, 77u}) {
-        SCOPED_TRACE(seed);
-        const Mesh mesh = c.make(seed);
-        ASSERT_EQ(testing::SoundnessProblems(mesh), "");
-        EXPECT_TRUE(testing::IsClosed(mesh));
-        const Bounds b = mesh.ComputeBounds();
-        EXPECT_EQ(testing::SizeProblems(mesh, c.minSize, c.maxSize), "");
-        if (c.standsOnGround) {
-            EXPECT_NEAR(b.min.y, 0, 0.01f);
-        }
-    }
+    for (uint64_t seed : {1u, 2u, 77u}) EXPECT_EQ(testing::ModelProblems(GetParam(), seed), "") << "seed " << seed;
 }
 
 TEST_P(GardenMeshTest, IsTheSameForASeed) {

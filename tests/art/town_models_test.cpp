@@ -17,6 +17,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "figure_checks.h"
 #include "mesh_checks.h"
 
 namespace filiz {
@@ -26,6 +27,7 @@ using engine::Bounds;
 using engine::Mat4;
 using engine::Mesh;
 using engine::Vec3;
+using testing::kOffGround;
 
 constexpr float kChildRadius = 0.3f;  // the child's capsule, metres
 
@@ -35,47 +37,29 @@ bool Inside(Vec3 p, const Bounds& b, float slack = 0) {
     return true;
 }
 
-struct TownMesh {
-    const char* name;
-    std::function<Mesh(uint64_t)> make;
-    Vec3 minSize, maxSize;  // of the bounds, metres
-    bool standsOnGround = true;
-};
-
 // clang-format off
-const TownMesh kMeshes[] = {
+const testing::ModelCase kMeshes[] = {
     {"cafe", [](uint64_t s) { return MakeCafe(s).building; }, {10, 5.5f, 8}, {11.5f, 7.5f, 10.5f}},
-    {"cafe_inside", [](uint64_t s) { return MakeCafe(s).inside; }, {9, 3, 7}, {10, 4, 8}, false},
+    {"cafe_inside", [](uint64_t s) { return MakeCafe(s).inside; }, {9, 3, 7}, {10, 4, 8}, kOffGround},
     // The terrace's paving is bedded into the ground, its top just above it.
-    {"cafe_terrace", [](uint64_t s) { return MakeCafe(s).terrace; }, {9.8f, 2.4f, 4.8f}, {10.3f, 3.6f, 5.6f}, false},
-    {"cafe_glass", [](uint64_t s) { return MakeCafe(s).glass; }, {9.5f, 2, 5}, {10.2f, 3, 7}, false},
-    {"cafe_tablet", [](uint64_t s) { return MakeCafe(s).tablets[0].mesh; }, {0.2f, 0.15f, 0.05f}, {0.4f, 0.3f, 0.3f}, false},
+    {"cafe_terrace", [](uint64_t s) { return MakeCafe(s).terrace; }, {9.8f, 2.4f, 4.8f}, {10.3f, 3.6f, 5.6f}, kOffGround},
+    {"cafe_glass", [](uint64_t s) { return MakeCafe(s).glass; }, {9.5f, 2, 5}, {10.2f, 3, 7}, kOffGround},
+    {"cafe_tablet", [](uint64_t s) { return MakeCafe(s).tablets[0].mesh; }, {0.2f, 0.15f, 0.05f}, {0.4f, 0.3f, 0.3f}, kOffGround},
     {"square_clock", [](uint64_t s) { return MakeSquareClock(s).post; }, {0.6f, 3.3f, 0.3f}, {1.2f, 4.2f, 1}},
-    {"spinner_cart", [](uint64_t s) { return MakeTravellingSpinner(s).cart; }, {0.6f, 1.3f, 1.3f}, {1.2f, 1.9f, 1.8f}, false},
+    {"spinner_cart", [](uint64_t s) { return MakeTravellingSpinner(s).cart; }, {0.6f, 1.3f, 1.3f}, {1.2f, 1.9f, 1.8f}, kOffGround},
     {"school", [](uint64_t s) { return MakeSchool(s).exterior; }, {22, 7.5f, 14}, {24, 12, 17}},
-    {"school_interior", [](uint64_t s) { return MakeSchool(s).interior; }, {21.5f, 3.7f, 13.5f}, {22.2f, 4.2f, 14.2f}, false},
+    {"school_interior", [](uint64_t s) { return MakeSchool(s).interior; }, {21.5f, 3.7f, 13.5f}, {22.2f, 4.2f, 14.2f}, kOffGround},
     {"wind_turbine", [](uint64_t s) { return MakeWindTurbine(s).tower; }, {3, 20.5f, 3}, {3.2f, 21.5f, 5.5f}},
-    {"wind_rotor", [](uint64_t s) { return MakeWindTurbine(s).rotor; }, {13, 11.5f, 0.5f}, {17, 17, 1.5f}, false},
+    {"wind_rotor", [](uint64_t s) { return MakeWindTurbine(s).rotor; }, {13, 11.5f, 0.5f}, {17, 17, 1.5f}, kOffGround},
     {"solar_frame", [](uint64_t s) { return MakeSolarPanel(s).frame; }, {1.5f, 0.8f, 0.7f}, {1.9f, 1.3f, 1.2f}},
-    {"solar_panel", [](uint64_t s) { return MakeSolarPanel(s).panel; }, {1.6f, 0.04f, 0.9f}, {1.8f, 0.08f, 1.1f}, false},
+    {"solar_panel", [](uint64_t s) { return MakeSolarPanel(s).panel; }, {1.6f, 0.04f, 0.9f}, {1.8f, 0.08f, 1.1f}, kOffGround},
 };
 // clang-format on
 
-class TownMeshTest : public ::testing::TestWithParam<TownMesh> {};
+class TownMeshTest : public ::testing::TestWithParam<testing::ModelCase> {};
 
 TEST_P(TownMeshTest, IsSoundClosedAndOfItsSize) {
-    const TownMesh& c = GetParam();
-    for (uint64_t seed : {1u, 2u, 77u}) {
-        SCOPED_TRACE(seed);
-        const Mesh mesh = c.make(seed);
-        ASSERT_EQ(testing::SoundnessProblems(mesh), "");
-        EXPECT_TRUE(testing::IsClosed(mesh));
-        const Bounds b = mesh.ComputeBounds();
-        EXPECT_EQ(testing::SizeProblems(mesh, c.minSize, c.maxSize), "");
-        if (c.standsOnGround) {
-            EXPECT_NEAR(b.min.y, 0, 0.01f);
-        }
-    }
+    for (uint64_t seed : {1u, 2u, 77u}) EXPECT_EQ(testing::ModelProblems(GetParam(), seed), "") << "seed " << seed;
 }
 
 TEST_P(TownMeshTest, IsTheSameForASeed) {
@@ -367,24 +351,8 @@ TEST(SolarPanel, SeatedPanelRestsOnItsFrameWithItsGlassTowardsTheFront) {
 
 // ---- The engineer.
 
-engine::GameObject* FindChild(const engine::GameObject& root, std::string_view name) {
-    for (engine::Transform* child : root.transform().children()) {
-        if (child->gameObject().name == name) return &child->gameObject();
-        if (engine::GameObject* found = FindChild(child->gameObject(), name)) return found;
-    }
-    return nullptr;
-}
-
-Bounds FigureBounds(const engine::GameObject& figure) {
-    Bounds total;
-    bool first = true;
-    for (engine::MeshRenderer* r : figure.GetComponentsInChildren<engine::MeshRenderer>()) {
-        if (first) total = r->bounds();
-        total.Encapsulate(r->bounds());
-        first = false;
-    }
-    return total;
-}
+using filiz::testing::FigureBounds;
+using filiz::testing::FindChild;
 
 TEST(Engineer, IsAnAdultOnTheChildrensBonesWithBootsOnTheGround) {
     engine::World world;

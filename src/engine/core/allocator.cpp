@@ -9,4 +9,8 @@ void TuneAllocator() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
+void ReleaseFreeMemory() {
+    malloc_trim(0);
+}
+
 }  // namespace engine

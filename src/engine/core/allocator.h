@@ -7,4 +7,9 @@ namespace engine {
 /// erratically three times slower. Call once, first thing in main.
 void TuneAllocator();
 
+/// Hands back to the system what the allocator holds free, in every thread's pool. Kept for reuse, the scratch
+/// of building a level (on the loading threads too) stays resident for the rest of the run, on top of what the
+/// level then needs; call it once a level has been built, not in the middle of play.
+void ReleaseFreeMemory();
+
 }  // namespace engine

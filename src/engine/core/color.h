@@ -23,6 +23,5 @@ struct Color {
 /// Mixes two colours component by component; t is clamped to 0..1.
 Color Mix(const Color& a, const Color& b, float t);
 float SrgbToLinear(float c);
-float LinearToSrgb(float c);
 
 }  // namespace engine

@@ -14,7 +14,6 @@ struct Console {
     std::mutex mutex;
     std::vector<std::pair<int, LogListener>> listeners;
     int nextId = 1;
-    bool verbose = false;
     std::shared_ptr<spdlog::logger> logger = [] {
         auto l = spdlog::stderr_color_mt("filiz");
         l->set_pattern("%^%l%$: %v");
@@ -52,13 +51,7 @@ void LogMessage(LogLevel level, std::string_view text) {
 }
 
 void SetConsoleVerbose(bool verbose) {
-    Console& c = TheConsole();
-    c.verbose = verbose;
-    c.logger->set_level(verbose ? spdlog::level::info : spdlog::level::warn);
-}
-
-bool ConsoleVerbose() {
-    return TheConsole().verbose;
+    TheConsole().logger->set_level(verbose ? spdlog::level::info : spdlog::level::warn);
 }
 
 LogSubscription::LogSubscription(LogListener listener) {

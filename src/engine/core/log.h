@@ -13,7 +13,6 @@ enum class LogLevel { Info, Warning, Error };
 
 void LogMessage(LogLevel level, std::string_view text);
 void SetConsoleVerbose(bool verbose);
-[[nodiscard]] bool ConsoleVerbose();
 
 template <class... A>
 void LogInfo(fmt::format_string<A...> f, A&&... args) {

@@ -54,17 +54,8 @@ float Clamp01(float v) {
 float Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);
 }
-float InverseLerp(float a, float b, float v) {
-    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
-}
 float MoveTowards(float c, float t, float d) {
     return std::abs(t - c) <= d ? t : c + (t > c ? d : -d);
-}
-float DeltaAngle(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d > 180.0f) d -= 360.0f;
-    if (d <= -180.0f) d += 360.0f;
-    return d;
 }
 int RoundToEven(float v) {
     return static_cast<int>(std::nearbyint(v));

@@ -28,11 +28,8 @@ Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 
 float Clamp01(float v);
 float Lerp(float a, float b, float t);
-float InverseLerp(float a, float b, float v);
 /// Moves `current` towards `target` by at most `maxDelta`.
 float MoveTowards(float current, float target, float maxDelta);
-/// Shortest signed difference between two angles in degrees, in (-180, 180].
-float DeltaAngle(float from, float to);
 /// Rounds to the nearest integer, a half to the even neighbour.
 int RoundToEven(float v);
 

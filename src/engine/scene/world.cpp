@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "engine/core/allocator.h"
 #include "engine/core/log.h"
 #include "engine/storage/document_database.h"
 
@@ -820,6 +821,8 @@ void World::SwapScene(const SceneDefinition& def, const std::shared_ptr<void>& p
         for (GameObject* r : active_->roots) CollectTree(*r, tree);
         for (GameObject* o : tree) impl_->pendingWake.emplace_back(o);
     }
+    // The old scene is gone and the new one built: what building it needed and no longer holds goes back.
+    ReleaseFreeMemory();
     sceneLoaded.Raise(*active_);
 }
 

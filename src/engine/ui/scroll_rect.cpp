@@ -31,9 +31,6 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 void ScrollRect::SetVerticalNormalizedPosition(float y) {
     SetNormalizedPosition({pending_ ? pending_->x : normalized_.x, y});
 }
-void ScrollRect::SetHorizontalNormalizedPosition(float x) {
-    SetNormalizedPosition({x, pending_ ? pending_->y : normalized_.y});
-}
 
 void ScrollRect::OnBeginDrag(PointerEventData&) {
     dragging_ = true;

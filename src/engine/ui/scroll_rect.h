@@ -33,14 +33,12 @@ public:
     /// Moves the content at the next layout, when its size is known.
     void SetNormalizedPosition(Vec2 position);
     void SetVerticalNormalizedPosition(float y);
-    void SetHorizontalNormalizedPosition(float x);
 
     void Awake() override;
     void Start() override;
     void Update() override;
     /// Canvas units per second that the content glides at.
     [[nodiscard]] Vec2 velocity() const { return velocity_; }
-    void StopMovement() { velocity_ = {0, 0}; }
 
     [[nodiscard]] uint32_t PointerEvents() const override { return kBeginDrag | kDrag | kEndDrag | kScroll; }
     void OnBeginDrag(PointerEventData& e) override;

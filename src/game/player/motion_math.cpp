@@ -12,9 +12,11 @@ engine::Vec3 RotateTowards(engine::Vec3 current, engine::Vec3 target, float maxR
     const float length = lc + std::clamp(lt - lc, -maxLength, maxLength);
     if (angle <= maxRadians) return b * length;
     engine::Vec3 axis = glm::cross(a, b);
-    // Opposite directions have no plane of their own; turn about the axis most across them.
+    // Opposite directions have no plane of their own: turn about the upright across them, so that a character
+    // turning right round stays on its feet rather than turning through the vertical.
     if (glm::length(axis) < 1e-6f) {
-        axis = glm::cross(a, std::abs(a.y) < 0.9f ? engine::kUp : engine::kRight);
+        axis = engine::kUp - a * glm::dot(a, engine::kUp);
+        if (glm::length(axis) < 1e-3f) axis = glm::cross(a, engine::kRight);
     }
     const engine::Quat turn = glm::angleAxis(maxRadians, glm::normalize(axis));
     return glm::normalize(turn * a) * length;

@@ -92,8 +92,12 @@ void vThirdPersonInput::CameraInput() {
     if (!tpCamera) return;
     float x = 0, y = 0;
     if (useMobileInput && cameraJoystick) {
-        x = 2 * cameraJoystick->Horizontal();
-        y = 2 * cameraJoystick->Vertical();
+        // A held stick turns the view so far a second, twice the stick a frame at 60 frames a second: a mouse's
+        // motion is a distance moved in the frame, but a stick stays pushed, and counted a frame it would turn
+        // the view seven times as fast at 144 frames a second as at 20.
+        const float frames = world().time().deltaTime * kLookStickFrameRate;
+        x = 2 * cameraJoystick->Horizontal() * frames;
+        y = 2 * cameraJoystick->Vertical() * frames;
     } else {
         x = world().input().GetAxis(rotateCameraXInput);
         y = world().input().GetAxis(rotateCameraYInput);

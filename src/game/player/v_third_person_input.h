@@ -20,6 +20,9 @@ class vThirdPersonInput : public engine::Component {
 public:
     /// The key-value store's key for the input mode: 1 mobile, 0 desktop.
     static constexpr const char* kModeKey = "UsingMobileControls";
+    /// Frames a second at which the look stick turns the view by twice its push a frame; at any other rate it
+    /// turns it as far a second.
+    static constexpr float kLookStickFrameRate = 60;
 
     bool useMobileInput = false;                  ///< set at start from the stored mode
     engine::Ref<VirtualJoystick> moveJoystick;    ///< found at wake: the stick named "MovementJoystick"

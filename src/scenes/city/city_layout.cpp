@@ -18,6 +18,9 @@ CityObjects BuildCity(engine::World& world, const CityPlan& plan) {
     auto& render = world.System<engine::RenderSystem>();
     engine::Environment day = DayLight();
     day.fog = false;
+    // The quarter's streets are narrow between tall terraces, so much of what a child looks at (the shed's board, the
+    // north pavement's shops) stands in shade: a little more sky keeps those faces light.
+    day.ambientIntensity = 0.62f;
     render.environment() = day;
 
     CityObjects objects;
@@ -31,7 +34,8 @@ CityObjects BuildCity(engine::World& world, const CityPlan& plan) {
     groundLook.AddComponent<engine::MeshRenderer>(plan.ground);
     // The quarter is only ever seen by day, so the windows are batched with the rest; clouds move and stay apart.
     PlaceScenery(world, scenery.transform(), plan.pieces, {.cloudWrap = 200});
-    BuildColliders(world, parent, plan.ground, plan.blocks);
+    GameObject& colliders = BuildColliders(world, parent, plan.ground, plan.blocks);
+    BuildPlayAreaEdge(world, colliders, plan.playArea);
 
     // Something always moves: butterflies at the flowers, a wisp from a few chimneys.
     for (size_t i = 0; i < plan.butterflies.size(); ++i)

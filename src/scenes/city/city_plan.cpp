@@ -12,6 +12,7 @@
 #include "art/kit/shapes.h"
 #include "art/models/city/city_street.h"
 #include "art/models/city/playground.h"
+#include "art/models/city/recycling.h"
 #include "art/models/city/terrace.h"
 #include "art/models/city/yard_and_garden.h"
 #include "art/models/city/zero_waste_house.h"
@@ -550,6 +551,14 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
     p.Put("pallets", MakePallets(p.Seed()), {60.3f, kH, 19}, -8);
     p.Standing("pallets", {60.4f, kH, 18}, {1.4f, 0.7f, 3});
     for (const Vec3& at : {Vec3(84.3f, 0, 17), Vec3(84.3f, 0, 19.5f)}) p.Bush(at + Vec3(0, kH, 0));
+    // Banks for bottles, paper and packaging along the east railing, their openings towards the yard, so that
+    // the yard reads as a place for sorting from across the park.
+    for (const auto& [kind, z] : {std::pair{WasteKind::Glass, 23.0f}, std::pair{WasteKind::Paper, 25.4f},
+                                  std::pair{WasteKind::Plastic, 27.8f}}) {
+        const Vec3 at(84.4f, kH, z);
+        p.Put("recycling bank", MakeRecyclingBank(WasteColour(kind), p.Seed()), at, -90);
+        p.Standing("recycling bank", at, {1.5f, 1.9f, 1.5f});
+    }
 
     // The little square east of the yard, with trees in grates, benches and bikes.
     p.Paving("little square", {{kYardX1 + 0.5f, 0, kNorthPavement}, {kEast, 0, kQuietZ0}}, 1.1f);
@@ -557,6 +566,9 @@ std::shared_ptr<CityPlan> PlanCity(uint64_t seed) {
         p.StreetTree(at + Vec3(0, kH, 0));
     p.Bench({98, kH, 24}, 0);
     p.Bench({98, kH, 40}, 180);
+    // A fountain in the square's middle, so that the view along the quiet lane and from the yard ends on something.
+    p.Put("fountain", MakeFountain(p.Seed()), {102, kH, 32});
+    p.Standing("fountain", {102, kH, 32}, {2 * kFountainRadius, 0.9f, 2 * kFountainRadius});
     p.Prop("bike stand", p.Share(MakeBikeStand(p.Seed())), {96, kH, 32}, 90);
     for (float z : {31.3f, 32.7f}) p.Prop("bicycle", p.Share(MakeBicycle(p.Seed())), {96, kH, z}, 0);
     p.Standing("bike stand", {96, kH, 32}, {0.8f, 1.1f, 2.2f});

@@ -3,9 +3,7 @@
 
 #include <mutex>
 
-#include "engine/navigation/navigation_system.h"
 #include "engine/scene/world.h"
-#include "game/player/camera_cushion.h"
 #include "game/player/path_controller.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/city_missions.h"
@@ -59,10 +57,7 @@ engine::SceneDefinition GreenholmSceneDefinition(const SceneOptions& options) {
         } else {
             kit.guide->TargetMission = kit.giver->questList.front().PathTransform;
         }
-        auto& navigation = world.System<engine::NavigationSystem>();
-        navigation.layerMask &= ~(1u << kCameraCushionLayer);
-        ConfigureCityNavigation(navigation.settings);
-        navigation.BakeNow();
+        BakeLevelNavigation(world, ConfigureCityNavigation);
         world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.city_welcome.body";
     };
     return def;

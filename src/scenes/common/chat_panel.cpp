@@ -8,7 +8,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -101,9 +100,7 @@ engine::Template BubbleTemplate() {
         auto& fit = row.AddComponent<BubbleRow>();
         GameObject& bubble = Element(row, "Bubble");
         engine::RectTransform& rect = engine::RequireRect(bubble);
-        auto& image = bubble.AddComponent<engine::UiImage>();
-        image.style = engine::ImageStyle::Card;
-        image.card = look::PaperCard();
+        auto& image = CardImage(bubble, look::PaperCard());
         image.card.fill = engine::Color{1, 1, 1, 1};  // the image's colour is the bubble's
         image.card.radius = 16;
         image.card.shadowSoftness = 4;
@@ -124,19 +121,13 @@ GameObject& Card(GameObject& canvas) {
     rect.pivot = {1, 0};
     rect.anchoredPosition = {-look::kMargin, kCardBottom};
     rect.sizeDelta = {kCardWidth, -(kCardTop + kCardBottom)};
-    auto& image = card.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::PaperCard();
-    image.card.radius = 24;
+    CardImage(card, look::PaperCard(), 24);
     return card;
 }
 
 engine::Button& RoundButton(GameObject& parent, const char* name, const char* glyph, float side) {
     GameObject& o = Element(parent, name);
-    auto& image = o.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::ActionCard();
-    image.card.radius = side / 2;
+    CardImage(o, look::ActionCard(), side / 2);
     engine::Text& label = Label(o, "Glyph", look::kTitleText, palette::kPaper, true);
     engine::RequireRect(label.gameObject()).Stretch();
     label.horizontal = engine::HorizontalAlign::Center;
@@ -159,10 +150,7 @@ ChatPanel BuildChatPanel(engine::World& world, const engine::ChatSettings& setti
     manager.ActiveKey = engine::Key::C;
 
     GameObject& canvasObject = world.CreateObject("ChatCanvas", &root.transform());
-    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.sortOrder = kSortOrder;
-    canvas.matchWidthOrHeight = 1;
-    engine::RequireRect(canvasObject);
+    ScreenCanvas(canvasObject, kSortOrder);
 
     // The button that opens and closes the panel, beside the score.
     engine::Button& open = RoundButton(canvasObject, "ChatButton", "💬", look::kTouchTarget);
@@ -224,9 +212,7 @@ ChatPanel BuildChatPanel(engine::World& world, const engine::ChatSettings& setti
     GameObject& fieldObject = Element(card, "ChatField");
     engine::RequireRect(fieldObject)
         .Place({0, 0}, {kPadding, kPadding}, {kCardWidth - 3 * kPadding - kFieldHeight - 30, kFieldHeight});
-    auto& box = fieldObject.AddComponent<engine::UiImage>();
-    box.style = engine::ImageStyle::Card;
-    box.card = look::PaperCard();
+    auto& box = CardImage(fieldObject, look::PaperCard());
     box.card.fill = palette::kWallLight;
     box.card.radius = 14;
     box.card.outlineWidth = 2;

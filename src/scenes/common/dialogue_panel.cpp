@@ -44,10 +44,7 @@ DialoguePanel BuildDialoguePanel(engine::World& world, GameObject& canvas) {
     DialoguePanel parts;
     GameObject& panel = Element(canvas, "Dialogue panel");
     engine::RequireRect(panel).Place({0.5f, 0}, {0, kPanelBottom}, kPanelSize);
-    auto& card = panel.AddComponent<engine::UiImage>();
-    card.style = engine::ImageStyle::Card;
-    card.card = look::PaperCard();
-    card.card.radius = 24;
+    CardImage(panel, look::PaperCard(), 24);
     auto& button = panel.AddComponent<engine::Button>();
     // The card only darkens a little when pressed; it is a page being turned, not a button to aim at.
     button.tints.highlighted = button.tints.normal;
@@ -56,9 +53,7 @@ DialoguePanel BuildDialoguePanel(engine::World& world, GameObject& canvas) {
     // The speaker, on a round sun-coloured card at the left.
     GameObject& frame = Element(panel, "Portrait frame");
     engine::RequireRect(frame).Place({0, 0.5f}, {kInset, 0}, {kPortrait, kPortrait});
-    auto& round = frame.AddComponent<engine::UiImage>();
-    round.style = engine::ImageStyle::Card;
-    round.card = look::PaperCard();
+    auto& round = CardImage(frame, look::PaperCard());
     round.card.fill = palette::kSun;
     round.card.radius = kPortrait / 2;
     round.card.shadowSoftness = 6;
@@ -92,10 +87,7 @@ DialoguePanel BuildDialoguePanel(engine::World& world, GameObject& canvas) {
     // "Press Space to go on", bottom right, shown once the line is complete.
     GameObject& prompt = Element(panel, "Continue");
     engine::RequireRect(prompt).Place({1, 0}, {-kInset + 6, 14}, {0, 40});
-    auto& pill = prompt.AddComponent<engine::UiImage>();
-    pill.style = engine::ImageStyle::Card;
-    pill.card = look::ActionCard();
-    pill.card.radius = 20;
+    auto& pill = CardImage(prompt, look::ActionCard(), 20);
     pill.card.shadowSoftness = 6;
     pill.raycastTarget = false;
     auto& row = prompt.AddComponent<engine::HorizontalLayoutGroup>();

@@ -43,9 +43,7 @@ engine::Text& CornerCard(engine::World& w, const char* name, GameObject& canvas,
                          const char* emoji, const char* initial) {
     GameObject& card = Element(w, name, canvas);
     engine::RequireRect(card).Place({1, 1}, position, {width, 60});
-    auto& image = card.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::PaperCard();
+    auto& image = CardImage(card, look::PaperCard());
     image.raycastTarget = false;
     engine::Text& icon = Label(w, "Icon", card, look::kTitleText, palette::kInk);
     icon.text = emoji;
@@ -72,9 +70,7 @@ struct KeyHint {
 GameObject& BuildKeyHints(engine::World& w, GameObject& canvas) {
     GameObject& row = Element(w, "Key hints", canvas);
     engine::RequireRect(row).Place({0.5f, 0}, {0, 12}, {0, look::kKeyCap + 12});
-    auto& strip = row.AddComponent<engine::UiImage>();
-    strip.style = engine::ImageStyle::Card;
-    strip.card = look::PaperCard();
+    auto& strip = CardImage(row, look::PaperCard());
     // Quiet: a faint strip without a lifted shadow, which the world shows through a little.
     strip.card.fill = palette::kPaper.WithAlpha(0.82f);
     strip.card.radius = (look::kKeyCap + 12) / 2;
@@ -132,9 +128,7 @@ GameObject& BuildHud(engine::World& w, const HudOptions& options) {
     // The message panel, bottom centre, above the hints.
     GameObject& panel = Element(w, "Message panel", canvas);
     engine::RequireRect(panel).Place({0.5f, 0}, {0, 72}, {560, 64});
-    auto& panelCard = panel.AddComponent<engine::UiImage>();
-    panelCard.style = engine::ImageStyle::Card;
-    panelCard.card = look::PaperCard();
+    CardImage(panel, look::PaperCard());
     engine::Text& message = Label(w, "Text", panel, look::kBodyText, palette::kInk);
     engine::RectTransform& messageRect = engine::RequireRect(message.gameObject());
     messageRect.sizeDelta = {-32, -8};

@@ -7,7 +7,6 @@
 #include "engine/input/input.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -216,10 +215,7 @@ engine::Button& CloseButton(GameObject& card) {
     holder.AddComponent<engine::LayoutElement>().preferredHeight = look::kTouchTarget;
     GameObject& o = Element(holder, "LeaderboardClose");
     engine::RequireRect(o).Place({0.5f, 0.5f}, {0, 0}, {240, look::kTouchTarget});
-    auto& image = o.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::ActionCard();
-    image.card.radius = look::kTouchTarget / 2;
+    CardImage(o, look::ActionCard(), look::kTouchTarget / 2);
     engine::Text& word = Line(o, "Word", look::kBodyText + 2, palette::kPaper, true);
     engine::RequireRect(word.gameObject()).Stretch();
     word.horizontal = engine::HorizontalAlign::Center;
@@ -242,10 +238,7 @@ LeaderboardPanel BuildLeaderboardPanel(engine::World& world) {
     p.board = &board;
 
     GameObject& canvasObject = world.CreateObject("LeaderboardCanvas", &root.transform());
-    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.sortOrder = kSortOrder;
-    canvas.matchWidthOrHeight = 1;
-    engine::RequireRect(canvasObject);
+    ScreenCanvas(canvasObject, kSortOrder);
     p.canvas = &canvasObject;
 
     // The world and the panels under the board dim, and take no clicks while it is open.
@@ -255,10 +248,7 @@ LeaderboardPanel BuildLeaderboardPanel(engine::World& world) {
 
     GameObject& card = Element(canvasObject, "LeaderboardCard");
     engine::RequireRect(card).Place({0.5f, 0.5f}, {0, 0}, {kCardWidth, 0});
-    auto& cardImage = card.AddComponent<engine::UiImage>();
-    cardImage.style = engine::ImageStyle::Card;
-    cardImage.card = look::PaperCard();
-    cardImage.card.radius = 24;
+    CardImage(card, look::PaperCard(), 24);
     auto& column = card.AddComponent<engine::VerticalLayoutGroup>();
     column.padding = {kCardPadding, kCardPadding, kCardPadding - 6, kCardPadding - 4};
     column.spacing = 8;

@@ -1,10 +1,12 @@
 #include "scenes/common/level_kit.h"
 
 #include "art/path_ribbon.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/selectable.h"
 #include "game/menus/mobile_interact_binding.h"
+#include "game/player/camera_cushion.h"
 #include "game/player/path_controller.h"
 #include "game/quests/quest_giver.h"
 #include "scenes/common/hud.h"
@@ -51,6 +53,13 @@ LevelKit BuildLevelKit(engine::World& world, const LevelKitSettings& s) {
 
     kit.giver = &BuildQuestGiver(world, s.levelType, {});
     return kit;
+}
+
+void BakeLevelNavigation(engine::World& world, void (*configure)(engine::NavMeshBuildSettings&)) {
+    auto& navigation = world.System<engine::NavigationSystem>();
+    navigation.layerMask &= ~(1u << kCameraCushionLayer);
+    if (configure) configure(navigation.settings);
+    navigation.BakeNow();
 }
 
 }  // namespace filiz

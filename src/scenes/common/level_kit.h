@@ -14,6 +14,7 @@
 namespace engine {
 class GameObject;
 class World;
+struct NavMeshBuildSettings;
 }  // namespace engine
 
 namespace filiz {
@@ -43,5 +44,9 @@ inline constexpr float kIndoorDetectionRadius = 1.2f;
 inline constexpr float kOutdoorDetectionRadius = 2.5f;
 
 LevelKit BuildLevelKit(engine::World& world, const LevelKitSettings& settings);
+
+/// Bakes the level's navigation mesh, once the level is built, with the level's own settings where `configure` gives
+/// them. The camera's cushions stand off the walls in the air, and the way on the floor does not know them.
+void BakeLevelNavigation(engine::World& world, void (*configure)(engine::NavMeshBuildSettings&) = nullptr);
 
 }  // namespace filiz

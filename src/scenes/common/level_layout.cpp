@@ -60,6 +60,34 @@ GameObject& BuildColliders(engine::World& world, engine::Transform* parent, engi
     return colliders;
 }
 
+void BuildPlayAreaEdge(engine::World& world, GameObject& colliders, const engine::Bounds& area) {
+    constexpr float kThickness = 1;   ///< metres
+    constexpr float kBelow = 2;       ///< metres under the area's floor
+    constexpr float kAboveAJump = 6;  ///< metres over its top; a running jump clears about 2.6 m
+    const float bottom = area.min.y - kBelow, top = area.max.y + kAboveAJump;
+    const Vec3 size = area.Size();
+    const float y = (bottom + top) / 2, height = top - bottom;
+    const Vec3 mid = area.Center();
+    struct Side {
+        Vec3 centre;
+        Vec3 size;
+    };
+    // Each wall runs a thickness past the corners, so that none leaves a gap there.
+    const Side sides[] = {
+        {{area.min.x - kThickness / 2, y, mid.z}, {kThickness, height, size.z + 2 * kThickness}},
+        {{area.max.x + kThickness / 2, y, mid.z}, {kThickness, height, size.z + 2 * kThickness}},
+        {{mid.x, y, area.min.z - kThickness / 2}, {size.x + 2 * kThickness, height, kThickness}},
+        {{mid.x, y, area.max.z + kThickness / 2}, {size.x + 2 * kThickness, height, kThickness}},
+    };
+    for (const Side& side : sides) {
+        GameObject& o = world.CreateObject("Play area edge", &colliders.transform());
+        o.isStatic = true;
+        o.layer = kPlayAreaEdgeLayer;
+        o.transform().SetPosition(side.centre);
+        o.AddComponent<engine::BoxCollider>(side.size);
+    }
+}
+
 GameObject& PlaceMarker(engine::World& world, engine::Transform* parent, const LevelFixture& fixture) {
     GameObject& o = world.CreateObject(fixture.name, parent);
     o.transform().SetPosition(fixture.position);

@@ -76,6 +76,15 @@ void PlaceScenery(engine::World& world, engine::Transform& scenery, const std::v
 engine::GameObject& BuildColliders(engine::World& world, engine::Transform* parent, engine::MeshPtr ground,
                                    const std::vector<LevelBlock>& blocks);
 
+/// The layer of a level's edge walls: they stop the character, but not the follow camera, which may look in from
+/// beyond them.
+inline constexpr int kPlayAreaEdgeLayer = 16;
+
+/// Unseen walls just outside the four sides of `area`, from below its floor to far above a jump, under
+/// `colliders`. A fence or a hedge closes a level's edge to the eye, but a child can jump one, and beyond it no
+/// way leads back in.
+void BuildPlayAreaEdge(engine::World& world, engine::GameObject& colliders, const engine::Bounds& area);
+
 /// A marker at the fixture, its stand-in below it as "Stand-in" when it has one.
 engine::GameObject& PlaceMarker(engine::World& world, engine::Transform* parent, const LevelFixture& fixture);
 /// A marker for each fixture, in their order.

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/quests/answer_marker.h"
+#include "scenes/common/ui_elements.h"
 
 namespace filiz {
 namespace {
@@ -36,35 +37,10 @@ constexpr const char* kRightMark = "✅";
 constexpr const char* kWrongMark = "❌";
 constexpr const char* kOpenMark = "🔘";
 
-GameObject& Element(GameObject& parent, const char* name) {
-    GameObject& o = parent.world().CreateObject(name, &parent.transform());
-    engine::RequireRect(o);
-    return o;
-}
-
-engine::Text& Label(GameObject& parent, const char* name, float size, engine::Color colour, bool bold) {
-    auto& t = Element(parent, name).AddComponent<engine::Text>();
-    t.fontSize = size;
-    t.color = colour;
-    t.bold = bold;
-    t.raycastTarget = false;
-    return t;
-}
-
-void Localize(engine::Text& label, const std::string& key) {
-    engine::Ref<engine::Text> target = label;
-    engine::LocalizedString(key).Subscribe(label, [target](const std::string& text) {
-        if (target) target->text = text;
-    });
-}
-
 /// An answer as a wide rounded button: its mark on the left, its words wrapping beside it.
 MissionAnswerButton AnswerButton(GameObject& card, const MissionAnswer& answer, int index) {
     GameObject& root = Element(card, "Answer");
-    auto& image = root.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::ActionCard();
-    image.card.radius = 18;
+    CardImage(root, look::ActionCard(), 18);
     auto& size = root.AddComponent<engine::LayoutElement>();
     size.minHeight = kAnswerHeight;
     auto& row = root.AddComponent<engine::HorizontalLayoutGroup>();
@@ -74,13 +50,13 @@ MissionAnswerButton AnswerButton(GameObject& card, const MissionAnswer& answer, 
     row.childAlignment = engine::ChildAlignment::MiddleLeft;
 
     MissionAnswerButton made;
-    made.mark = &Label(root, "Mark", look::kTitleText, palette::kPaper, false);
+    made.mark = &TextBlock(root, "Mark", look::kTitleText, palette::kPaper, false);
     made.mark->text = kOpenMark;
     made.mark->wrap = false;
     made.mark->vertical = engine::VerticalAlign::Middle;
     made.mark->horizontal = engine::HorizontalAlign::Center;
     made.mark->gameObject().AddComponent<engine::LayoutElement>().preferredWidth = kMarkWidth;
-    made.label = &Label(root, "Words", look::kBodyText, palette::kPaper, true);
+    made.label = &TextBlock(root, "Words", look::kBodyText, palette::kPaper, true);
     made.label->vertical = engine::VerticalAlign::Middle;
     // A row lays out its children at their preferred widths, which for words is one long line: fixing the width
     // makes them wrap inside the button.
@@ -140,18 +116,16 @@ MissionAnswerPanel BuildMissionAnswerPanel(engine::World& world, engine::GameObj
 
     GameObject& root = world.CreateObject("Answer card", &canvas.transform());
     engine::RequireRect(root).Place({0.5f, 0.5f}, kCardAt, {kCardWidth, 0});
-    auto& image = root.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::PaperCard();
+    CardImage(root, look::PaperCard());
     auto& column = root.AddComponent<engine::VerticalLayoutGroup>();
     column.padding = {kPadding, kPadding, kPadding, kPadding};
     column.spacing = 12;
     root.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     panel.panel = &root;
 
-    engine::Text& caption = Label(root, "Caption", 20, palette::kAction, true);
+    engine::Text& caption = TextBlock(root, "Caption", 20, palette::kAction, true);
     caption.text = "❓";
-    panel.question = &Label(root, "Question", look::kTitleText, palette::kInk, true);
+    panel.question = &TextBlock(root, "Question", look::kTitleText, palette::kInk, true);
     Localize(*panel.question, question.questionKey);
 
     // The handler is shared by every button; a button hands over its own marker.

@@ -15,6 +15,7 @@
 #include "game/core/cursor_keeper.h"
 #include "game/player/path_controller.h"
 #include "game/player/virtual_joystick.h"
+#include "game/quests/quest_panels.h"
 #include "scenes/common/player_rig.h"
 #include "scenes/common/touch_controls.h"
 #include "scenes/common/ui_elements.h"
@@ -38,34 +39,18 @@ PathController* Guide(const engine::Ref<PathController>& own) {
 engine::Button& BackButton(engine::World& world, engine::GameObject& canvas) {
     engine::GameObject& root = world.CreateObject("Back", &canvas.transform());
     engine::RequireRect(root).Place({0.5f, 1}, kBackAt, {kBackWidth, look::kTouchTarget});
-    auto& image = root.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::ActionCard();
-    image.card.radius = look::kTouchTarget / 2;
+    CardImage(root, look::ActionCard(), look::kTouchTarget / 2);
     auto& row = root.AddComponent<engine::HorizontalLayoutGroup>();
     row.padding = {16, 18, 0, 0};
     row.spacing = 8;
     row.childForceExpandWidth = false;
     row.childAlignment = engine::ChildAlignment::MiddleCenter;
-    for (const char* part : {"Arrow", "Word"}) {
-        engine::GameObject& o = world.CreateObject(part, &root.transform());
-        engine::RequireRect(o);
-        auto& text = o.AddComponent<engine::Text>();
-        text.fontSize = look::kBodyText;
-        text.color = palette::kPaper;
-        text.bold = true;
-        text.wrap = false;
-        text.vertical = engine::VerticalAlign::Middle;
-        text.raycastTarget = false;
-        if (std::string(part) == "Arrow") {
-            text.text = "⬅";
-            continue;
-        }
-        engine::Ref<engine::Text> target = text;
-        engine::LocalizedString("mission.back").Subscribe(text, [target](const std::string& word) {
-            if (target) target->text = word;
-        });
-    }
+    engine::Text& arrow = Label(root, "Arrow", look::kBodyText, palette::kPaper, true);
+    arrow.wrap = false;
+    arrow.text = "⬅";
+    engine::Text& word = Label(root, "Word", look::kBodyText, palette::kPaper, true);
+    word.wrap = false;
+    Localize(word, "mission.back");
     auto& button = root.AddComponent<engine::Button>();
     root.SetActive(false);
     return button;
@@ -75,10 +60,7 @@ engine::Button& BackButton(engine::World& world, engine::GameObject& canvas) {
 engine::GameObject& ControlsHint(engine::World& world, engine::GameObject& canvas, const std::string& key) {
     engine::GameObject& root = Element(canvas, "Close-up controls");
     engine::RequireRect(root).Place({0.5f, 0}, {0, look::kMargin}, {760, 52});
-    auto& image = root.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::OptionCard();
-    image.card.radius = 26;
+    auto& image = CardImage(root, look::OptionCard(), 26);
     image.raycastTarget = false;
     engine::Text& line = Label(root, "Line", look::kBodyText, palette::kInk);
     engine::RequireRect(line.gameObject()).Stretch();
@@ -111,6 +93,7 @@ void MissionCloseUp::Enter() {
     if (backButton) backButton->gameObject().SetActive(true);
     if (controlsHint) controlsHint->SetActive(true);
     HideSteering(true);
+    FoldFactCard(true);
     ClaimEscape();
     onEnter.Raise();
 }
@@ -122,6 +105,7 @@ void MissionCloseUp::Leave() {
     if (backButton) backButton->gameObject().SetActive(false);
     if (controlsHint) controlsHint->SetActive(false);
     HideSteering(false);
+    FoldFactCard(false);
     if (camera) {
         camera->SetEnabled(false);
         camera->gameObject().tag = cameraTag_;
@@ -171,6 +155,18 @@ void MissionCloseUp::HideSteering(bool hide) {
         o->SetActive(false);
         hiddenSteering_.emplace_back(*o);
     }
+}
+
+void MissionCloseUp::FoldFactCard(bool fold) {
+    InfoCanvasController* info = world().FindObjectOfType<InfoCanvasController>();
+    if (fold) {
+        foldedFact_ = info && info->IsOpen();
+        if (foldedFact_) info->UpdateAnimatorMobile();
+        return;
+    }
+    // A card that came meanwhile has opened the panel itself; the old one comes back only to a folded panel.
+    if (foldedFact_ && info && !info->IsOpen() && !info->Quests.empty()) info->UpdateAnimatorMobile();
+    foldedFact_ = false;
 }
 
 void MissionCloseUp::ClaimEscape() {

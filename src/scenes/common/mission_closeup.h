@@ -1,9 +1,10 @@
 #pragma once
 // A mission's close-up: its own camera over the play area, and the way back. Entering hides the player's rig, so
 // the follow camera stops drawing, tags the close-up camera as the main one, frees the cursor, holds the path
-// guide in mission mode and shows a line that says which controls the play area takes; leaving, by the back
-// button on screen or by Escape, puts all of that back as it was, but for a cursor that a panel opened over the
-// close-up still holds free.
+// guide in mission mode, folds away the fact card that the last quest left, which would cover the play area, and
+// shows a line that says which controls the play area takes; leaving, by the back button on screen or by Escape,
+// puts all of that back as it was, but for a cursor that a panel opened over the close-up still holds free. A card
+// that comes while the close-up plays (its own fact, a wrong answer's reason) shows as ever.
 //
 // A close-up can be its object's play area: it then enters when the object is switched on, by whatever rule
 // switches it on, and leaves when the object is switched off; leaving by the back button switches it off. Its
@@ -68,9 +69,12 @@ private:
 
     /// Hides or shows again, on a touch device, the steering controls the close-up has no use for.
     void HideSteering(bool hide);
+    /// Folds the open information panel away on entering, and opens it again on leaving if it is still folded.
+    void FoldFactCard(bool fold);
 
     bool in_ = false;
     bool claimed_ = false;
+    bool foldedFact_ = false;
     std::vector<engine::Ref<engine::GameObject>> hiddenSteering_;
     // What entering changed, to put back on leaving.
     std::string cameraTag_;

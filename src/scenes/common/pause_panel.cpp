@@ -9,7 +9,6 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -41,9 +40,7 @@ constexpr float kVeilAlpha = 0.32f;
 /// on paper for the rest.
 engine::Button& CardButton(GameObject& card, const char* name, const char* emoji, const char* key, bool primary) {
     GameObject& o = Element(card, name);
-    auto& image = o.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = primary ? look::ActionCard() : look::OptionCard();
+    CardImage(o, primary ? look::ActionCard() : look::OptionCard());
     auto& size = o.AddComponent<engine::LayoutElement>();
     size.preferredHeight = kButtonHeight;
     auto& row = o.AddComponent<engine::HorizontalLayoutGroup>();
@@ -97,10 +94,7 @@ public:
 PausePanel BuildPausePanel(engine::World& world) {
     PausePanel p;
     GameObject& canvasObject = world.CreateObject("PauseCanvas");
-    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.sortOrder = kSortOrder;
-    canvas.matchWidthOrHeight = 1;
-    engine::RequireRect(canvasObject);
+    ScreenCanvas(canvasObject, kSortOrder);
     p.canvas = &canvasObject;
 
     GameObject& veilObject = Element(canvasObject, "PauseVeil");
@@ -121,10 +115,7 @@ PausePanel BuildPausePanel(engine::World& world) {
     engine::RectTransform& cardRect = engine::RequireRect(card);
     cardRect.Place({0, 0.5f}, {0, 0}, {kCardWidth, 0});
     cardRect.pivot = {1, 0.5f};
-    auto& cardImage = card.AddComponent<engine::UiImage>();
-    cardImage.style = engine::ImageStyle::Card;
-    cardImage.card = look::PaperCard();
-    cardImage.card.radius = 24;
+    CardImage(card, look::PaperCard(), 24);
     auto& column = card.AddComponent<engine::VerticalLayoutGroup>();
     column.padding = {kCardPadding, kCardPadding, kCardPadding - 4, kCardPadding};
     column.spacing = 12;

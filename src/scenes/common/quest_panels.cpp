@@ -58,9 +58,7 @@ GameObject& HintRow(GameObject& card) {
 
 /// A paper card that lays its children out in a column.
 GameObject& Card(GameObject& root, bool touch) {
-    auto& image = root.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::PaperCard();
+    auto& image = CardImage(root, look::PaperCard());
     image.raycastTarget = touch;
     auto& column = root.AddComponent<engine::VerticalLayoutGroup>();
     column.padding = {kCardPadding + 4, kCardPadding + 4, kCardPadding, kCardPadding + 2};
@@ -126,10 +124,7 @@ GameObject& FoldedChip(GameObject& canvas, GameObject& panel, const char* name, 
                        const char* emoji, const char* key, bool touch) {
     GameObject& chip = Element(canvas, name);
     engine::RequireRect(chip).Place(corner, position, {0, look::kTouchTarget});
-    auto& image = chip.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::PaperCard();
-    image.card.radius = look::kTouchTarget / 2;
+    CardImage(chip, look::PaperCard(), look::kTouchTarget / 2);
     auto& row = chip.AddComponent<engine::HorizontalLayoutGroup>();
     row.padding = {14, 14, 0, 0};
     row.spacing = 8;

@@ -15,6 +15,7 @@
 #include "game/player/mobile_input.h"
 #include "game/player/touch_buttons.h"
 #include "game/player/virtual_joystick.h"
+#include "scenes/common/ui_elements.h"
 
 namespace filiz {
 namespace {
@@ -31,9 +32,7 @@ constexpr float kMenuSize = 60;
 constexpr Vec2 kMenuAt{-362, -20};
 
 engine::UiImage& Disc(GameObject& o, float size, engine::Color fill, float outline) {
-    auto& image = o.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::PaperCard();
+    auto& image = CardImage(o, look::PaperCard());
     image.card.fill = fill;
     image.card.radius = size * 0.5f;
     image.card.outlineWidth = outline;
@@ -75,9 +74,7 @@ engine::Button& MakeButton(engine::World& w, GameObject& parent, const char* nam
 engine::Button& MakeMenuButton(engine::World& w, GameObject& parent) {
     GameObject& menu = w.CreateObject("MenuButton", &parent.transform());
     engine::RequireRect(menu).Place({1, 1}, kMenuAt, {kMenuSize, kMenuSize});
-    auto& menuCard = menu.AddComponent<engine::UiImage>();
-    menuCard.style = engine::ImageStyle::Card;
-    menuCard.card = look::PaperCard();
+    CardImage(menu, look::PaperCard());
     GameObject& menuIcon = w.CreateObject("Icon", &menu.transform());
     engine::RequireRect(menuIcon).Stretch();
     auto& pauseSign = menuIcon.AddComponent<engine::Text>();

@@ -3,6 +3,7 @@
 #include "art/palette.h"
 #include "art/ui_look.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -10,10 +11,26 @@
 
 namespace filiz {
 
+engine::Canvas& ScreenCanvas(engine::GameObject& object, int sortOrder) {
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.sortOrder = sortOrder;
+    canvas.matchWidthOrHeight = 1;
+    engine::RequireRect(object);
+    return canvas;
+}
+
 engine::GameObject& Element(engine::GameObject& parent, const char* name) {
     engine::GameObject& o = parent.world().CreateObject(name, &parent.transform());
     engine::RequireRect(o);
     return o;
+}
+
+engine::UiImage& CardImage(engine::GameObject& element, const engine::CardStyle& style, std::optional<float> radius) {
+    auto& image = element.AddComponent<engine::UiImage>();
+    image.style = engine::ImageStyle::Card;
+    image.card = style;
+    if (radius) image.card.radius = *radius;
+    return image;
 }
 
 engine::Text& TextBlock(engine::GameObject& parent, const char* name, float size, engine::Color colour, bool bold) {
@@ -32,17 +49,14 @@ engine::Text& Label(engine::GameObject& parent, const char* name, float size, en
     return t;
 }
 
-void Localize(engine::Text& label, const char* key, std::string prefix) {
-    label.gameObject().AddComponent<LocalizedLabel>().Bind(label, key, std::move(prefix));
+void Localize(engine::Text& label, std::string key, std::string prefix) {
+    label.gameObject().AddComponent<LocalizedLabel>().Bind(label, std::move(key), std::move(prefix));
 }
 
 engine::Button& CloseCross(engine::GameObject& header, const char* name, float side) {
     engine::GameObject& o = Element(header, name);
     engine::RequireRect(o).Place({1, 0.5f}, {0, 0}, {side, side});
-    auto& image = o.AddComponent<engine::UiImage>();
-    image.style = engine::ImageStyle::Card;
-    image.card = look::OptionCard();
-    image.card.radius = side / 2;
+    CardImage(o, look::OptionCard(), side / 2);
     engine::Text& cross = Label(o, "Cross", look::kTitleText + 6, palette::kInk, true);
     engine::RequireRect(cross.gameObject()).Stretch();
     cross.horizontal = engine::HorizontalAlign::Center;

@@ -4,11 +4,9 @@
 #include <mutex>
 
 #include "engine/audio/audio_source.h"
-#include "engine/navigation/navigation_system.h"
 #include "engine/scene/world.h"
 #include "game/core/sound_controller.h"
 #include "game/core/world_controller.h"
-#include "game/player/camera_cushion.h"
 #include "game/player/path_controller.h"
 #include "scenes/common/level_kit.h"
 #include "scenes/common/outdoor_light.h"
@@ -91,10 +89,7 @@ engine::SceneDefinition EnergySceneDefinition(const SceneOptions& options) {
             kit.guide->TargetMission = kit.giver->questList.front().PathTransform;
         }
         AddInterfaceSounds(world, *kit.rig.camera);
-        auto& navigation = world.System<engine::NavigationSystem>();
-        navigation.layerMask &= ~(1u << kCameraCushionLayer);
-        ConfigureTownNavigation(navigation.settings);
-        navigation.BakeNow();
+        BakeLevelNavigation(world, ConfigureTownNavigation);
         // A child back at the café, the school or the hill starts on the way there, not by the road from home.
         AddResumeStart(world, kit, plan.playerStart);
         world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";

@@ -155,7 +155,8 @@ TownObjects BuildTown(engine::World& world, const TownPlan& plan) {
     GameObject& scenery = world.CreateObject("Scenery", parent);
     PlaceScenery(world, scenery.transform(), plan.pieces,
                  {.windowGlass = lighting.windowGlass, .cloudTint = lighting.cloudTint, .cloudWrap = 260});
-    BuildColliders(world, parent, plan.ground, plan.blocks);
+    GameObject& colliders = BuildColliders(world, parent, plan.ground, plan.blocks);
+    BuildPlayAreaEdge(world, colliders, plan.playArea);
 
     // Each lamp its own object: the post stops the child, the head glows, the light hangs under the hood.
     for (size_t i = 0; i < plan.lamps.size(); ++i) {

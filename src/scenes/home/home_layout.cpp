@@ -18,6 +18,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "scenes/common/owned_textures.h"
+#include "scenes/home/door_leaf.h"
 #include "scenes/home/home_props.h"
 
 namespace filiz {
@@ -240,6 +241,11 @@ HomeObjects BuildHome(engine::World& world, const HomePlan& plan, const HomeBuil
             cushion.AddComponent<engine::BoxCollider>(part.size + Vec3(2 * kCameraCushion), part.boxCentre);
         }
         if (part.kind == HomeOpenableKind::GlassDoor) leaf.AddComponent<engine::BoxCollider>(part.size, part.boxCentre);
+        if (auto* solid = leaf.GetComponent<engine::BoxCollider>()) {
+            auto& givesWay = leaf.AddComponent<DoorLeaf>();
+            givesWay.solid = *solid;
+            givesWay.characterLayers = 1u << options.characterLayer;
+        }
         hinge.AddComponent<engine::Animator>(MakeController(part));
         objects.openables.push_back(&hinge);
     }

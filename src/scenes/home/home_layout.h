@@ -26,6 +26,7 @@
 #include "engine/render/render_frame.h"
 #include "game/player/camera_cushion.h"
 #include "game/player/interactable.h"
+#include "scenes/common/player_rig.h"
 
 namespace engine {
 class Camera;
@@ -158,6 +159,7 @@ struct HomeBuildOptions {
     int mirrorLayer = 4;                           ///< the mirror's own picture, which its camera leaves out
     int mirrorPictureSize = 256;                   ///< pixels on the long side of the mirror's render texture
     int cameraCushionLayer = kCameraCushionLayer;  ///< the walls' cushions, which only the follow camera sees
+    int characterLayer = kCharacterLayer;          ///< the children's, to whom a swinging door gives way
 };
 
 /// The objects that rules are attached to. Every pointer is to an object under `root`.

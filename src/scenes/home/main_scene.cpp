@@ -1,6 +1,5 @@
 #include "scenes/home/main_scene.h"
 
-#include "engine/navigation/navigation_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/storage/key_value_store.h"
@@ -45,10 +44,7 @@ engine::SceneDefinition MainSceneDefinition(const SceneOptions& options) {
         // The sunflower watches the child who is shown; the choice is the stored one.
         const bool girl = engine::Prefs::Current().GetInt(kCharacterSelectionKey, kDefaultCharacterSelection) == 1;
         AttachHomeRules(home, plan, &(girl ? kit.rig.girl : kit.rig.boy)->transform());
-        // The camera's cushions stand off the walls in the air; the way on the floor does not know them.
-        auto& navigation = world.System<engine::NavigationSystem>();
-        navigation.layerMask &= ~(1u << kCameraCushionLayer);
-        navigation.BakeNow();
+        BakeLevelNavigation(world);
         world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.welcome.body";
     };
     return def;

@@ -3,9 +3,7 @@
 
 #include <mutex>
 
-#include "engine/navigation/navigation_system.h"
 #include "engine/scene/world.h"
-#include "game/player/camera_cushion.h"
 #include "game/player/path_controller.h"
 #include "scenes/common/level_kit.h"
 #include "scenes/common/start_message.h"
@@ -59,10 +57,7 @@ engine::SceneDefinition SchoolSceneDefinition(const SceneOptions& options) {
         } else {
             kit.guide->TargetMission = kit.giver->questList.front().PathTransform;
         }
-        auto& navigation = world.System<engine::NavigationSystem>();
-        navigation.layerMask &= ~(1u << kCameraCushionLayer);
-        ConfigureGardenNavigation(navigation.settings);
-        navigation.BakeNow();
+        BakeLevelNavigation(world, ConfigureGardenNavigation);
         world.CreateObject("Welcome").AddComponent<StartMessage>().key = "message.school_welcome.body";
     };
     return def;

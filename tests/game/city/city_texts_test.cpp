@@ -1,11 +1,13 @@
 #include "game/city/city_texts.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/locale/localization.h"
+#include "game/shipped_words.h"
 
 using namespace engine;
 using namespace filiz;
@@ -13,9 +15,7 @@ using namespace filiz;
 TEST(CityTexts, EveryPromptAndItsTouchWordingIsInBothLanguages) {
     Localization shipped;
     ASSERT_TRUE(shipped.Initialize(std::filesystem::path(FILIZ_TEST_ASSETS) / "locales"));
-    for (const char* key : city_texts::kAll)
-        for (const char* code : {"tr", "en"}) {
-            EXPECT_TRUE(shipped.Find(code, key)) << code << " " << key;
-            EXPECT_TRUE(shipped.Find(code, std::string(key) + ".touch")) << code << " " << key;
-        }
+    const std::vector<const char*> keys(std::begin(city_texts::kAll), std::end(city_texts::kAll));
+    EXPECT_THAT(filiz::testing::WordingProblems(shipped, keys, {.translated = false, .touchRequired = true}),
+                ::testing::IsEmpty());
 }

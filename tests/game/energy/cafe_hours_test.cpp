@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "game/energy/cafe/rotator.h"
 #include "game/energy/cafe/tablet_clock_holder.h"
 #include "game/energy/lamps/lamp_texts.h"
+#include "game/shipped_words.h"
 
 using namespace engine;
 using namespace filiz;
@@ -135,15 +137,7 @@ TEST(LampAndCafeTexts, EveryKeyAndItsTouchWordingIsInBothLanguages) {
     ASSERT_TRUE(shipped.Initialize(std::filesystem::path(FILIZ_TEST_ASSETS) / "locales"));
     std::vector<const char*> keys(std::begin(lamp_texts::kAll), std::end(lamp_texts::kAll));
     keys.insert(keys.end(), std::begin(cafe_texts::kAll), std::end(cafe_texts::kAll));
-    for (const char* key : keys) {
-        const std::string touch = std::string(key) + ".touch";
-        const bool hasTouch = shipped.Find("en", touch).has_value();
-        for (const char* code : {"tr", "en"}) {
-            EXPECT_TRUE(shipped.Find(code, key)) << code << " " << key;
-            EXPECT_EQ(shipped.Find(code, touch).has_value(), hasTouch) << code << " " << touch;
-        }
-        EXPECT_NE(shipped.Find("tr", key), shipped.Find("en", key)) << key << " is translated";
-    }
+    EXPECT_THAT(filiz::testing::WordingProblems(shipped, keys), ::testing::IsEmpty());
     // The café's sign takes both times in either language.
     FormatArgs hours;
     hours.Set("opening", std::string("18:30")).Set("closing", std::string("22:00"));

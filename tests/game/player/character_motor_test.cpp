@@ -71,6 +71,20 @@ TEST_F(CharacterMotor, TurnsToFaceTheWayItWalks) {
     EXPECT_GT(Velocity().x, 3.5f);
 }
 
+TEST_F(CharacterMotor, TurnsRightRoundOnTheSpotAndStaysUpright) {
+    // Straight back from where it faces: the two ways have no plane of their own to turn in, and a turn through
+    // the vertical laid the child on its back and down through the floor.
+    Key(Key::S, true);
+    float tilt = 0;
+    for (int i = 0; i < 60; ++i) {
+        Seconds(1.0f / 60);
+        tilt = std::max(tilt, std::abs(character->transform().forward().y));
+    }
+    EXPECT_LT(tilt, 1e-3f) << "the character tipped over as it turned";
+    EXPECT_LT(character->transform().forward().z, -0.98f);
+    EXPECT_NEAR(Position().y, 0.0f, 0.03f);
+}
+
 TEST_F(CharacterMotor, JumpPushesForItsTimeAndLandsAgain) {
     const float startY = Position().y;
     Tap(Key::Space);

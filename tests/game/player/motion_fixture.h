@@ -12,6 +12,7 @@
 #include "game/player/v_third_person_camera.h"
 #include "game/player/v_third_person_controller.h"
 #include "game/player/v_third_person_input.h"
+#include "input_events.h"
 
 namespace filiz::testing {
 
@@ -66,12 +67,7 @@ protected:
         for (int i = 0; i < n; ++i) world.Step(kFrame);
     }
     void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
-    void Key(engine::Key key, bool down) {
-        engine::InputEvent e;
-        e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-        e.key = key;
-        world.input().Push(e);
-    }
+    void Key(engine::Key key, bool down) { world.input().Push(testing::KeyEvent(key, down)); }
     void Tap(engine::Key key) {
         Key(key, true);
         Frames(1);

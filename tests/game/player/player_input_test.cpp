@@ -193,6 +193,21 @@ TEST_F(MobileInput, TheSticksWalkTheCharacterAndTurnTheCamera) {
     EXPECT_FLOAT_EQ(cc->input.z, 1);
 }
 
+TEST_F(MobileInput, AHeldLookStickTurnsTheViewAsFarASecondAtEveryFrameRate) {
+    auto& look = world.CreateObject(VirtualJoystick::kCameraName).AddComponent<VirtualJoystick>();
+    input->cameraJoystick = &look;
+    look.inputVector = {0.5f, 0, 0};
+    for (const int rate : {20, 60, 144}) {
+        SCOPED_TRACE(rate);
+        const float yaw = follow->mouseX;
+        for (int i = 0; i < rate / 2; ++i) world.Step(1.0f / static_cast<float>(rate));
+        // Half a second at 60 frames a second of three degrees each; the yaw reads back within 0 to 360.
+        float turned = follow->mouseX - yaw;
+        if (turned < 0) turned += 360;
+        EXPECT_NEAR(turned, 90, 0.5f);
+    }
+}
+
 TEST_F(MobileInput, TheJumpButtonBindsToTheActiveCharacterOnce) {
     GameManager& keeper = world.CreateObject("GameManager").AddComponent<GameManager>();
     keeper.Player = &character->transform();

@@ -1,11 +1,13 @@
 #include "game/water/common/water_prompts.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/scene/world.h"
 #include "game/message_panel_stage.h"
+#include "game/shipped_words.h"
 #include "game/water/common/rotator_tab.h"
 #include "game/water/fruit/fruit_interactable.h"
 
@@ -15,14 +17,8 @@ using namespace filiz;
 TEST(WaterPrompts, EveryPromptAndItsTouchWordingIsInBothLanguages) {
     Localization shipped;
     ASSERT_TRUE(shipped.Initialize(std::filesystem::path(FILIZ_TEST_ASSETS) / "locales"));
-    for (const char* key : water_prompts::kAll) {
-        const std::string touch = std::string(key) + ".touch";
-        const bool hasTouch = shipped.Find("en", touch).has_value();
-        for (const char* code : {"tr", "en"}) {
-            EXPECT_TRUE(shipped.Find(code, key)) << code << " " << key;
-            EXPECT_EQ(shipped.Find(code, touch).has_value(), hasTouch) << code << " " << touch;
-        }
-    }
+    const std::vector<const char*> keys(std::begin(water_prompts::kAll), std::end(water_prompts::kAll));
+    EXPECT_THAT(filiz::testing::WordingProblems(shipped, keys, {.translated = false}), ::testing::IsEmpty());
 }
 
 TEST(WaterPrompts, ATouchDeviceShowsTheTouchWordingWhereThereIsOne) {

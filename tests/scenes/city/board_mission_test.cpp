@@ -26,10 +26,7 @@ void BuildBoardRunning(CityMissionContext& context, QuestData& entry) {
 
 /// The board sorted and the compost's quest running, as a player who comes back finds them.
 void BuildBoardDone(CityMissionContext& context, QuestData& entry) {
-    QuestData board;
-    BuildBoardMission(context, board);
-    context.kit.giver->questList.push_back(std::move(board));
-    QuestAssets::Quest("city.board").isCompleted = true;
+    BuildWithItsQuestDone(context, BuildBoardMission);
     engine::GameObject& place = context.world.CreateObject("Next mission", &context.city.root->transform());
     place.transform().SetPosition(context.plan.playerStart);
     entry.questISO = &QuestAssets::Quest("city.compost");
@@ -78,33 +75,14 @@ protected:
         Press(engine::Key::E);
         Seconds(0.3);
     }
-    [[nodiscard]] engine::Vec2 OnScreen(engine::Vec3 at) const {
-        const engine::Vec3 p = engine::Camera::main(*world)->WorldToScreenPoint(at);
-        return {p.x, p.y};
-    }
     /// Presses on an object, moves over to a point and lets go: the mouse, or the first finger.
     void Drag(const RecycleableObjectInteraction& o, engine::Vec3 to, bool touch = false) {
-        using Type = engine::InputEvent::Type;
-        const engine::Vec2 from = OnScreen(o.transform().position()), end = OnScreen(to);
-        const auto send = [&](Type mouse, Type finger, engine::Vec2 at) {
-            engine::InputEvent e;
-            e.type = touch ? finger : mouse;
-            e.position = at;
-            e.button = engine::MouseButton::Left;
-            e.finger = 1;
-            world->input().Push(e);
-            world->Step(1.0f / 60);
-        };
-        if (!touch) send(Type::MouseMove, Type::TouchMove, from);
-        send(Type::MouseDown, Type::TouchDown, from);
-        for (int i = 1; i <= 10; ++i) send(Type::MouseMove, Type::TouchMove, from + (end - from) * (i / 10.0f));
-        send(Type::MouseUp, Type::TouchUp, end);
+        DragAt(OnScreen(o.transform().position()), OnScreen(to), touch);
     }
     /// The child is back: shown, seen through its own camera, with the cursor as the yard has it.
     void ExpectChildBack() {
         EXPECT_FALSE(View().IsIn());
-        EXPECT_TRUE(kit.rig.root->activeSelf());
-        EXPECT_EQ(engine::Camera::main(*world), kit.rig.camera->GetComponent<engine::Camera>());
+        EXPECT_TRUE(ChildHasTheView());
         EXPECT_EQ(world->input().CursorLock(), yardCursor_);
     }
 };

@@ -13,6 +13,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "scenes/common/planned_level.h"
 
 namespace filiz {
 namespace {
@@ -23,40 +24,14 @@ using engine::Vec3;
 constexpr float kRunningSpeed = 4;  ///< metres a second: the child's run
 constexpr float kLongestWalk = 20;  ///< seconds between two things to do
 
-/// The quarter planned once and built into a world with real physics and its navigation mesh baked.
-class CityLayout : public ::testing::Test {
+/// The quarter planned once and built into a world with real physics.
+class CityLayout : public testing::PlannedLevel<&PlanCity, &BuildCity, &ConfigureCityNavigation> {
 protected:
-    static void SetUpTestSuite() { plan_ = PlanCity(1); }
-    static void TearDownTestSuite() { plan_.reset(); }
-
-    void SetUp() override {
-        objects_ = BuildCity(world_, *plan_);
-        world_.Step(0.02f);
-    }
-    engine::PhysicsWorld& physics() { return world_.System<engine::PhysicsWorld>(); }
-    engine::NavigationSystem& Bake() {
-        auto& navigation = world_.System<engine::NavigationSystem>();
-        ConfigureCityNavigation(navigation.settings);
-        navigation.BakeNow();
-        return navigation;
-    }
-    /// The ground under a point, as the child's feet find it.
-    float GroundAt(float x, float z) {
-        for (const engine::RaycastHit& hit :
-             physics().RaycastAll({x, 30, z}, {0, -1, 0}, 60, engine::kAllLayers, engine::TriggerQuery::Ignore))
-            if (hit.collider->gameObject().name == "Ground") return hit.point.y;
-        return -100;
-    }
     /// Where a child stands to use a fixture: a step in front of it, the way it faces being the fixture's -z.
     static Vec3 StandingSpot(const LevelFixture& f, float reach = 0.9f) {
         return f.position + Vec3(kit::Pose({}, {0, f.yaw, 0}) * engine::Vec4(0, 0, reach, 0));
     }
-
-    static std::shared_ptr<CityPlan> plan_;
-    engine::World world_;
-    CityObjects objects_;
 };
-std::shared_ptr<CityPlan> CityLayout::plan_;
 
 TEST_F(CityLayout, EachMissionPlaceIsAShortRunFromTheOneBeforeAndNoWayLeadsOut) {
     engine::NavigationSystem& navigation = Bake();

@@ -1,8 +1,6 @@
 #pragma once
 // The stage for the city's missions (see scenes/common/level_stage.h): the quarter,
 // the kit and the missions, and the navigation baked as the scene bakes it.
-#include "engine/navigation/navigation_system.h"
-#include "game/player/camera_cushion.h"
 #include "scenes/city/city_layout.h"
 #include "scenes/city/city_missions.h"
 #include "scenes/city/greenholm_scene.h"
@@ -23,12 +21,7 @@ struct CityLevel {
                 .indoors = false,
                 .levelType = LevelType::Waste_Rangers};
     }
-    static void AfterBuild(engine::World& world) {
-        auto& navigation = world.System<engine::NavigationSystem>();
-        navigation.layerMask &= ~(1u << kCameraCushionLayer);
-        ConfigureCityNavigation(navigation.settings);
-        navigation.BakeNow();
-    }
+    static void AfterBuild(engine::World& world) { BakeLevelNavigation(world, ConfigureCityNavigation); }
 };
 
 using CityStage = LevelStage<CityLevel>;

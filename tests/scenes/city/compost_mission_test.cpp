@@ -19,10 +19,7 @@ namespace {
 
 /// The compost done and the next quest running, as a returning player has them, set once the city is built.
 void BuildCompostDone(CityMissionContext& context, QuestData& entry) {
-    QuestData compost;
-    BuildCompostMission(context, compost);
-    context.kit.giver->questList.push_back(std::move(compost));
-    QuestAssets::Quest("city.compost").isCompleted = true;
+    BuildWithItsQuestDone(context, BuildCompostMission);
     entry.questISO = &QuestAssets::Quest("city.zerowaste");
     entry.questISO->isActive = true;
     entry.PathTransform = context.city.start->transform();
@@ -50,31 +47,10 @@ protected:
         Press(engine::Key::E);
         Seconds(0.2);
     }
-    /// Holds a panel button with the mouse for `seconds`.
-    void Hold(const char* button, double seconds) {
-        const auto at = world->System<engine::UiSystem>().ReachablePoint(*world->Find(button));
-        ASSERT_TRUE(at) << button << " cannot be reached";
-        for (auto type : {engine::InputEvent::Type::MouseMove, engine::InputEvent::Type::MouseDown}) {
-            engine::InputEvent e;
-            e.type = type;
-            e.position = *at;
-            e.button = engine::MouseButton::Left;
-            world->input().Push(e);
-            world->Step(1.0f / 60);
-        }
-        Seconds(seconds);
-        engine::InputEvent up;
-        up.type = engine::InputEvent::Type::MouseUp;
-        up.position = *at;
-        up.button = engine::MouseButton::Left;
-        world->input().Push(up);
-        world->Step(1.0f / 60);
-    }
     void ExpectChildBack() {
         world->Step(1.0f / 60);
         EXPECT_EQ(CloseUpIn(), nullptr);
-        EXPECT_TRUE(kit.rig.root->activeSelf());
-        EXPECT_EQ(engine::Camera::main(*world), kit.rig.camera->GetComponent<engine::Camera>());
+        EXPECT_TRUE(ChildHasTheView());
         EXPECT_EQ(world->Find("CompostMore"), nullptr);
         EXPECT_EQ(world->Find("Compost panel"), nullptr);
     }
@@ -98,13 +74,11 @@ TEST_F(CompostMission, AMeterAnswersOnlyWhileTheQuestRunsAndItsCloseUpGivesAllBa
     Meter(0).SetValues(40, 60);
     UseMeter(0);
     ASSERT_NE(CloseUpIn(), nullptr);
-    EXPECT_FALSE(kit.rig.root->activeSelf());
-    EXPECT_EQ(engine::Camera::main(*world), CloseUpIn()->camera.Get());
-    EXPECT_EQ(world->input().CursorLock(), engine::CursorLockMode::None);
+    EXPECT_TRUE(CloseUpHasTheView(*CloseUpIn()));
     EXPECT_NE(world->Find("CompostLess"), nullptr);
     EXPECT_NE(world->Find("Nitrogen")->GetComponent<engine::Text>()->text.find("40"), std::string::npos);
     // A press is one step.
-    Hold("CompostLess", 0.03);
+    HoldElement("CompostLess", 0.03);
     EXPECT_EQ(Meter(0).azotLevel, 39);
     // Left half-way, the heap keeps its levels, and the child, the camera and the cursor are back.
     Press(engine::Key::Escape);
@@ -135,7 +109,7 @@ TEST_F(CompostMission, HeldButtonsBalanceEachHeapAtThreeToNinetySevenAndTheLastC
         Meter(i).SetValues(cases[i].start, 100 - cases[i].start);
         UseMeter(i);
         ASSERT_NE(CloseUpIn(), nullptr);
-        Hold(cases[i].button, 1.5);
+        HoldElement(cases[i].button, 1.5);
         EXPECT_TRUE(Meter(i).SetNormal);
         EXPECT_EQ(Meter(i).azotLevel, 3);
         EXPECT_EQ(Meter(i).karbonLevel, 97);

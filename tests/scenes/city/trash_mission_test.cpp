@@ -21,10 +21,7 @@ namespace {
 
 /// The park clean and the board's quest running, as a player who comes back finds them.
 void BuildTrashDone(CityMissionContext& context, QuestData& entry) {
-    QuestData trash;
-    BuildTrashMission(context, trash);
-    context.kit.giver->questList.push_back(std::move(trash));
-    QuestAssets::Quest("city.trash").isCompleted = true;
+    BuildWithItsQuestDone(context, BuildTrashMission);
     engine::GameObject& place = context.world.CreateObject("Next mission", &context.city.root->transform());
     place.transform().SetPosition(context.plan.playerStart);
     entry.questISO = &QuestAssets::Quest("city.board");

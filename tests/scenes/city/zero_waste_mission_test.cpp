@@ -35,10 +35,7 @@ void BuildHouseInARun(CityMissionContext& context, QuestData& entry) {
 }
 
 void BuildHouseDone(CityMissionContext& context, QuestData& entry) {
-    QuestData house;
-    BuildZeroWasteMission(context, house);
-    context.kit.giver->questList.push_back(std::move(house));
-    QuestAssets::Quest("city.zerowaste").isCompleted = true;
+    BuildWithItsQuestDone(context, BuildZeroWasteMission);
     entry.questISO = &QuestAssets::Quest("city.compost");
     entry.questISO->isActive = true;
     entry.PathTransform = context.city.start->transform();
@@ -120,9 +117,8 @@ TEST_F(ZeroWasteMission, TheDoorAnswersOnlyWhileItsQuestRunsAndTheHouseOpensInTh
     EXPECT_EQ(Option(0), engine::LocalizedString("mission.zerowaste.soap_bar").GetLocalizedString());
     Press(engine::Key::Escape);
     EXPECT_FALSE(View().IsIn());
-    EXPECT_TRUE(kit.rig.root->activeSelf());
+    EXPECT_TRUE(ChildHasTheView());
     EXPECT_TRUE(Child().activeSelf());
-    EXPECT_EQ(engine::Camera::main(*world), kit.rig.camera->GetComponent<engine::Camera>());
     EXPECT_EQ(world->input().CursorLock(), walking);
     EXPECT_EQ(world->Find("HouseOption 1"), nullptr);
     EXPECT_FALSE(RoomShown(1));

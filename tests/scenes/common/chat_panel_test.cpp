@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/chat/gemini_chat_manager.h"
+#include "input_events.h"
 
 namespace filiz {
 namespace {
@@ -90,12 +91,7 @@ protected:
         const std::lock_guard lock(mutex);
         return seen.size();
     }
-    void Key(Key key, bool down) {
-        engine::InputEvent e;
-        e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-        e.key = key;
-        world.input().Push(e);
-    }
+    void Key(Key key, bool down) { world.input().Push(testing::KeyEvent(key, down)); }
     void Press(engine::Key key) {
         Key(key, true);
         world.Step(1.0f / 60);

@@ -16,19 +16,35 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/locale/localization.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/document_database.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/ui_system.h"
 #include "game/player/v_third_person_input.h"
 #include "game/quests/quest_giver.h"
 #include "game/quests/quest_iso.h"
+#include "input_events.h"
 #include "scenes/common/level_kit.h"
+#include "scenes/common/mission_closeup.h"
 
 namespace filiz::testing {
+
+/// Builds a mission with its quest already done, as a player who comes back has it, and puts it into the giver's
+/// list ahead of whatever the caller builds next; the flag is set once the level is built, before its first frame.
+template <typename Context>
+void BuildWithItsQuestDone(Context& context, void (*build)(Context&, QuestData&)) {
+    QuestData done;
+    build(context, done);
+    ASSERT_NE(done.questISO, nullptr) << "a mission gave no quest";
+    done.questISO->isCompleted = true;
+    context.kit.giver->questList.push_back(std::move(done));
+}
 
 template <typename Level>
 class LevelStage : public ::testing::Test {
@@ -87,12 +103,7 @@ protected:
         const double until = world->time().time + s;
         while (world->time().time < until) world->Step(1.0f / 60);
     }
-    void Key(engine::Key key, bool down) {
-        engine::InputEvent e;
-        e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-        e.key = key;
-        world->input().Push(e);
-    }
+    void Key(engine::Key key, bool down) { world->input().Push(testing::KeyEvent(key, down)); }
     void Press(engine::Key key) {
         Key(key, true);
         world->Step(1.0f / 60);
@@ -109,6 +120,68 @@ protected:
         child.transform().SetPositionAndRotation(at, engine::EulerToQuat({0, yaw, 0}));
         if (auto* body = child.GetComponent<engine::Rigidbody>()) body->SetVelocity(engine::Vec3(0));
         Seconds(0.5);
+    }
+
+    /// Where a point of the world shows through the main camera, in screen points.
+    [[nodiscard]] engine::Vec2 OnScreen(engine::Vec3 at) const {
+        const engine::Vec3 p = engine::Camera::main(*world)->WorldToScreenPoint(at);
+        return {p.x, p.y};
+    }
+    /// A pointer's event at a screen point, then a frame: the mouse's left button, or the first finger.
+    void Pointer(engine::InputEvent::Type type, engine::Vec2 at) {
+        engine::InputEvent e;
+        e.type = type;
+        e.position = at;
+        e.button = engine::MouseButton::Left;
+        e.finger = 1;
+        world->input().Push(e);
+        world->Step(1.0f / 60);
+    }
+    /// A click at a screen point, the pointer moved there first; or on a touch screen a tap of the first finger.
+    void PressAt(engine::Vec2 at, bool touch = false) {
+        using Type = engine::InputEvent::Type;
+        if (!touch) Pointer(Type::MouseMove, at);
+        Pointer(touch ? Type::TouchDown : Type::MouseDown, at);
+        Pointer(touch ? Type::TouchUp : Type::MouseUp, at);
+    }
+    /// Presses at `from`, moves to `to` in ten steps and lets go there: the mouse, or the first finger.
+    void DragAt(engine::Vec2 from, engine::Vec2 to, bool touch = false) {
+        using Type = engine::InputEvent::Type;
+        if (!touch) Pointer(Type::MouseMove, from);
+        Pointer(touch ? Type::TouchDown : Type::MouseDown, from);
+        for (int i = 1; i <= 10; ++i)
+            Pointer(touch ? Type::TouchMove : Type::MouseMove, from + (to - from) * (static_cast<float>(i) / 10));
+        Pointer(touch ? Type::TouchUp : Type::MouseUp, to);
+    }
+    /// Presses an element of the interface with the mouse where it shows uncovered, holds it for `seconds` and
+    /// lets go.
+    void HoldElement(const std::string& name, double seconds) {
+        engine::GameObject* element = world->Find(name);
+        ASSERT_NE(element, nullptr) << name;
+        const auto at = world->System<engine::UiSystem>().ReachablePoint(*element);
+        ASSERT_TRUE(at.has_value()) << name << " is hidden or covered";
+        Pointer(engine::InputEvent::Type::MouseMove, *at);
+        Pointer(engine::InputEvent::Type::MouseDown, *at);
+        Seconds(seconds);
+        Pointer(engine::InputEvent::Type::MouseUp, *at);
+    }
+
+    /// Success when the child has the view: shown, and seen through its own camera.
+    [[nodiscard]] ::testing::AssertionResult ChildHasTheView() const {
+        if (!kit.rig.root->activeSelf()) return ::testing::AssertionFailure() << "the child's rig is hidden";
+        if (engine::Camera::main(*world) != kit.rig.camera->GetComponent<engine::Camera>())
+            return ::testing::AssertionFailure() << "the follow camera is not the main one";
+        return ::testing::AssertionSuccess();
+    }
+    /// Success when the child has handed the view to a close-up: hidden, the close-up's camera the main one, and
+    /// the cursor free.
+    [[nodiscard]] ::testing::AssertionResult CloseUpHasTheView(const MissionCloseUp& closeUp) const {
+        if (kit.rig.root->activeSelf()) return ::testing::AssertionFailure() << "the child's rig is shown";
+        if (engine::Camera::main(*world) != closeUp.camera.Get())
+            return ::testing::AssertionFailure() << "the close-up's camera is not the main one";
+        if (world->input().CursorLock() != engine::CursorLockMode::None)
+            return ::testing::AssertionFailure() << "the cursor is held";
+        return ::testing::AssertionSuccess();
     }
 
     static inline std::shared_ptr<typename Level::Plan> plan_;

@@ -107,6 +107,19 @@ TEST_F(AnswerCard, AChoiceIsToldByMarkAndColourAndAResetOpensTheCardAgain) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(AnswerCard, ItsQuestionAndAnswersFollowAChangeOfLanguage) {
+    Use("tr");
+    NewWorld();
+    MissionAnswerPanel p = Build(kQuestion, {});
+    const std::string turkish = p.question->text;
+    ASSERT_FALSE(turkish.empty());
+    ASSERT_TRUE(engine::Localization::Current().SetSelectedLocale("en"));
+    world->Step(0.02f);
+    EXPECT_NE(p.question->text, turkish);
+    EXPECT_EQ(p.question->text, engine::LocalizedString(kQuestion.questionKey).GetLocalizedString());
+    EXPECT_EQ(p.answers[1].label->text, engine::LocalizedString(kQuestion.answers[1].textKey).GetLocalizedString());
+}
+
 TEST_F(AnswerCard, TooFewAnswersAreRefusedAndTooManyCut) {
     NewWorld();
     engine::LogCapture log;

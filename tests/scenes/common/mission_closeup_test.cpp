@@ -16,7 +16,12 @@
 #include "engine/ui/selectable.h"
 #include "game/core/game_manager.h"
 #include "game/player/path_controller.h"
+#include "game/quests/quest_iso.h"
+#include "game/quests/quest_manager.h"
+#include "game/quests/quest_panels.h"
+#include "input_events.h"
 #include "scenes/common/player_rig.h"
+#include "scenes/common/quest_panels.h"
 
 namespace filiz {
 namespace {
@@ -54,12 +59,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
     }
-    void Key(engine::Key key, bool down) {
-        engine::InputEvent e;
-        e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-        e.key = key;
-        world.input().Push(e);
-    }
+    void Key(engine::Key key, bool down) { world.input().Push(testing::KeyEvent(key, down)); }
     std::vector<Vec3> ChildPlaces() const {
         std::vector<Vec3> places;
         for (const engine::GameObject* o : {rig.boy, rig.girl}) places.push_back(o->transform().localPosition());
@@ -111,6 +111,37 @@ TEST_F(CloseUp, EnteringHandsTheViewOverAndEitherWayBackRestoresIt) {
         EXPECT_FALSE(closeUp->backButton->gameObject().activeInHierarchy());
         ExpectSamePlaces(ChildPlaces(), before, "after coming back");
     }
+}
+
+TEST_F(CloseUp, TheLastQuestsFactFoldsAwayWhileInAndAFactThatComesThenShows) {
+    const QuestPanels panels = BuildQuestPanels(world, *canvas);
+    Frames(2);
+    panels.manager->AddInfo(QuestAssets::Quest("home.tap"));
+    Frames(30);
+    ASSERT_TRUE(panels.info->IsOpen());
+
+    closeUp->Enter();
+    Frames(30);
+    EXPECT_FALSE(panels.info->IsOpen()) << "the finished quest's fact would cover the play area";
+    closeUp->Leave();
+    Frames(30);
+    EXPECT_TRUE(panels.info->IsOpen()) << "it comes back with the child";
+
+    closeUp->Enter();
+    Frames(5);
+    panels.manager->AddInfo(QuestAssets::Quest("home.dishwasher"));
+    Frames(5);
+    EXPECT_TRUE(panels.info->IsOpen()) << "the close-up's own fact shows";
+    closeUp->Leave();
+    Frames(5);
+    EXPECT_TRUE(panels.info->IsOpen());
+
+    panels.info->UpdateAnimatorMobile();  // the child folds it, as by T
+    closeUp->Enter();
+    Frames(5);
+    closeUp->Leave();
+    Frames(5);
+    EXPECT_FALSE(panels.info->IsOpen()) << "a card the child folded stays folded";
 }
 
 TEST_F(CloseUp, EnteringTwiceAndLeavingTwiceChangeNothingMore) {

@@ -18,6 +18,7 @@
 #include "game/player/v_third_person_controller.h"
 #include "game/player/v_third_person_input.h"
 #include "game/player/virtual_joystick.h"
+#include "input_events.h"
 #include "scenes/common/touch_controls.h"
 
 namespace filiz {
@@ -41,12 +42,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
     }
-    void Key(engine::Key key, bool down) {
-        engine::InputEvent e;
-        e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-        e.key = key;
-        world.input().Push(e);
-    }
+    void Key(engine::Key key, bool down) { world.input().Push(testing::KeyEvent(key, down)); }
 };
 
 TEST_F(Rig, OneParentHoldsBothChildrenAndTheCamera) {

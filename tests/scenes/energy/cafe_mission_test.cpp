@@ -54,29 +54,15 @@ protected:
         Press(engine::Key::E);
         Seconds(0.3);
     }
-    void Mouse(engine::InputEvent::Type type, engine::Vec2 at) {
-        engine::InputEvent e;
-        e.type = type;
-        e.position = at;
-        e.button = engine::MouseButton::Left;
-        world->input().Push(e);
-        world->Step(1.0f / 60);
-    }
     /// Presses an element of the interface where it shows and holds it for `seconds`.
     void Hold(const std::string& element, double seconds) {
-        const auto at = world->System<engine::UiSystem>().ReachablePoint(*world->Find(element));
-        ASSERT_TRUE(at.has_value()) << element;
-        Mouse(engine::InputEvent::Type::MouseMove, *at);
-        Mouse(engine::InputEvent::Type::MouseDown, *at);
-        Seconds(seconds);
-        Mouse(engine::InputEvent::Type::MouseUp, *at);
+        HoldElement(element, seconds);
         Seconds(0.05);
     }
     void Click(const std::string& element) { Hold(element, 0.02); }
     void ExpectChildBack() {
         EXPECT_FALSE(CloseUp().IsIn());
-        EXPECT_TRUE(kit.rig.root->activeSelf());
-        EXPECT_EQ(engine::Camera::main(*world), kit.rig.camera->GetComponent<engine::Camera>());
+        EXPECT_TRUE(ChildHasTheView());
         EXPECT_FALSE(world->Find("Café hours"));
     }
 };
@@ -97,9 +83,7 @@ TEST_F(CafeMission, GivenItIsNightTheCafeBurnsAndItsEntryAnswersOnlyWhileTheQues
     quest->isActive = true;
     Enter();
     ASSERT_TRUE(CloseUp().IsIn());
-    EXPECT_FALSE(kit.rig.root->activeSelf());
-    EXPECT_EQ(engine::Camera::main(*world), CloseUp().camera.Get());
-    EXPECT_EQ(world->input().CursorLock(), engine::CursorLockMode::None);
+    EXPECT_TRUE(CloseUpHasTheView(CloseUp()));
     EXPECT_TRUE(world->Find("Café hours"));
     EXPECT_EQ(Shown("Opening card"), "22:30");
     // The tablets on the terrace show what the cards show.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/navigation/navigation_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/world_controller.h"

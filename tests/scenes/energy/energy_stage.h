@@ -1,8 +1,6 @@
 #pragma once
 // The stage for the energy town's missions (see scenes/common/level_stage.h): the town with its day and night,
 // the kit and the missions, and the navigation baked as the scene bakes it.
-#include "engine/navigation/navigation_system.h"
-#include "game/player/camera_cushion.h"
 #include "scenes/common/level_stage.h"
 #include "scenes/energy/energy_missions.h"
 #include "scenes/energy/energy_scene.h"
@@ -27,12 +25,7 @@ struct EnergyLevel {
                 .indoors = false,
                 .levelType = LevelType::Energy_Revolution};
     }
-    static void AfterBuild(engine::World& world) {
-        auto& navigation = world.System<engine::NavigationSystem>();
-        navigation.layerMask &= ~(1u << kCameraCushionLayer);
-        ConfigureTownNavigation(navigation.settings);
-        navigation.BakeNow();
-    }
+    static void AfterBuild(engine::World& world) { BakeLevelNavigation(world, ConfigureTownNavigation); }
 };
 
 using EnergyStage = LevelStage<EnergyLevel>;

@@ -64,8 +64,7 @@ protected:
     }
     void ExpectChildBack() {
         EXPECT_FALSE(View().IsIn());
-        EXPECT_TRUE(kit.rig.root->activeSelf());
-        EXPECT_EQ(engine::Camera::main(*world), kit.rig.camera->GetComponent<engine::Camera>());
+        EXPECT_TRUE(ChildHasTheView());
         EXPECT_EQ(world->input().CursorLock(), walkingCursor_);
     }
 };
@@ -87,9 +86,7 @@ TEST_F(GreenEnergyMissionTest, SheAnswersOnlyWhileTheQuestRunsAndTalksWhileTheCh
     EXPECT_FALSE(controller->forceStop);
     // Her last line opens the question in its view, with the cursor free to answer it.
     ASSERT_TRUE(View().IsIn());
-    EXPECT_FALSE(kit.rig.root->activeSelf());
-    EXPECT_EQ(engine::Camera::main(*world), View().camera.Get());
-    EXPECT_EQ(world->input().CursorLock(), engine::CursorLockMode::None);
+    EXPECT_TRUE(CloseUpHasTheView(View()));
     EXPECT_TRUE(Mission().question->activeSelf());
 }
 

@@ -22,10 +22,7 @@ namespace {
 
 /// The lamps done and the café's quest running, as a returning player has them.
 void BuildLampsDone(EnergyMissionContext& context, QuestData& entry) {
-    QuestData lamps;
-    BuildLampsMission(context, lamps);
-    context.kit.giver->questList.push_back(std::move(lamps));
-    QuestAssets::Quest("energy.lamps").isCompleted = true;
+    BuildWithItsQuestDone(context, BuildLampsMission);
     BuildCafeMission(context, entry);
     entry.questISO->isActive = true;
 }

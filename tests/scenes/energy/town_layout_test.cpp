@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "scenes/common/planned_level.h"
 
 namespace filiz {
 namespace {
@@ -24,42 +25,16 @@ using engine::Vec3;
 constexpr float kCharacterRadius = 0.3f;   ///< the child's capsule, metres
 constexpr float kCharacterHeight = 1.45f;  ///< a child
 
-/// The town planned once and built into a world with real physics and its navigation mesh baked.
-class Town : public ::testing::Test {
+/// The town planned once and built into a world with real physics.
+class Town : public testing::PlannedLevel<&PlanTown, &BuildTown, &ConfigureTownNavigation> {
 protected:
-    static void SetUpTestSuite() { plan_ = PlanTown(1); }
-    static void TearDownTestSuite() { plan_.reset(); }
-
-    void SetUp() override {
-        objects_ = BuildTown(world_, *plan_);
-        world_.Step(0.02f);
-    }
-    engine::PhysicsWorld& physics() { return world_.System<engine::PhysicsWorld>(); }
-    engine::NavigationSystem& Bake() {
-        auto& navigation = world_.System<engine::NavigationSystem>();
-        ConfigureTownNavigation(navigation.settings);
-        navigation.BakeNow();
-        return navigation;
-    }
-    /// The ground under a point, as the child's feet find it.
-    float GroundAt(float x, float z) {
-        for (const engine::RaycastHit& hit :
-             physics().RaycastAll({x, 30, z}, {0, -1, 0}, 60, engine::kAllLayers, engine::TriggerQuery::Ignore))
-            if (hit.collider->gameObject().name == "Ground") return hit.point.y;
-        return -100;
-    }
     bool CapsulePasses(Vec3 a, Vec3 b) {
         const Vec3 low = a + Vec3(0, kCharacterRadius + 0.2f, 0), high = a + Vec3(0, kCharacterHeight - 0.3f, 0);
         const Vec3 d = b - a;
         return !physics().CapsuleCast(low, high, kCharacterRadius, glm::normalize(d), glm::length(d),
                                       engine::kAllLayers, engine::TriggerQuery::Ignore);
     }
-
-    static std::shared_ptr<TownPlan> plan_;
-    engine::World world_;
-    TownObjects objects_;
 };
-std::shared_ptr<TownPlan> Town::plan_;
 
 TEST_F(Town, TheWayFromTheStartReachesEveryMissionPlaceAndLampAndNoWayLeadsOut) {
     engine::NavigationSystem& navigation = Bake();

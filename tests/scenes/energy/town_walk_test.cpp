@@ -1,5 +1,5 @@
 // The child in the town with real physics: up a kerb from the road, in at the school's door and up the hill's
-// path to its top.
+// path to its top, and kept in at the town's edge.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/player/v_third_person_camera.h"
 #include "game/player/v_third_person_controller.h"
+#include "input_events.h"
 #include "scenes/common/player_rig.h"
 #include "scenes/energy/town_layout.h"
 
@@ -41,12 +42,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world_.Step(kFrame);
     }
-    void Key(engine::Key key, bool down) {
-        engine::InputEvent e;
-        e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-        e.key = key;
-        world_.input().Push(e);
-    }
+    void Key(engine::Key key, bool down) { world_.input().Push(testing::KeyEvent(key, down)); }
     /// Stands the child at `at` facing `yaw` and walks it forward until `arrived` or the time is up.
     template <typename Arrived>
     Vec3 Walk(Vec3 at, float yaw, float seconds, Arrived arrived) {
@@ -95,6 +91,39 @@ TEST_F(TownWalk, GoesInAtTheSchoolsOpenDoorAndUpTheHillsPathToItsTop) {
     const Vec3 top = Walk(foot, 90, 25, [&](Vec3 p) { return p.x > hill.centre.x - hill.topRadius + 2; });
     EXPECT_GT(top.x, hill.centre.x - hill.topRadius + 1.5f) << "the child did not reach the top";
     EXPECT_NEAR(top.y, hill.height, 0.05f);
+}
+
+TEST_F(TownWalk, ARunningJumpAtTheEdgeOfTheTownLandsInsideIt) {
+    // At the rails across the streets' ends, over the pavements and along the gardens' hedges; a jump clears a
+    // rail or a hedge, and beyond them no way leads back in.
+    const engine::Bounds& area = plan_->playArea;
+    const Vec3 south(18, 0.2f, area.min.z + 4);
+    const struct {
+        Vec3 from;
+        float yaw;
+    } runs[] = {{{area.min.x + 4, 0.2f, 0}, -90},   {{area.min.x + 4, 0.2f, 5}, -90},
+                {{area.min.x + 4, 0.2f, -12}, -90}, {south, 180},
+                {south + Vec3(5, 0, 0), 180},       {{0, 0.2f, area.max.z - 4}, 0}};
+    for (const auto& run : runs) {
+        child_->transform().SetPositionAndRotation(run.from, engine::EulerToQuat({0, run.yaw, 0}));
+        child_->GetComponent<engine::Rigidbody>()->SetVelocity(Vec3(0));
+        rig_.followCamera->SetMainTarget(&child_->transform());
+        Frames(30);
+        Key(engine::Key::W, true);
+        Key(engine::Key::LeftShift, true);
+        for (int i = 0; i < 240; ++i) {
+            // Jump again and again, as a child at a fence does.
+            if (i % 20 == 10) Key(engine::Key::Space, true);
+            if (i % 20 == 12) Key(engine::Key::Space, false);
+            Frames(1);
+        }
+        Key(engine::Key::W, false);
+        Key(engine::Key::LeftShift, false);
+        Frames(30);
+        const Vec3 at = child_->transform().position();
+        EXPECT_TRUE(at.x > area.min.x && at.x < area.max.x && at.z > area.min.z && at.z < area.max.z)
+            << "from " << run.from.x << ", " << run.from.z << " the child landed outside, at " << at.x << ", " << at.z;
+    }
 }
 
 }  // namespace

@@ -82,21 +82,7 @@ protected:
         ASSERT_GT(p.z, 0);
         if (GameObject* over = world->System<engine::UiSystem>().Raycast({p.x, p.y}))
             ADD_FAILURE() << "the tap shows under " << over->name;
-        using Type = engine::InputEvent::Type;
-        const bool touch = world->input().TouchSupported();
-        for (Type type : {Type::MouseMove, Type::MouseDown, Type::MouseUp}) {
-            engine::InputEvent e;
-            e.type = type;
-            if (touch) {
-                if (type == Type::MouseMove) continue;
-                e.type = type == Type::MouseDown ? Type::TouchDown : Type::TouchUp;
-                e.finger = 1;
-            }
-            e.button = engine::MouseButton::Left;
-            e.position = {p.x, p.y};
-            world->input().Push(e);
-            world->Step(1.0f / 60);
-        }
+        PressAt({p.x, p.y}, world->input().TouchSupported());
     }
     void Click(engine::Button& button) {
         world->System<engine::UiSystem>().ForceLayout();

@@ -40,17 +40,8 @@ protected:
     void Click(const char* button) {
         engine::GameObject* o = world->Find(button);
         ASSERT_NE(o, nullptr) << button;
-        const engine::Camera* eye = engine::Camera::main(*world);
-        ASSERT_NE(eye, nullptr);
-        const engine::Vec3 at = eye->WorldToScreenPoint(o->transform().TransformPoint({0, 0, -0.01f}));
-        for (auto type : {engine::InputEvent::Type::MouseMove, engine::InputEvent::Type::MouseDown,
-                          engine::InputEvent::Type::MouseUp}) {
-            engine::InputEvent e;
-            e.type = type;
-            e.position = {at.x, at.y};
-            world->input().Push(e);
-            world->Step(1.0f / 60);
-        }
+        ASSERT_NE(engine::Camera::main(*world), nullptr);
+        PressAt(OnScreen(o->transform().TransformPoint({0, 0, -0.01f})));
         Seconds(0.9);  // the press goes in and out
     }
     [[nodiscard]] int Score() const { return GameManager::Instance->Score; }
@@ -63,9 +54,7 @@ TEST_F(DishWasherMission, EcoThenStartRunsTheMachineOncePaysOnceAndGivesEverythi
     const engine::CursorLockMode lockBefore = world->input().CursorLock();
     Open();
     ASSERT_TRUE(In());
-    EXPECT_FALSE(kit.rig.root->activeSelf());
-    EXPECT_EQ(engine::Camera::main(*world), CloseUp()->camera.Get());
-    EXPECT_EQ(world->input().CursorLock(), engine::CursorLockMode::None);
+    EXPECT_TRUE(CloseUpHasTheView(*CloseUp()));
     EXPECT_TRUE(world->input().CursorVisible());
 
     // Start before eco, then another programme: answered, and the quest still runs.

@@ -53,29 +53,9 @@ protected:
         Seconds(0.2);
     }
 
-    [[nodiscard]] Vec2 OnScreen(Vec3 at) const {
-        const Vec3 p = engine::Camera::main(*world)->WorldToScreenPoint(at);
-        return {p.x, p.y};
-    }
-    void Mouse(engine::InputEvent::Type type, Vec2 at) {
-        engine::InputEvent e;
-        e.type = type;
-        e.position = at;
-        e.button = engine::MouseButton::Left;
-        world->input().Push(e);
-    }
     void Step() { world->Step(1.0f / 60); }
-    void Click(Vec3 at) {
-        const Vec2 s = OnScreen(at);
-        Mouse(engine::InputEvent::Type::MouseMove, s);
-        Step();
-        Mouse(engine::InputEvent::Type::MouseDown, s);
-        Step();
-        Mouse(engine::InputEvent::Type::MouseUp, s);
-        Step();
-    }
     void ClickTheTap() {
-        Click(tap->transform().position() + Vec3(0, 0.05f, 0));
+        PressAt(OnScreen(tap->transform().position() + Vec3(0, 0.05f, 0)));
         Seconds(1.2);  // a quarter turn
     }
     /// Opens the tap, lets the bowl fill and closes the tap again.
@@ -91,8 +71,7 @@ protected:
         for (int frame = 0; frame < 300; ++frame) {
             if (done()) return true;
             mouse.y += pixels;
-            Mouse(engine::InputEvent::Type::MouseMove, mouse);
-            Step();
+            Pointer(engine::InputEvent::Type::MouseMove, mouse);
         }
         return done();
     }
@@ -117,10 +96,8 @@ protected:
         const float middle = bowl->transform().position().x;
         const float surface = bowl->transform().position().y + 0.16f;
         Vec2 mouse = OnScreen(t.position() + Vec3(0, 0.04f, 0));
-        Mouse(engine::InputEvent::Type::MouseMove, mouse);
-        Step();
-        Mouse(engine::InputEvent::Type::MouseDown, mouse);
-        Step();
+        Pointer(engine::InputEvent::Type::MouseMove, mouse);
+        Pointer(engine::InputEvent::Type::MouseDown, mouse);
         ASSERT_TRUE(MoveUntil(mouse, 4, [&] { return t.position().y > 0.95f; })) << fruit.gameObject().name;
         ASSERT_TRUE(HoldUntil(side < 0 ? engine::Key::D : engine::Key::A,
                               [&] { return std::abs(t.position().x - middle) < 0.03f; }));
@@ -130,8 +107,7 @@ protected:
             ASSERT_TRUE(HoldUntil(side < 0 ? engine::Key::A : engine::Key::D,
                                   [&] { return std::abs(t.position().x - middle) > 0.35f; }));
         }
-        Mouse(engine::InputEvent::Type::MouseUp, mouse);
-        Step();
+        Pointer(engine::InputEvent::Type::MouseUp, mouse);
     }
 
     [[nodiscard]] bool ChildIsBack() const {
@@ -159,9 +135,7 @@ TEST_F(FruitMission, TheSinkOpensTheCloseUpOnlyWhileTheQuestRuns) {
     Press(engine::Key::E);
     Seconds(0.2);
     ASSERT_TRUE(closeUp->IsIn());
-    EXPECT_EQ(engine::Camera::main(*world), closeUp->camera.Get());
-    EXPECT_FALSE(kit.rig.root->activeSelf());
-    EXPECT_EQ(world->input().CursorLock(), engine::CursorLockMode::None);
+    EXPECT_TRUE(CloseUpHasTheView(*closeUp));
 }
 
 TEST_F(FruitMission, TheStreamFillsTheBowlInAboutEightSecondsAndClosingScoresOnceAndLocksTheTap) {
@@ -303,14 +277,11 @@ TEST_F(FruitMission, ACarriedFruitKeepsOutOfTheWorktopAndOneLetGoComesToRest) {
     engine::Transform& fruit = fruits.front()->transform();
     // Taken and pulled down beside the sink, it stays on the worktop.
     Vec2 mouse = OnScreen(fruit.position() + Vec3(0, 0.04f, 0));
-    Mouse(engine::InputEvent::Type::MouseMove, mouse);
-    Step();
-    Mouse(engine::InputEvent::Type::MouseDown, mouse);
-    Step();
+    Pointer(engine::InputEvent::Type::MouseMove, mouse);
+    Pointer(engine::InputEvent::Type::MouseDown, mouse);
     MoveUntil(mouse, -4, [] { return false; });
     EXPECT_NEAR(fruit.position().y, 0.9f, 1e-3f);
-    Mouse(engine::InputEvent::Type::MouseUp, mouse);
-    Step();
+    Pointer(engine::InputEvent::Type::MouseUp, mouse);
     // Let go where a child might leave it: in the air, over the basin's edge, far off; each comes to rest within
     // the sink's reach, on the worktop or in the bowl.
     struct Case {

@@ -1,5 +1,5 @@
-// The child in the home with real physics: sprinting through every doorway, and the follow camera along the walls
-// of every room, turned all the way round.
+// The child in the home with real physics: sprinting through every doorway, a door swung onto it, and the follow
+// camera along the walls of every room, turned all the way round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "game/core/game_manager.h"
 #include "game/player/v_third_person_camera.h"
 #include "game/player/v_third_person_controller.h"
+#include "input_events.h"
 #include "scenes/common/player_rig.h"
 #include "scenes/home/home_layout.h"
 
@@ -59,12 +60,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world_.Step(kFrame);
     }
-    void Key(engine::Key key, bool down) {
-        engine::InputEvent e;
-        e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
-        e.key = key;
-        world_.input().Push(e);
-    }
+    void Key(engine::Key key, bool down) { world_.input().Push(testing::KeyEvent(key, down)); }
     void Turn(float dx) {
         engine::InputEvent e;
         e.type = engine::InputEvent::Type::MouseMotion;
@@ -208,6 +204,60 @@ TEST_F(HomeWalk, TheCameraStaysOutOfTheWallsAndKeepsTheChildInViewInEveryRoom) {
         }
     }
     EXPECT_GT(spots, 40);
+}
+
+TEST_F(HomeWalk, ADoorSwingingOntoTheChildNeitherSweepsItAwayNorShutsItIn) {
+    // The child stands in a door's swing, against the shut leaf or in the way of the open one, and the door is
+    // used: it passes the child by, and the child walks through the doorway, or away from it, as it wanted to.
+    int swings = 0;
+    for (size_t i = 0; i < plan_->movingParts.size(); ++i) {
+        const HomeMovingPart& part = plan_->movingParts[i];
+        if (part.kind != HomeOpenableKind::Door && part.kind != HomeOpenableKind::SideDoor) continue;
+        ++swings;
+        auto* animator = objects_.openables[i]->GetComponent<engine::Animator>();
+        const auto& states = animator->controller()->states;
+        const engine::Quat frame = engine::EulerToQuat({0, part.yaw, 0});
+        const Vec3 along = frame * Vec3(1, 0, 0);
+        // The side the leaf swings to, and its middle when shut.
+        const Vec3 opensTo = glm::normalize(frame * engine::EulerToQuat({0, part.openTurn, 0}) * Vec3(1, 0, 0));
+        const Vec3 middle = part.hinge + along * (part.size.x / 2);
+        const std::string door = part.name;
+
+        // Shut, the child against it on the side it opens to; opened, it must not sweep the child into the
+        // corner behind it: the child walks straight through the doorway.
+        animator->Play(states[2].name);
+        Frames(60);
+        const Vec3 against = middle + opensTo * (kCharacterRadius + 0.05f);
+        Place(against, glm::degrees(std::atan2(-opensTo.x, -opensTo.z)));
+        Frames(10);
+        animator->Play(states[1].name);
+        Frames(60);
+        Key(engine::Key::W, true);
+        Frames(90);
+        Key(engine::Key::W, false);
+        EXPECT_GT(glm::dot(middle - child_->transform().position(), opensTo), 1.0f)
+            << door << ": the opening leaf swept the child away from the doorway";
+
+        // Open, the child where the leaf passes as it shuts; shut, the child walks back out into the room.
+        const Vec3 inTheWay = part.hinge + opensTo * (part.size.x * 0.6f) + along * 0.5f;
+        Place(inTheWay, glm::degrees(std::atan2(opensTo.x, opensTo.z)));
+        Frames(10);
+        animator->Play(states[2].name);
+        Frames(60);
+        Key(engine::Key::W, true);
+        Frames(60);
+        Key(engine::Key::W, false);
+        EXPECT_GT(glm::dot(child_->transform().position() - inTheWay, opensTo), 1.0f)
+            << door << ": the child could not walk away from the door that shut on it";
+        // Clear of it, the shut leaf stops the child again.
+        Place(child_->transform().position(), glm::degrees(std::atan2(-opensTo.x, -opensTo.z)));
+        Key(engine::Key::W, true);
+        Frames(90);
+        Key(engine::Key::W, false);
+        EXPECT_GT(glm::dot(child_->transform().position() - middle, opensTo), 0.2f)
+            << door << ": the child walked through the shut door";
+    }
+    EXPECT_EQ(swings, 3);
 }
 
 }  // namespace

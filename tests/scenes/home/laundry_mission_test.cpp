@@ -128,8 +128,7 @@ TEST_P(LaundryPlay, BothGroupsRightThenStartCompletesOnceAndGivesBackTheChild) {
     PressButton("Laundry start");  // a press on the running machine pays nothing more
     Seconds(4);
     EXPECT_FALSE(InCloseUp()) << "the close-up closes once the machine is seen running";
-    EXPECT_TRUE(kit.rig.root->activeSelf());
-    EXPECT_TRUE(FollowCameraIsMain());
+    EXPECT_TRUE(ChildHasTheView());
     EXPECT_EQ(world->input().CursorLock(), cursorBefore);
     EXPECT_EQ(Score() - scoreBefore, DishwasherInteractableController::kPoints);
     EXPECT_FALSE(Entry().CanInteract());
@@ -152,8 +151,7 @@ TEST_F(LaundryMission, LeftHalfWayItKeepsTheChoicesAndTheRightOneStaysChosen) {
     Press(engine::Key::Escape);
     Seconds(0.2);
     EXPECT_FALSE(InCloseUp());
-    EXPECT_TRUE(kit.rig.root->activeSelf());
-    EXPECT_TRUE(FollowCameraIsMain());
+    EXPECT_TRUE(ChildHasTheView());
     EXPECT_EQ(world->input().CursorLock(), cursorBefore);
     EXPECT_FALSE(kit.pause.screen && kit.pause.screen->IsOpen()) << "the Escape that left opened the pause";
 

@@ -24,10 +24,7 @@ namespace {
 /// The tap mended and the next quest running, as a player who comes back finds them: the flags are set once the
 /// home is built, before its first frame.
 void BuildTapMended(HomeMissionContext& context, QuestData& entry) {
-    QuestData tap;
-    BuildTapMission(context, tap);
-    context.kit.giver->questList.push_back(std::move(tap));
-    QuestAssets::Quest("home.tap").isCompleted = true;
+    BuildWithItsQuestDone(context, BuildTapMission);
     engine::GameObject& place = context.world.CreateObject("Next mission", &context.home.root->transform());
     place.transform().SetPosition(context.plan.playerStart);
     entry.questISO = &QuestAssets::Quest("home.dishwasher");
@@ -70,54 +67,16 @@ protected:
         Press(engine::Key::E);
         Seconds(0.3);
     }
-    [[nodiscard]] engine::Vec2 OnScreen(engine::Vec3 at) const {
-        const engine::Vec3 p = engine::Camera::main(*world)->WorldToScreenPoint(at);
-        return {p.x, p.y};
-    }
-    void Mouse(engine::InputEvent::Type type, engine::Vec2 at) {
-        engine::InputEvent e;
-        e.type = type;
-        e.position = at;
-        e.button = engine::MouseButton::Left;
-        world->input().Push(e);
-        world->Step(1.0f / 60);
-    }
-    void Finger(engine::InputEvent::Type type, engine::Vec2 at) {
-        engine::InputEvent e;
-        e.type = type;
-        e.position = at;
-        e.finger = 1;
-        world->input().Push(e);
-        world->Step(1.0f / 60);
-    }
     /// A click, or on a touch screen a tap, where a point of the world shows.
-    void PressOn(engine::Vec3 at, bool touch = false) {
-        using Type = engine::InputEvent::Type;
-        if (touch) {
-            Finger(Type::TouchDown, OnScreen(at));
-            Finger(Type::TouchUp, OnScreen(at));
-            return;
-        }
-        Mouse(Type::MouseMove, OnScreen(at));
-        Mouse(Type::MouseDown, OnScreen(at));
-        Mouse(Type::MouseUp, OnScreen(at));
-    }
-    void DragScrew(int screw, engine::Vec3 to) {
-        using Type = engine::InputEvent::Type;
-        const engine::Vec2 from = OnScreen(Screw(screw).transform().position()), end = OnScreen(to);
-        Mouse(Type::MouseMove, from);
-        Mouse(Type::MouseDown, from);
-        for (int i = 1; i <= 10; ++i) Mouse(Type::MouseMove, from + (end - from) * (i / 10.0f));
-        Mouse(Type::MouseUp, end);
-    }
+    void PressOn(engine::Vec3 at, bool touch = false) { PressAt(OnScreen(at), touch); }
+    void DragScrew(int screw, engine::Vec3 to) { DragAt(OnScreen(Screw(screw).transform().position()), OnScreen(to)); }
     void ClickWornFaucet(bool touch = false) {
         PressOn(Find("Worn faucet")->transform().position() + engine::Vec3(0, 0.09f, 0), touch);
     }
     /// The child is back: shown, looked at through its own camera, with the cursor as the room has it.
     void ExpectChildBack() {
         EXPECT_FALSE(CloseUp().IsIn());
-        EXPECT_TRUE(kit.rig.root->activeSelf());
-        EXPECT_EQ(engine::Camera::main(*world), kit.rig.camera->GetComponent<engine::Camera>());
+        EXPECT_TRUE(ChildHasTheView());
         EXPECT_EQ(world->input().CursorLock(), roomCursor_);
     }
 };
@@ -134,9 +93,7 @@ TEST_F(TapMission, TheTapDripsWhileItsQuestRunsAndItsEntryAnswersOnlyThen) {
     quest->isActive = true;
     Enter();
     EXPECT_TRUE(CloseUp().IsIn());
-    EXPECT_FALSE(kit.rig.root->activeSelf());
-    EXPECT_EQ(engine::Camera::main(*world), CloseUp().camera.Get());
-    EXPECT_EQ(world->input().CursorLock(), engine::CursorLockMode::None);
+    EXPECT_TRUE(CloseUpHasTheView(CloseUp()));
     EXPECT_TRUE(world->input().CursorVisible());
     // By keys and mouse the screws are dragged; the tap tool is not there to act on the same press.
     EXPECT_NE(world->FindObjectOfType<MiniGameMouseInteractor>(), nullptr);

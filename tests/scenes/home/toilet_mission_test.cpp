@@ -59,29 +59,7 @@ protected:
     void PressOn(Vec3 at) {
         engine::Camera* eye = engine::Camera::main(*world);
         ASSERT_NE(eye, nullptr);
-        const Vec3 p = eye->WorldToScreenPoint(at);
-        engine::InputEvent e;
-        e.position = {p.x, p.y};
-        if (world->input().TouchSupported()) {
-            e.finger = 1;
-            e.type = engine::InputEvent::Type::TouchDown;
-            world->input().Push(e);
-            world->Step(1.0f / 60);
-            e.type = engine::InputEvent::Type::TouchUp;
-            world->input().Push(e);
-            world->Step(1.0f / 60);
-            return;
-        }
-        e.type = engine::InputEvent::Type::MouseMove;
-        world->input().Push(e);
-        world->Step(1.0f / 60);
-        e.type = engine::InputEvent::Type::MouseDown;
-        e.button = engine::MouseButton::Left;
-        world->input().Push(e);
-        world->Step(1.0f / 60);
-        e.type = engine::InputEvent::Type::MouseUp;
-        world->input().Push(e);
-        world->Step(1.0f / 60);
+        PressAt(OnScreen(at), world->input().TouchSupported());
     }
     void PressPart(const char* part) {
         const engine::Transform& t = Child(part);

@@ -21,10 +21,7 @@ namespace {
 
 /// The animals met on an earlier visit and the fires' quest running, as a returning player finds them.
 void BuildAnimalsMet(GardenMissionContext& context, QuestData& entry) {
-    QuestData animals;
-    BuildAnimalsMission(context, animals);
-    context.kit.giver->questList.push_back(std::move(animals));
-    QuestAssets::Quest("garden.animals").isCompleted = true;
+    BuildWithItsQuestDone(context, BuildAnimalsMission);
     BuildFiresMission(context, entry);
     entry.questISO->isActive = true;
 }

@@ -27,10 +27,7 @@ void BuildNextQuest(GardenMissionContext& context, QuestData& entry) {
 
 /// The fires put out on an earlier visit, and the next quest running.
 void BuildFiresOut(GardenMissionContext& context, QuestData& entry) {
-    QuestData fires;
-    BuildFiresMission(context, fires);
-    context.kit.giver->questList.push_back(std::move(fires));
-    QuestAssets::Quest("garden.fires").isCompleted = true;
+    BuildWithItsQuestDone(context, BuildFiresMission);
     BuildNextQuest(context, entry);
     entry.questISO->isActive = true;
 }

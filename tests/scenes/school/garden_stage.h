@@ -1,8 +1,6 @@
 #pragma once
 // The stage for the school garden's missions (see scenes/common/level_stage.h): the garden,
 // the kit and the missions, and the navigation baked as the scene bakes it.
-#include "engine/navigation/navigation_system.h"
-#include "game/player/camera_cushion.h"
 #include "scenes/common/level_stage.h"
 #include "scenes/school/garden_layout.h"
 #include "scenes/school/garden_missions.h"
@@ -23,12 +21,7 @@ struct GardenLevel {
                 .indoors = false,
                 .levelType = LevelType::Colors_Of_Life};
     }
-    static void AfterBuild(engine::World& world) {
-        auto& navigation = world.System<engine::NavigationSystem>();
-        navigation.layerMask &= ~(1u << kCameraCushionLayer);
-        ConfigureGardenNavigation(navigation.settings);
-        navigation.BakeNow();
-    }
+    static void AfterBuild(engine::World& world) { BakeLevelNavigation(world, ConfigureGardenNavigation); }
 };
 
 using GardenStage = LevelStage<GardenLevel>;

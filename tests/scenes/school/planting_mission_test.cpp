@@ -29,10 +29,7 @@ void BuildNextMission(GardenMissionContext& context, QuestData& entry) {
 
 /// The ground replanted on an earlier visit: its quest done and the next one running when the garden is built.
 void BuildPlantingDone(GardenMissionContext& context, QuestData& entry) {
-    QuestData planting;
-    BuildPlantingMission(context, planting);
-    context.kit.giver->questList.push_back(std::move(planting));
-    QuestAssets::Quest("garden.planting").isCompleted = true;
+    BuildWithItsQuestDone(context, BuildPlantingMission);
     BuildNextMission(context, entry);
     entry.questISO->isActive = true;
 }
@@ -66,27 +63,15 @@ protected:
         Press(engine::Key::E);
         Seconds(0.3);
     }
-    void Mouse(engine::InputEvent::Type type, engine::Vec2 at) {
-        engine::InputEvent e;
-        e.type = type;
-        e.position = at;
-        e.button = engine::MouseButton::Left;
-        world->input().Push(e);
-        world->Step(1.0f / 60);
-    }
     /// A click where a point of the burnt ground (metres from its middle) shows through the view.
     void ClickGround(float x, float z) {
         const engine::Vec3 middle = plan_->fixtures.burntGround.position;
         const engine::Vec3 at(middle.x + x, plan_->GroundHeight(middle.x + x, middle.z + z), middle.z + z);
-        const engine::Vec3 p = engine::Camera::main(*world)->WorldToScreenPoint(at);
-        Mouse(engine::InputEvent::Type::MouseMove, {p.x, p.y});
-        Mouse(engine::InputEvent::Type::MouseDown, {p.x, p.y});
-        Mouse(engine::InputEvent::Type::MouseUp, {p.x, p.y});
+        PressAt(OnScreen(at));
     }
     void ExpectChildBack() {
         EXPECT_FALSE(View().IsIn());
-        EXPECT_TRUE(kit.rig.root->activeSelf());
-        EXPECT_EQ(engine::Camera::main(*world), kit.rig.camera->GetComponent<engine::Camera>());
+        EXPECT_TRUE(ChildHasTheView());
         EXPECT_EQ(world->input().CursorLock(), gardenCursor_);
         EXPECT_FALSE(Painter().enabled());
         EXPECT_FALSE(Painter().TransparetnIndicator->activeSelf());
@@ -136,8 +121,8 @@ TEST_F(PlantingMission, LeftHalfWayTheChildIsBackAndThePlantingStays) {
     ExpectChildBack();
     EXPECT_FALSE(kit.pause.screen->IsOpen());
     // Clicks in the garden plant nothing while the view is closed.
-    Mouse(engine::InputEvent::Type::MouseDown, {640, 300});
-    Mouse(engine::InputEvent::Type::MouseUp, {640, 300});
+    Pointer(engine::InputEvent::Type::MouseDown, {640, 300});
+    Pointer(engine::InputEvent::Type::MouseUp, {640, 300});
     EXPECT_EQ(Painter().placedCount, 10);
     Enter();
     ASSERT_TRUE(View().IsIn());

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/terrain/terrain.h"
 #include "game/garden/ambient/butterfly_path.h"
 #include "scenes/school/garden_ambient.h"

@@ -305,6 +305,14 @@ Mesh MakeStreetBinLid(WasteKind kind) {
     return std::move(a).Take("street bin lid");
 }
 
+Mesh MakeBinBay(WasteKind kind) {
+    Assembly a;
+    a.Add(BevelBox({1.1f, 0.008f, 1.8f}, 0, pal::kWallLight), {0, 0.004f, -0.5f});
+    a.Add(BevelBox({0.92f, 0.012f, 1.62f}, 0, engine::Mix(WasteColour(kind), pal::kWallLight, 0.2f)),
+          {0, 0.006f, -0.5f});
+    return std::move(a).Take("bin bay");
+}
+
 Mesh MakeRubbishBag(WasteKind kind) {
     const Color bag = engine::Mix(WasteColour(kind), pal::kRoad, 0.35f);
     Assembly a;

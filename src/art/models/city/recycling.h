@@ -42,6 +42,9 @@ inline constexpr float kStreetBinLidOpen = 105;  ///< degrees about x
 /// Where the picture sits on the front, in the bin's frame, and its side in metres.
 [[nodiscard]] engine::Vec3 StreetBinPictureAt();
 inline constexpr float kStreetBinPictureSide = 0.36f;
+/// The bay painted on the ground where a street bin stands and the child steps up to it: a white outline and the
+/// kind's colour, 1.1 wide (x) and 1.8 long, from 0.4 behind the bin's middle to 1.4 before its front (-z).
+[[nodiscard]] engine::Mesh MakeBinBay(WasteKind kind);
 /// A tied rubbish bag, about 0.4 across, its origin at its middle.
 [[nodiscard]] engine::Mesh MakeRubbishBag(WasteKind kind);
 

@@ -22,7 +22,8 @@ namespace pal = palette;
 Mesh MakeRecyclingShed(float width, float depth, uint64_t seed) {
     KitRandom rnd(seed ^ 0x5E4Dull);
     const float eaves = 3.2f, front = eaves + 0.6f;
-    const Color planks = Mix(pal::kTeal, pal::kWoodDark, 0.45f), trim = pal::kWallLight;
+    // Teal planks, light enough that the shaded wall with the cork board still reads from across the yard.
+    const Color planks = Mix(pal::kTeal, pal::kWallLight, 0.55f), trim = pal::kWallLight;
     const Color roof = Mix(pal::kStone, pal::kWallLight, 0.3f);
     Assembly a;
     // The walls in vertical planks, a little apart in shade; a plinth of concrete under them.
@@ -180,6 +181,38 @@ Mesh MakeSkip(uint64_t seed) {
               {rnd.Range(-1.2f, 1.2f), h - 0.05f + i * 0.03f, rnd.Range(-0.5f, 0.5f)},
               {0, rnd.Range(-40, 40), rnd.Range(-6, 6)});
     return std::move(a).Finish("skip", {.floorReach = 0.5f, .cornerReach = 0.15f});
+}
+
+Mesh MakeRecyclingBank(Color body, uint64_t seed) {
+    KitRandom rnd(seed ^ 0xBA4Cull);
+    const float r = 0.72f, wall = 1.2f;
+    const Color shade = body.Scaled(rnd.Range(0.8f, 0.88f));
+    Assembly a;
+    // A dark foot, the round body and its domed lid, a white band round the middle.
+    a.Add(Lathe({{r - 0.08f, 0}, {r - 0.08f, 0.12f}}, 14, pal::kInk));
+    a.Add(Lathe({{r - 0.04f, 0.1f},
+                 {r, 0.22f},
+                 {r, wall},
+                 {r * 0.9f, wall + 0.22f},
+                 {r * 0.55f, wall + 0.38f},
+                 {0.16f, wall + 0.44f},
+                 {0, wall + 0.45f}},
+                14, body));
+    a.Add(Lathe({{r + 0.015f, 0.72f}, {r + 0.015f, 0.86f}}, 14, pal::kWallLight));
+    // The lifting ring on a short stem.
+    a.Add(Lathe({{0.06f, 0}, {0.06f, 0.08f}}, 6, shade), {0, wall + 0.42f, 0});
+    a.Add(Tube(std::vector<Vec3>{{-0.14f, 0, 0}, {-0.14f, 0.1f, 0}, {0, 0.17f, 0}, {0.14f, 0.1f, 0}, {0.14f, 0, 0}},
+               0.035f, 6, shade),
+          {0, wall + 0.47f, 0});
+    // Two openings towards the front, each a dark hole in a rubber rim.
+    for (float x : {-0.27f, 0.27f}) {
+        const Vec3 at{x, 1.02f, -std::sqrt(r * r - x * x) + 0.02f};
+        const float yaw = std::asin(x / r) * engine::kRadToDeg;
+        a.Add(Lathe({{0.15f, -0.02f}, {0.15f, 0.03f}}, 12, pal::kInk.Scaled(1.3f)), at, {-90, yaw, 0});
+        a.Add(Lathe({{0.11f, 0.02f}, {0.11f, 0.035f}}, 12, Mix(pal::kInk, pal::kRoad, 0.4f).Scaled(0.5f)), at,
+              {-90, yaw, 0});
+    }
+    return std::move(a).Finish("recycling bank", {.floorReach = 0.45f, .cornerReach = 0.1f});
 }
 
 Mesh MakePallets(uint64_t seed) {

@@ -3,6 +3,7 @@
 // water butt and a wheelbarrow. Each stands on y = 0 about the origin.
 #include <cstdint>
 
+#include "engine/core/color.h"
 #include "engine/render/mesh.h"
 
 namespace filiz {
@@ -26,6 +27,11 @@ namespace filiz {
 
 /// A stack of three or four wooden pallets, 1.2 by 0.8 metres.
 [[nodiscard]] engine::Mesh MakePallets(uint64_t seed);
+
+/// A recycling bank of 1.5 metres across and 1.9 high to the top of its ring, in `body`'s colour: a round body with a
+/// domed top, two round openings at a child's height on its -z front, a white band, and the ring a lorry lifts it by on
+/// top.
+[[nodiscard]] engine::Mesh MakeRecyclingBank(engine::Color body, uint64_t seed);
 
 /// A wheelbarrow 1.4 metres long along x.
 [[nodiscard]] engine::Mesh MakeWheelbarrow(uint64_t seed);

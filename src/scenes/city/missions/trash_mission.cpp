@@ -254,6 +254,10 @@ void BuildTrashMission(CityMissionContext& context, QuestData& entry) {
         body.name = "Body";
         body.isStatic = true;
         body.AddComponent<engine::BoxCollider>(Vec3(0.74f, 1.0f, 0.64f), Vec3(0, 0.5f, 0));
+        GameObject& bay = Figure(world, binObject.transform(), std::make_shared<const engine::Mesh>(MakeBinBay(kind)));
+        bay.name = "Bay";
+        bay.isStatic = true;
+        bay.GetComponent<engine::MeshRenderer>()->castShadows = false;
         GameObject& lid = world.CreateObject("Lid", &binObject.transform());
         lid.transform().SetLocalPosition(StreetBinHinge());
         Figure(world, lid.transform(), std::make_shared<const engine::Mesh>(MakeStreetBinLid(kind)));
