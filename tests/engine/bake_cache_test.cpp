@@ -132,6 +132,9 @@ TEST(ContentHash, TheSameInputsGiveTheSameKeyAndAnyChangeAnother) {
     // Trailing zeros still count: the length is part of the key.
     EXPECT_NE(ContentHash().Bytes("\0", 1).Digest(), ContentHash().Bytes("\0\0", 2).Digest());
     EXPECT_NE(ContentHash().Value(1).Value(2).Digest(), ContentHash().Value(2).Value(1).Digest());
+    // An empty piece, even one without a pointer, adds nothing (after a piece that leaves bytes pending too).
+    EXPECT_EQ(ContentHash().Value(1).Values(std::span<const float>()).Digest(), ContentHash().Value(1).Digest());
+    EXPECT_EQ(ContentHash().Bytes(nullptr, 0).Digest(), ContentHash().Digest());
 }
 
 }  // namespace

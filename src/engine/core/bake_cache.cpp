@@ -89,6 +89,8 @@ void ContentHash::Block(const unsigned char* p) {
 }
 
 ContentHash& ContentHash::Bytes(const void* data, size_t size) {
+    // An empty span may carry no pointer at all, which memcpy must never be given.
+    if (size == 0) return *this;
     const auto* p = static_cast<const unsigned char*>(data);
     length_ += size;
     if (pendingBytes_ > 0) {

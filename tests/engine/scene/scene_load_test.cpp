@@ -129,8 +129,8 @@ TEST_F(LoadFixture, WhatTheOldSceneShowsWhileItIsTornDownIsNeitherWokenNorEnable
 // The first scene's preparation can begin before the window opens; its load then takes that result, made once and
 // off the main thread, and a load of another scene prepares its own as before.
 TEST(PrepareAhead, TheLoadTakesThePreparationBegunAheadOnceAndOtherScenesPrepareTheirOwn) {
+    Trace trace;  // before the world: its recorders still write into it while the world is torn down
     World world;
-    Trace trace;
     std::atomic<int> prepared{0};
     std::atomic<bool> onMainThread{false};
     const std::thread::id main = std::this_thread::get_id();
